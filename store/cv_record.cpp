@@ -1,0 +1,98 @@
+#include "store/cv_record.h"
+
+#include "platform/codepage.h"
+#include "platform/text.h"
+
+namespace cv {
+
+namespace {
+
+// Numeric value of a selection-code character: its digit value, or 0 for
+// anything that is not an ASCII digit (a space or '-' gives 0).
+int selectionDigit(const QString& field, int position) {
+    if (position >= field.size())
+        return 0;
+    const QChar c = field.at(position);
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    return 0;
+}
+
+} // namespace
+
+CvScreen CvScreen::atStartUp() {
+    CvScreen screen;
+    for (int j = 0; j < kCvLabCount; ++j)
+        screen.cvLab[j] = cvLabCaption(j);
+    for (int i = 0; i < kOptionCount; ++i)
+        screen.optionCaption[i] = cv::optionCaption(i);
+    return screen;
+}
+
+int CvScreen::englishLevel() const {
+    for (int i = 0; i < kOptionCount; ++i) {
+        if (option[i])
+            return i;
+    }
+    return 0;
+}
+
+CV_Record::CV_Record() {
+    field.fill(QString(kFieldWidth, u' '));
+}
+
+QByteArray CV_Record::toBytes() const {
+    QByteArray bytes;
+    bytes.reserve(kRecordSize);
+    for (const QString& f : field)
+        bytes += encodeCp1256Record(fitToWidth(f, kFieldWidth));
+    return bytes;
+}
+
+CV_Record CV_Record::fromBytes(const QByteArray& bytes) {
+    CV_Record record;
+    for (int k = 0; k < kRecordFieldCount; ++k) {
+        const QByteArray chunk = bytes.mid(qsizetype(k) * kFieldWidth, kFieldWidth);
+        record.field[k] = fitToWidth(decodeCp1256(chunk), kFieldWidth);
+    }
+    return record;
+}
+
+CV_Record recordFromScreen(const CvScreen& screen) {
+    CV_Record record;
+    for (int k = 0; k < kTextFieldCount; ++k)
+        record.field[k] = fitToWidth(trimSpaces(screen.text[k]), kFieldWidth);
+    const QString code =
+        QString::number(screen.comboIndex) + QString::number(screen.englishLevel());
+    record.field[kTextFieldCount] = fitToWidth(code, kFieldWidth);
+    return record;
+}
+
+void screenFromRecord(const CV_Record& record, CvScreen& screen) {
+    for (int k = 0; k < kTextFieldCount; ++k)
+        screen.text[k] = trimSpaces(record.field[k]);
+    const QString& code = record.field[kTextFieldCount];
+    const int listIndex = selectionDigit(code, 0);
+    if (listIndex < kComboItemCount) {
+        screen.comboIndex = listIndex;
+        screen.comboText = comboItemText(listIndex);
+    }
+    const int level = selectionDigit(code, 1);
+    if (level < kOptionCount) {
+        for (int i = 0; i < kOptionCount; ++i)
+            screen.option[i] = (i == level);
+    }
+}
+
+bool cvIsComplete(const std::array<QString, kTextFieldCount>& text) {
+    qsizetype total = 0;
+    for (const QString& t : text)
+        total += trimSpaces(t).size();
+    return total >= 100;
+}
+
+bool cvHasOwnerName(const std::array<QString, kTextFieldCount>& text) {
+    return trimSpaces(text[kOwnerNameField]).size() >= 3;
+}
+
+} // namespace cv

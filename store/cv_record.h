@@ -1,0 +1,40 @@
+// CV_Record, the stored form of one CV (34 fields of 50 characters, 1700
+// bytes in windows-1256), its conversion from and to the screen, and the two
+// completeness tests that saving and exporting share.
+#pragma once
+
+#include "store/cv_catalogue.h"
+#include "store/cv_screen.h"
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+
+namespace cv {
+
+struct CV_Record {
+    // Each field exactly kFieldWidth UTF-16 units, left-aligned, space-filled.
+    std::array<QString, kRecordFieldCount> field;
+
+    CV_Record();
+
+    // The 1700 bytes on disk: fields 0..33 in order, one byte per character.
+    QByteArray toBytes() const;
+    // Reads a record from its bytes; missing bytes at the end read as spaces.
+    static CV_Record fromBytes(const QByteArray& bytes);
+};
+
+// Field k = trimmed Text1(k) fitted to 50; field 33 = list index then level.
+CV_Record recordFromScreen(const CvScreen& screen);
+
+// Puts a record's fields into the screen: texts trimmed; the list index from
+// the first character of field 33 (kept when it names no item), the English
+// level from the second (kept when it names no option).
+void screenFromRecord(const CV_Record& record, CvScreen& screen);
+
+// Test 1: the trimmed texts of all 33 fields come to at least 100 characters.
+bool cvIsComplete(const std::array<QString, kTextFieldCount>& text);
+// Test 2: the trimmed owner name has at least 3 characters.
+bool cvHasOwnerName(const std::array<QString, kTextFieldCount>& text);
+
+} // namespace cv
