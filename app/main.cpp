@@ -1,8 +1,11 @@
+// Starts the program: its one window, built in the folder of the executable,
+// where the data file and the exported pages are kept.
 #include "app/creat_cv.h"
+
 #include <QApplication>
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     Creat_CV window(QCoreApplication::applicationDirPath());
-    window.show();
     return app.exec();
 }

@@ -77,6 +77,11 @@ QByteArray encodeCp1256Html(const QString& text) {
     }
     QList<bool> held;
     const QByteArray bytes = encodeBmp(bmp, &held);
+    // The '?' that stands in for a surrogate is not the character itself.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isSurrogate())
+            held[i] = false;
+    }
     bool allHeld = true;
     for (bool h : held)
         allHeld = allHeld && h;

@@ -1,0 +1,163 @@
+#include "platform/desktop.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStyleFactory>
+#include <QWidget>
+#include <QWindow>
+#include <optional>
+
+namespace cv {
+
+namespace {
+
+MessageHandler& messageHandler() {
+    static MessageHandler handler;
+    return handler;
+}
+
+std::function<void()>& beepHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+
+ProgramStarter& programStarter() {
+    static ProgramStarter starter;
+    return starter;
+}
+
+void showMessageBox(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) {
+    QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
+                    title, QString(), QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    // The box reads left to right; only its text is set to the right.
+    box.setLayoutDirection(Qt::LeftToRight);
+    box.setTextFormat(Qt::PlainText);
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u'\r', u'\n');
+    box.setText(shown);
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    box.exec();
+}
+
+void postKey(QObject* receiver, int key, Qt::KeyboardModifiers pressModifiers,
+             Qt::KeyboardModifiers releaseModifiers, const QString& text = {}) {
+    QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyPress, key, pressModifiers, text));
+    QCoreApplication::postEvent(receiver,
+                                new QKeyEvent(QEvent::KeyRelease, key, releaseModifiers, text));
+}
+
+} // namespace
+
+void showMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) {
+    if (messageHandler())
+        messageHandler()(parent, title, text, icon);
+    else
+        showMessageBox(parent, title, text, icon);
+}
+
+void setMessageHandler(MessageHandler handler) {
+    messageHandler() = std::move(handler);
+}
+
+void beep() {
+    if (beepHandler())
+        beepHandler()();
+    else
+        QApplication::beep();
+}
+
+void setBeepHandler(std::function<void()> handler) {
+    beepHandler() = std::move(handler);
+}
+
+void letPendingEventsRun() {
+    QCoreApplication::processEvents();
+}
+
+void sendKeys(QWidget* window, const QString& keys) {
+    QObject* receiver = window->window()->windowHandle();
+    if (!receiver)
+        receiver = window->window();
+    if (keys == QLatin1String("{Tab}")) {
+        postKey(receiver, Qt::Key_Tab, Qt::NoModifier, Qt::NoModifier, QStringLiteral("\t"));
+    } else if (keys == QLatin1String("%")) {
+        // A lone Alt: pressed with Alt as its only modifier, released with none.
+        postKey(receiver, Qt::Key_Alt, Qt::AltModifier, Qt::NoModifier);
+    } else if (keys == QLatin1String("{DOWN}")) {
+        postKey(receiver, Qt::Key_Down, Qt::NoModifier, Qt::NoModifier);
+    }
+}
+
+bool startProgram(const QString& program, const QStringList& arguments) {
+    if (programStarter())
+        return programStarter()(program, arguments);
+    return QProcess::startDetached(program, arguments);
+}
+
+void setProgramStarter(ProgramStarter starter) {
+    programStarter() = std::move(starter);
+}
+
+namespace {
+std::optional<QString>& browserOverride() {
+    static std::optional<QString> program;
+    return program;
+}
+} // namespace
+
+QString browserProgram() {
+    if (browserOverride())
+        return *browserOverride();
+#ifdef Q_OS_WIN
+    return QStringLiteral("C:\\Program Files\\Internet Explorer\\IEXPLORE.EXE");
+#else
+    return QString();
+#endif
+}
+
+void setBrowserProgram(const QString& program) {
+    browserOverride() = program;
+}
+
+void prepareApplicationLook() {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    const QStringList families = QFontDatabase::families();
+    auto installed = [&](const QStringList& wanted) {
+        QStringList found;
+        for (const QString& f : wanted) {
+            if (families.contains(f, Qt::CaseInsensitive))
+                found << f;
+        }
+        return found;
+    };
+    const struct {
+        const char* family;
+        QStringList stand_ins;
+    } substitutions[] = {
+        {"Arabic Transparent", {"Noto Naskh Arabic", "Amiri", "Noto Sans Arabic", "DejaVu Sans"}},
+        {"Traditional Arabic", {"Amiri", "Noto Naskh Arabic", "DejaVu Sans"}},
+        {"Arial", {"Liberation Sans", "Noto Sans Arabic", "DejaVu Sans"}},
+    };
+    for (const auto& s : substitutions) {
+        const QString family = QString::fromLatin1(s.family);
+        if (families.contains(family, Qt::CaseInsensitive))
+            continue;
+        const QStringList found = installed(s.stand_ins);
+        if (!found.isEmpty())
+            QFont::insertSubstitutions(family, found);
+    }
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
+}
+
+} // namespace cv

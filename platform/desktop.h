@@ -1,0 +1,59 @@
+// Desktop services the window relies on, each behind one function so that a
+// test can watch it instead of the real thing: message boxes, the system
+// beep, letting pending events run, keystroke injection, starting another
+// program, and the fonts and style the window is drawn with.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace cv {
+
+enum class MessageIcon { Error, Information };
+
+// Every message of the program passes through here: a modal box with an OK
+// button only, the given title and icon, and its text right-aligned (the box
+// itself is laid out left to right). Carriage returns in the text show as
+// line breaks.
+void showMessage(QWidget* parent, const QString& title, const QString& text, MessageIcon icon);
+using MessageHandler =
+    std::function<void(QWidget* parent, const QString& title, const QString& text, MessageIcon)>;
+// Replaces the box (a test records the messages); an empty handler restores it.
+void setMessageHandler(MessageHandler handler);
+
+// The system beep.
+void beep();
+void setBeepHandler(std::function<void()> handler);
+
+// Lets the pending window events run, in the middle of a handler.
+void letPendingEventsRun();
+
+// Injects keystrokes into the window's own input without waiting for them:
+// "{Tab}" one Tab, "%" one lone Alt, "{DOWN}" one Down arrow. Each keystroke
+// is posted to the window and reaches whatever has the focus when it is
+// delivered.
+void sendKeys(QWidget* window, const QString& keys);
+
+// Starts a program with its arguments, each passed as it is (no shell, no
+// command line joined from text), and does not wait for it.
+bool startProgram(const QString& program, const QStringList& arguments);
+using ProgramStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
+void setProgramStarter(ProgramStarter starter);
+
+// The browser that shows an exported page: Internet Explorer at its fixed
+// place on Windows, looked up only there (on other systems that path names
+// no file, and no name relative to the working folder is ever tried).
+// Empty where there is none. A test may name a program of its own.
+QString browserProgram();
+void setBrowserProgram(const QString& program);
+
+// Fonts and style of the window, installed once before any widget is built:
+// the requested families ("Arabic Transparent" and the page fonts) keep their
+// names and are drawn with an installed Arabic family where the machine lacks
+// them; the style is one whose menu bar answers a lone Alt key.
+void prepareApplicationLook();
+
+} // namespace cv
