@@ -347,6 +347,7 @@ void Creat_CV::buildPage3() {
         option->setAccessibleName(optionCaption(i));
         option->setAccessibleDescription(spokenCaption(cvLabCaption(17)));
         setTwipsGeometry(option, QRectF(options[i].left, 5070, options[i].width, 315));
+        option->installEventFilter(this);
     }
     Option1(3)->setChecked(true);
     addCaption(CVLab.add(18, new CaptionLabel(cvLabCaption(18), page)), 4110, 5565, 1260, 195, 0, true);
@@ -663,6 +664,21 @@ void Creat_CV::Set_TabIndex_4Text1() {
 // Field entry rules.
 
 bool Creat_CV::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        // The option group is one stop of the keyboard order, entered at the
+        // option that is set.
+        auto* option = qobject_cast<QRadioButton*>(watched);
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (option && Option1.indexOf(option) >= 0 && !option->isChecked() &&
+            (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+            for (int i = 0; i < kOptionCount; ++i) {
+                if (Option1(i)->isChecked()) {
+                    Option1(i)->setFocus(reason);
+                    return true;
+                }
+            }
+        }
+    }
     auto* field = qobject_cast<FieldEdit*>(watched);
     const int index = field ? Text1.indexOf(field) : -1;
     if (index < 0)

@@ -1,0 +1,201 @@
+#include "store/cv_datafile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace cv {
+
+namespace {
+
+constexpr QIODevice::OpenMode kReadMode = QIODevice::ReadOnly | QIODevice::Unbuffered;
+
+} // namespace
+
+QString CvDataFile::fileName() {
+    return QStringLiteral("CVDat.MRV");
+}
+
+QString CvDataFile::pathInFolder(const QString& folder) {
+    return QDir(folder).filePath(fileName());
+}
+
+CvDataFile::CvDataFile(const QString& path) : m_path(path), m_file(path) {}
+
+bool CvDataFile::open() {
+    close();
+    m_error.clear();
+    if (openForReading())
+        return true;
+    if (QFileInfo::exists(m_path)) {
+        // It is there but cannot be read (a folder of that name, for one).
+        m_error = m_file.errorString();
+        return false;
+    }
+    // Missing: create it empty. NewOnly never truncates a file that another
+    // program made in the meantime.
+    QFile created(m_path);
+    if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        const QString reason = created.errorString();
+        if (openForReading())
+            return true;
+        m_error = reason;
+        return false;
+    }
+    created.close();
+    if (openForReading())
+        return true;
+    m_error = m_file.errorString();
+    return false;
+}
+
+bool CvDataFile::openForReading() {
+    m_file.setFileName(m_path);
+    return m_file.open(kReadMode);
+}
+
+void CvDataFile::close() {
+    m_file.close();
+}
+
+bool CvDataFile::isOpen() const {
+    return m_file.isOpen();
+}
+
+qint64 CvDataFile::recordCount() const {
+    if (!m_file.isOpen())
+        return -1;
+    const qint64 length = m_file.size();
+    if (length < 0)
+        return -1;
+    return length / kRecordSize;
+}
+
+std::optional<CV_Record> CvDataFile::readRecord(qint64 n) const {
+    m_error.clear();
+    if (!m_file.isOpen()) {
+        m_error = QStringLiteral("The data file is not open");
+        return std::nullopt;
+    }
+    const qint64 count = recordCount();
+    if (n < 1 || n > count) {
+        m_error = QStringLiteral("Record %1 is not in the data file, which holds %2 records")
+                      .arg(n)
+                      .arg(count);
+        return std::nullopt;
+    }
+    if (!m_file.seek((n - 1) * kRecordSize)) {
+        m_error = m_file.errorString();
+        return std::nullopt;
+    }
+    QByteArray bytes(kRecordSize, Qt::Uninitialized);
+    qint64 got = 0;
+    while (got < kRecordSize) {
+        const qint64 part = m_file.read(bytes.data() + got, kRecordSize - got);
+        if (part < 0) {
+            m_error = m_file.errorString();
+            return std::nullopt;
+        }
+        if (part == 0)
+            break;
+        got += part;
+    }
+    if (got != kRecordSize) {
+        // The file was cut short after its length was taken.
+        m_error =
+            QStringLiteral("Record %1 ends early: the data file is shorter than it was").arg(n);
+        return std::nullopt;
+    }
+    return CV_Record::fromBytes(bytes);
+}
+
+bool CvDataFile::writeRecord(qint64 n, const CV_Record& record) {
+    m_error.clear();
+    const QByteArray bytes = record.toBytes();
+    if (bytes.size() != kRecordSize) {
+        m_error = QStringLiteral("The record is %1 bytes long instead of %2")
+                      .arg(bytes.size())
+                      .arg(kRecordSize);
+        return false;
+    }
+
+    // The file as it is on disk now; a missing file counts as empty, like
+    // the file that open() would create.
+    QByteArray content;
+    {
+        QFile current(m_path);
+        if (current.open(QIODevice::ReadOnly)) {
+            content = current.readAll();
+            if (current.error() != QFileDevice::NoError) {
+                m_error = current.errorString();
+                return false;
+            }
+        } else if (QFileInfo::exists(m_path)) {
+            m_error = current.errorString();
+            return false;
+        }
+    }
+
+    const qint64 count = content.size() / kRecordSize;
+    if (n < 1 || n > count + 1) {
+        m_error = QStringLiteral("Record %1 cannot be written: the data file holds %2 records")
+                      .arg(n)
+                      .arg(count);
+        return false;
+    }
+
+    // Record n takes bytes (n - 1) * 1700 to n * 1700; whatever lies before
+    // and after stays as it was.
+    const qsizetype offset = qsizetype(n - 1) * kRecordSize;
+    const QByteArray updated = content.left(offset) + bytes + content.mid(offset + kRecordSize);
+
+    // Unbuffered, so that every write reaches the system here and its
+    // failure is seen: a buffered QSaveFile (Qt 6.4) can lose a short write
+    // in the flush inside commit() and still rename the cut file into place.
+    QSaveFile out(m_path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        m_error = out.errorString();
+        return false;
+    }
+    qint64 done = 0;
+    while (done < updated.size()) {
+        // A short write is retried with the rest; a full disk then fails
+        // with the system's reason.
+        const qint64 part = out.write(updated.constData() + done, updated.size() - done);
+        if (part <= 0) {
+            m_error = out.errorString();
+            out.cancelWriting();
+            return false;
+        }
+        done += part;
+    }
+    if (out.size() != updated.size()) {
+        m_error = QStringLiteral("The new data file came out %1 bytes long instead of %2")
+                      .arg(out.size())
+                      .arg(updated.size());
+        out.cancelWriting();
+        return false;
+    }
+    if (!out.commit()) {
+        m_error = out.errorString();
+        return false;
+    }
+
+    // The open handle still reads the replaced file: open the new one.
+    if (m_file.isOpen()) {
+        m_file.close();
+        if (!openForReading())
+            m_error = m_file.errorString();
+    }
+    return true;
+}
+
+QString CvDataFile::path() const {
+    return m_path;
+}
+
+QString CvDataFile::errorString() const {
+    return m_error;
+}
+
+} // namespace cv

@@ -1,0 +1,70 @@
+// CvDataFile: the data file "CVDat.MRV" that holds the stored CVs, one
+// CV_Record of 1700 bytes after another (record n from byte (n - 1) * 1700, no
+// header). The file stays open for reading between commands; every write
+// replaces the whole file through a temporary file in the same folder, so the
+// file always holds either the old records or the new ones.
+#pragma once
+
+#include "store/cv_record.h"
+
+#include <QFile>
+#include <QString>
+#include <optional>
+
+namespace cv {
+
+class CvDataFile {
+public:
+    // The name of the data file in the program folder.
+    static QString fileName();
+    // folder + "/" + fileName().
+    static QString pathInFolder(const QString& folder);
+
+    explicit CvDataFile(const QString& path);
+    CvDataFile(const CvDataFile&) = delete;
+    CvDataFile& operator=(const CvDataFile&) = delete;
+
+    // Opens the file for reading, creating it empty when it does not exist.
+    // An open file is closed first and opened anew. On failure the file is
+    // left closed and errorString() tells why.
+    bool open();
+    void close();
+    bool isOpen() const;
+
+    // Whole records in the open file: its length / 1700, rounded down (bytes
+    // after the last whole record are not counted). -1 when not open or when
+    // the length cannot be read.
+    qint64 recordCount() const;
+
+    // Record n, counted from 1, from the open file; nullopt when the file is
+    // not open, n is not a whole record of it, or the read fails.
+    std::optional<CV_Record> readRecord(qint64 n) const;
+
+    // Writes record n: overwrites it when n <= the record count, adds it at
+    // the end when n == count + 1; any other n is refused. The count is taken
+    // from the file on disk at the time of the call, whether or not the file
+    // is open here. Bytes after the last whole record stay where they are
+    // unless the new record covers them. All or nothing: the new content goes
+    // to a temporary file that replaces the old one only once it is complete
+    // and on disk. An open file is reopened on the new content; a closed one
+    // stays closed. Returns false, with the file unchanged, on any failure.
+    // (When the write succeeded but the reopen failed, returns true with the
+    // file closed and errorString() set.)
+    bool writeRecord(qint64 n, const CV_Record& record);
+
+    QString path() const;
+
+    // Why the last open(), readRecord() or writeRecord() failed: the system's
+    // message where the system refused, else a short English description.
+    // Empty after one of them succeeded.
+    QString errorString() const;
+
+private:
+    bool openForReading();
+
+    QString m_path;
+    mutable QFile m_file;
+    mutable QString m_error;
+};
+
+} // namespace cv

@@ -1,0 +1,87 @@
+// A main window built in a program folder of the test's own, with the
+// message boxes, the beep and the browser start replaced by recorders.
+#pragma once
+
+#include "app/creat_cv.h"
+#include "platform/desktop.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+struct RecordedMessage {
+    QString title;
+    QString text;
+    cv::MessageIcon icon;
+};
+
+struct StartedProgram {
+    QString program;
+    QStringList arguments;
+};
+
+class WindowFixture {
+public:
+    // folder: where the window keeps its files; a fresh temporary folder
+    // when empty.
+    explicit WindowFixture(const QString& folder = {}) {
+        folder_ = folder.isEmpty() ? temp_.path() : folder;
+        cv::setMessageHandler([this](QWidget*, const QString& title, const QString& text,
+                                     cv::MessageIcon icon) {
+            messages.push_back({title, text, icon});
+        });
+        cv::setBeepHandler([this] { ++beeps; });
+        cv::setProgramStarter([this](const QString& program, const QStringList& arguments) {
+            started.push_back({program, arguments});
+            return true;
+        });
+        window = std::make_unique<Creat_CV>(folder_);
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qWarning("the window did not become active");
+    }
+    ~WindowFixture() {
+        window.reset();
+        cv::setMessageHandler({});
+        cv::setBeepHandler({});
+        cv::setProgramStarter({});
+    }
+
+    QString folder() const { return folder_; }
+    QString file(const QString& name) const { return folder_ + u'/' + name; }
+
+    template <typename T> T* find(const QString& name) const {
+        T* found = window->findChild<T*>(name);
+        if (!found)
+            qWarning("no control named %s", qPrintable(name));
+        return found;
+    }
+    QLineEdit* text1(int k) const { return find<QLineEdit>(QStringLiteral("Text1(%1)").arg(k)); }
+    QPushButton* pcmd(int k) const { return find<QPushButton>(QStringLiteral("PCmd(%1)").arg(k)); }
+    QWidget* page(int k) const { return find<QWidget>(QStringLiteral("PW1(%1)").arg(k)); }
+    QAction* action(const QString& name) const { return find<QAction>(name); }
+
+    // Fills every field so that the CV passes both completeness tests.
+    void fillCompleteCv(const QString& owner = QStringLiteral("أحمد علي")) {
+        for (int k = 0; k < 33; ++k)
+            text1(k)->setText(QStringLiteral("قيمة %1").arg(k));
+        text1(6)->setText(owner);
+    }
+
+    QString lastMessage() const { return messages.empty() ? QString() : messages.back().text; }
+
+    std::vector<RecordedMessage> messages;
+    std::vector<StartedProgram> started;
+    int beeps = 0;
+    std::unique_ptr<Creat_CV> window;
+
+private:
+    QTemporaryDir temp_;
+    QString folder_;
+};

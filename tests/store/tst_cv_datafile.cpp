@@ -1,0 +1,469 @@
+// Tests of CvDataFile: creating, counting, reading and writing the records of
+// the data file, and leaving the file as it was when something fails.
+#include "platform/text.h"
+#include "store/cv_datafile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using cv::CV_Record;
+using cv::CvDataFile;
+using cv::kRecordSize;
+
+namespace {
+
+CV_Record recordNamed(const QString& name) {
+    CV_Record record;
+    record.field[cv::kOwnerNameField] = cv::fitToWidth(name, cv::kFieldWidth);
+    record.field[0] = cv::fitToWidth(QString::fromUtf16(u"الرياض ") + name, cv::kFieldWidth);
+    record.field[33] = cv::fitToWidth(QStringLiteral("21"), cv::kFieldWidth);
+    return record;
+}
+
+QString ownerOf(const CV_Record& record) {
+    return cv::trimSpaces(record.field[cv::kOwnerNameField]);
+}
+
+// Records named "old1", "old2", ... followed by tail bytes 'z'.
+QByteArray oldContent(int records, int tail) {
+    QByteArray bytes;
+    for (int i = 1; i <= records; ++i)
+        bytes += recordNamed(QStringLiteral("old%1").arg(i)).toBytes();
+    return bytes + QByteArray(tail, 'z');
+}
+
+QString systemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
+class TestCvDataFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void fileName();
+    void openCreatesEmptyFile();
+    void openExisting_data();
+    void openExisting();
+    void notOpen();
+    void openAgainReadsTheFileAnew();
+    void readRecord_data();
+    void readRecord();
+    void writeRecord_data();
+    void writeRecord();
+    void saveSequence();
+    void writeWhileClosed();
+    void writeReplacesTheFile();
+    void failures_data();
+    void failures();
+    void writeFailsWhenTheDiskIsFull();
+
+private:
+    QString dataPath() const { return m_dir->filePath(CvDataFile::fileName()); }
+    bool putFile(const QByteArray& bytes) const;
+    QByteArray fileBytes() const;
+    QStringList folderEntries() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestCvDataFile::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestCvDataFile::cleanup() {
+    m_dir.reset();
+}
+
+bool TestCvDataFile::putFile(const QByteArray& bytes) const {
+    QFile file(dataPath());
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray TestCvDataFile::fileBytes() const {
+    QFile file(dataPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return file.readAll();
+}
+
+QStringList TestCvDataFile::folderEntries() const {
+    return QDir(m_dir->path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+void TestCvDataFile::fileName() {
+    QCOMPARE(CvDataFile::fileName(), QStringLiteral("CVDat.MRV"));
+    QCOMPARE(CvDataFile::pathInFolder(QStringLiteral("/opt/cv")),
+             QStringLiteral("/opt/cv/CVDat.MRV"));
+    QCOMPARE(CvDataFile(QStringLiteral("/a/b")).path(), QStringLiteral("/a/b"));
+}
+
+void TestCvDataFile::openCreatesEmptyFile() {
+    CvDataFile file(dataPath());
+    QVERIFY(!QFileInfo::exists(dataPath()));
+    QVERIFY2(file.open(), qPrintable(file.errorString()));
+    QVERIFY(file.isOpen());
+    QVERIFY(file.errorString().isEmpty());
+    QVERIFY(QFileInfo(dataPath()).isFile());
+    QCOMPARE(QFileInfo(dataPath()).size(), qint64(0));
+    QCOMPARE(file.recordCount(), qint64(0));
+    QVERIFY(!file.readRecord(1));
+}
+
+void TestCvDataFile::openExisting_data() {
+    QTest::addColumn<int>("length");
+    QTest::addColumn<qint64>("count");
+
+    QTest::newRow("one byte short of a record") << 1699 << qint64(0);
+    QTest::newRow("one record") << 1700 << qint64(1);
+    QTest::newRow("one record and a byte") << 1701 << qint64(1);
+    QTest::newRow("two records") << 3400 << qint64(2);
+    QTest::newRow("two records and 300 bytes") << 3700 << qint64(2);
+    QTest::newRow("25 records") << 25 * kRecordSize << qint64(25);
+    QTest::newRow("26 records") << 26 * kRecordSize << qint64(26);
+}
+
+void TestCvDataFile::openExisting() {
+    QFETCH(int, length);
+    QFETCH(qint64, count);
+
+    const QByteArray bytes = oldContent(length / kRecordSize, length % kRecordSize);
+    QVERIFY(putFile(bytes));
+    CvDataFile file(dataPath());
+    QVERIFY2(file.open(), qPrintable(file.errorString()));
+    QCOMPARE(file.recordCount(), count);
+    QCOMPARE(fileBytes(), bytes);
+}
+
+void TestCvDataFile::notOpen() {
+    QVERIFY(putFile(oldContent(2, 0)));
+    CvDataFile file(dataPath());
+    QVERIFY(!file.isOpen());
+    QCOMPARE(file.recordCount(), qint64(-1));
+    QVERIFY(!file.readRecord(1));
+    QVERIFY(!file.errorString().isEmpty());
+
+    QVERIFY(file.open());
+    QCOMPARE(file.recordCount(), qint64(2));
+    file.close();
+    QVERIFY(!file.isOpen());
+    QCOMPARE(file.recordCount(), qint64(-1));
+    QVERIFY(!file.readRecord(1));
+}
+
+// Open on an open file closes it and opens the file now at the path, which
+// another program may have replaced.
+void TestCvDataFile::openAgainReadsTheFileAnew() {
+    QVERIFY(putFile(oldContent(1, 0)));
+    CvDataFile file(dataPath());
+    QVERIFY(file.open());
+    QCOMPARE(file.recordCount(), qint64(1));
+
+    const QString other = m_dir->filePath(QStringLiteral("other"));
+    QFile replacement(other);
+    QVERIFY(replacement.open(QIODevice::WriteOnly));
+    replacement.write(oldContent(3, 0));
+    replacement.close();
+    QVERIFY(QFile::remove(dataPath()));
+    QVERIFY(QFile::rename(other, dataPath()));
+
+    QVERIFY(file.open());
+    QVERIFY(file.isOpen());
+    QCOMPARE(file.recordCount(), qint64(3));
+    QCOMPARE(ownerOf(*file.readRecord(3)), QStringLiteral("old3"));
+}
+
+void TestCvDataFile::readRecord_data() {
+    QTest::addColumn<qint64>("n");
+    QTest::addColumn<QString>("owner"); // empty when nothing can be read
+
+    QTest::newRow("first") << qint64(1) << QStringLiteral("old1");
+    QTest::newRow("second") << qint64(2) << QStringLiteral("old2");
+    QTest::newRow("third, the last whole record") << qint64(3) << QStringLiteral("old3");
+    QTest::newRow("the part after the last record") << qint64(4) << QString();
+    QTest::newRow("beyond the end") << qint64(5) << QString();
+    QTest::newRow("zero") << qint64(0) << QString();
+    QTest::newRow("negative") << qint64(-1) << QString();
+}
+
+void TestCvDataFile::readRecord() {
+    QFETCH(qint64, n);
+    QFETCH(QString, owner);
+
+    const QByteArray bytes = oldContent(3, 1000);
+    QVERIFY(putFile(bytes));
+    CvDataFile file(dataPath());
+    QVERIFY(file.open());
+    QCOMPARE(file.recordCount(), qint64(3));
+
+    const std::optional<CV_Record> record = file.readRecord(n);
+    if (owner.isEmpty()) {
+        QVERIFY(!record);
+        QVERIFY(!file.errorString().isEmpty());
+        // a failed read does not spoil the next one
+        QVERIFY(file.readRecord(1));
+        QVERIFY(file.errorString().isEmpty());
+    } else {
+        QVERIFY2(record, qPrintable(file.errorString()));
+        QCOMPARE(ownerOf(*record), owner);
+        QCOMPARE(record->toBytes(), bytes.mid((n - 1) * kRecordSize, kRecordSize));
+    }
+    QCOMPARE(fileBytes(), bytes);
+}
+
+void TestCvDataFile::writeRecord_data() {
+    QTest::addColumn<int>("records"); // whole records at the start
+    QTest::addColumn<int>("tail");    // bytes after them
+    QTest::addColumn<qint64>("n");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<int>("length"); // afterwards
+
+    QTest::newRow("empty: add 1") << 0 << 0 << qint64(1) << true << 1700;
+    QTest::newRow("empty: refuse 2") << 0 << 0 << qint64(2) << false << 0;
+    QTest::newRow("empty: refuse 0") << 0 << 0 << qint64(0) << false << 0;
+    QTest::newRow("empty: refuse -1") << 0 << 0 << qint64(-1) << false << 0;
+    QTest::newRow("one: overwrite 1") << 1 << 0 << qint64(1) << true << 1700;
+    QTest::newRow("two: overwrite 1") << 2 << 0 << qint64(1) << true << 3400;
+    QTest::newRow("two: overwrite 2") << 2 << 0 << qint64(2) << true << 3400;
+    QTest::newRow("two: add 3") << 2 << 0 << qint64(3) << true << 5100;
+    QTest::newRow("two: refuse 4") << 2 << 0 << qint64(4) << false << 3400;
+    QTest::newRow("two and 300: add 3 over the tail") << 2 << 300 << qint64(3) << true << 5100;
+    QTest::newRow("two and 300: overwrite 1 keeps the tail")
+        << 2 << 300 << qint64(1) << true << 3700;
+    QTest::newRow("two and 300: overwrite 2 keeps the tail")
+        << 2 << 300 << qint64(2) << true << 3700;
+    QTest::newRow("two and 300: refuse 4") << 2 << 300 << qint64(4) << false << 3700;
+    QTest::newRow("one and 1699: add 2 covers the tail") << 1 << 1699 << qint64(2) << true << 3400;
+    QTest::newRow("25: add 26") << 25 << 0 << qint64(26) << true << 26 * 1700;
+    QTest::newRow("25: overwrite 25") << 25 << 0 << qint64(25) << true << 25 * 1700;
+}
+
+void TestCvDataFile::writeRecord() {
+    QFETCH(int, records);
+    QFETCH(int, tail);
+    QFETCH(qint64, n);
+    QFETCH(bool, written);
+    QFETCH(int, length);
+
+    const QByteArray before = oldContent(records, tail);
+    QVERIFY(putFile(before));
+    CvDataFile file(dataPath());
+    QVERIFY(file.open());
+
+    const CV_Record record = recordNamed(QString::fromUtf16(u"سيرة جديدة"));
+    QCOMPARE(file.writeRecord(n, record), written);
+    QCOMPARE(file.errorString().isEmpty(), written);
+    QVERIFY(file.isOpen());
+
+    const QByteArray after = fileBytes();
+    QCOMPARE(after.size(), qsizetype(length));
+    QCOMPARE(file.recordCount(), qint64(length / kRecordSize));
+    if (!written) {
+        QCOMPARE(after, before);
+        return;
+    }
+    // The record lies at (n - 1) * 1700; every other byte of the old file
+    // stays where it was.
+    const qsizetype offset = (n - 1) * kRecordSize;
+    QCOMPARE(after.mid(offset, kRecordSize), record.toBytes());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        if (i < offset || i >= offset + kRecordSize)
+            QCOMPARE(after.at(i), before.at(i));
+    }
+    // The open file reads the new content.
+    const std::optional<CV_Record> back = file.readRecord(n);
+    QVERIFY2(back, qPrintable(file.errorString()));
+    QCOMPARE(back->toBytes(), record.toBytes());
+    QCOMPARE(folderEntries(), QStringList{CvDataFile::fileName()});
+}
+
+// The window's use: open at start-up, then for every save close, open
+// anew, write, close and open again; reads always see the last write.
+void TestCvDataFile::saveSequence() {
+    CvDataFile file(dataPath());
+    QVERIFY(file.open());
+    QCOMPARE(file.recordCount(), qint64(0));
+
+    QVERIFY(file.writeRecord(1, recordNamed(QStringLiteral("first"))));
+    QCOMPARE(ownerOf(*file.readRecord(1)), QStringLiteral("first"));
+
+    QVERIFY(file.writeRecord(1, recordNamed(QStringLiteral("first again"))));
+    QCOMPARE(file.recordCount(), qint64(1));
+    QCOMPARE(ownerOf(*file.readRecord(1)), QStringLiteral("first again"));
+
+    file.close();
+    QVERIFY(file.open());
+    QVERIFY(file.writeRecord(file.recordCount() + 1, recordNamed(QStringLiteral("second"))));
+    file.close();
+    QVERIFY(file.open());
+    QCOMPARE(file.recordCount(), qint64(2));
+    QCOMPARE(ownerOf(*file.readRecord(1)), QStringLiteral("first again"));
+    QCOMPARE(ownerOf(*file.readRecord(2)), QStringLiteral("second"));
+
+    // Two CVs with the same owner are both kept.
+    QVERIFY(file.writeRecord(3, recordNamed(QStringLiteral("second"))));
+    QCOMPARE(file.recordCount(), qint64(3));
+    QCOMPARE(ownerOf(*file.readRecord(3)), QStringLiteral("second"));
+    QCOMPARE(QFileInfo(dataPath()).size(), qint64(3 * kRecordSize));
+}
+
+// Writing does not need the file open here, and leaves it closed.
+void TestCvDataFile::writeWhileClosed() {
+    CvDataFile file(dataPath());
+    QVERIFY2(file.writeRecord(1, recordNamed(QStringLiteral("a"))), qPrintable(file.errorString()));
+    QVERIFY(!file.isOpen());
+    QCOMPARE(fileBytes(), recordNamed(QStringLiteral("a")).toBytes());
+
+    QVERIFY(file.writeRecord(2, recordNamed(QStringLiteral("b"))));
+    QVERIFY(!file.writeRecord(4, recordNamed(QStringLiteral("c"))));
+    QVERIFY(!file.isOpen());
+    QCOMPARE(fileBytes(), recordNamed(QStringLiteral("a")).toBytes() +
+                              recordNamed(QStringLiteral("b")).toBytes());
+}
+
+// The new content goes to a new file that takes the old one's name; the old
+// file itself is never written to. A second name (hard link) of the old file
+// still shows the old bytes afterwards.
+void TestCvDataFile::writeReplacesTheFile() {
+#ifdef Q_OS_UNIX
+    const QByteArray before = oldContent(2, 0);
+    QVERIFY(putFile(before));
+    // rw-r-----, which a newly made file would not get
+    QVERIFY(
+        QFile::setPermissions(dataPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    const QFile::Permissions permissions = QFile::permissions(dataPath());
+    const QString link = m_dir->filePath(QStringLiteral("old-link"));
+    QCOMPARE(::link(QFile::encodeName(dataPath()).constData(), QFile::encodeName(link).constData()),
+             0);
+
+    CvDataFile file(dataPath());
+    QVERIFY(file.open());
+    QVERIFY(file.writeRecord(1, recordNamed(QStringLiteral("new"))));
+
+    QFile old(link);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), before);
+    QCOMPARE(ownerOf(*file.readRecord(1)), QStringLiteral("new"));
+    // the replacement keeps the old file's permissions
+    QCOMPARE(QFile::permissions(dataPath()), permissions);
+    QCOMPARE(folderEntries(), (QStringList{CvDataFile::fileName(), QStringLiteral("old-link")}));
+#else
+    QSKIP("needs hard links");
+#endif
+}
+
+void TestCvDataFile::failures_data() {
+    QTest::addColumn<bool>("directoryInPlace"); // else the folder is missing
+    QTest::addColumn<QString>("reason");        // part of errorString()
+
+    QTest::newRow("a folder has the file's name") << true << QStringLiteral("directory");
+    QTest::newRow("the program folder is missing") << false << systemReason(ENOENT);
+}
+
+// Open, read and write fail, say why, and change nothing on disk.
+void TestCvDataFile::failures() {
+    QFETCH(bool, directoryInPlace);
+    QFETCH(QString, reason);
+
+    QString path;
+    if (directoryInPlace) {
+        QVERIFY(QDir(m_dir->path()).mkdir(CvDataFile::fileName()));
+        QFile inside(QDir(dataPath()).filePath(QStringLiteral("keep")));
+        QVERIFY(inside.open(QIODevice::WriteOnly));
+        inside.write("kept");
+        inside.close();
+        path = dataPath();
+    } else {
+        path = CvDataFile::pathInFolder(m_dir->filePath(QStringLiteral("missing")));
+    }
+
+    CvDataFile file(path);
+    QVERIFY(!file.open());
+    QVERIFY(!file.isOpen());
+    QVERIFY2(file.errorString().contains(reason, Qt::CaseInsensitive),
+             qPrintable(file.errorString()));
+    QCOMPARE(file.recordCount(), qint64(-1));
+    QVERIFY(!file.readRecord(1));
+
+    QVERIFY(!file.writeRecord(1, recordNamed(QStringLiteral("x"))));
+    QVERIFY2(file.errorString().contains(reason, Qt::CaseInsensitive),
+             qPrintable(file.errorString()));
+    QVERIFY(!file.isOpen());
+
+    if (directoryInPlace) {
+        QVERIFY(QFileInfo(dataPath()).isDir());
+        QCOMPARE(QDir(dataPath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("keep")});
+        QFile inside(QDir(dataPath()).filePath(QStringLiteral("keep")));
+        QVERIFY(inside.open(QIODevice::ReadOnly));
+        QCOMPARE(inside.readAll(), QByteArray("kept"));
+        QCOMPARE(folderEntries(), QStringList{CvDataFile::fileName()});
+    } else {
+        QVERIFY(folderEntries().isEmpty());
+    }
+}
+
+// A write that runs out of room part of the way through: the file keeps its
+// old records and the open file still reads them. The process's file-size
+// limit stands in for a full disk (it binds root too).
+void TestCvDataFile::writeFailsWhenTheDiskIsFull() {
+#ifdef Q_OS_LINUX
+    const QByteArray before = oldContent(2, 0);
+    QVERIFY(putFile(before));
+    CvDataFile file(dataPath());
+    QVERIFY(file.open());
+
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    if (saved.rlim_max != RLIM_INFINITY && saved.rlim_max < 4096)
+        QSKIP("the file-size limit is already below a page");
+    rlimit small = saved;
+    small.rlim_cur = 4096; // room for two records, not three
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = file.writeRecord(3, recordNamed(QStringLiteral("new")));
+    const QString reason = file.errorString();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!written);
+    QVERIFY2(reason.contains(systemReason(EFBIG), Qt::CaseInsensitive), qPrintable(reason));
+    QCOMPARE(fileBytes(), before);
+    QCOMPARE(folderEntries(), QStringList{CvDataFile::fileName()});
+    QVERIFY(file.isOpen());
+    QCOMPARE(file.recordCount(), qint64(2));
+    QCOMPARE(ownerOf(*file.readRecord(2)), QStringLiteral("old2"));
+
+    // With room again the same write goes through.
+    QVERIFY2(file.writeRecord(3, recordNamed(QStringLiteral("new"))),
+             qPrintable(file.errorString()));
+    QCOMPARE(file.recordCount(), qint64(3));
+#else
+    QSKIP("needs a file-size limit");
+#endif
+}
+
+QTEST_GUILESS_MAIN(TestCvDataFile)
+#include "tst_cv_datafile.moc"
