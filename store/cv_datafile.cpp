@@ -1,8 +1,9 @@
 #include "store/cv_datafile.h"
 
+#include "platform/safe_file.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace cv {
 
@@ -149,37 +150,8 @@ bool CvDataFile::writeRecord(qint64 n, const CV_Record& record) {
     const qsizetype offset = qsizetype(n - 1) * kRecordSize;
     const QByteArray updated = content.left(offset) + bytes + content.mid(offset + kRecordSize);
 
-    // Unbuffered, so that every write reaches the system here and its
-    // failure is seen: a buffered QSaveFile (Qt 6.4) can lose a short write
-    // in the flush inside commit() and still rename the cut file into place.
-    QSaveFile out(m_path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        m_error = out.errorString();
+    if (!writeFileAtomically(m_path, updated, &m_error))
         return false;
-    }
-    qint64 done = 0;
-    while (done < updated.size()) {
-        // A short write is retried with the rest; a full disk then fails
-        // with the system's reason.
-        const qint64 part = out.write(updated.constData() + done, updated.size() - done);
-        if (part <= 0) {
-            m_error = out.errorString();
-            out.cancelWriting();
-            return false;
-        }
-        done += part;
-    }
-    if (out.size() != updated.size()) {
-        m_error = QStringLiteral("The new data file came out %1 bytes long instead of %2")
-                      .arg(out.size())
-                      .arg(updated.size());
-        out.cancelWriting();
-        return false;
-    }
-    if (!out.commit()) {
-        m_error = out.errorString();
-        return false;
-    }
 
     // The open handle still reads the replaced file: open the new one.
     if (m_file.isOpen()) {

@@ -1,0 +1,130 @@
+#include "export/html_export.h"
+
+#include "export/html_designs.h"
+#include "export/html_pieces.h"
+#include "export/page_lines.h"
+#include "platform/codepage.h"
+#include "platform/safe_file.h"
+#include "platform/text.h"
+
+#include <QFile>
+
+namespace cv::html {
+
+namespace {
+
+// A file name may hold at most 255 bytes; the temporary file the safe write
+// makes beside the page is named page name + ".XXXXXX".
+constexpr qsizetype kLongestFileName = 255;
+constexpr qsizetype kTemporarySuffixLength = 7;
+constexpr qsizetype kLongestPageFileName = kLongestFileName - kTemporarySuffixLength;
+
+// Characters the file system of this platform refuses in a name, and the
+// two path separators, which would place the page in another folder.
+#ifdef Q_OS_WIN
+constexpr QStringView kRefusedCharacters = u"/\\:*?\"<>|";
+constexpr char16_t kLowestAllowed = 0x20;
+#else
+constexpr QStringView kRefusedCharacters = u"/\\";
+constexpr char16_t kLowestAllowed = 0x01; // only NUL
+#endif
+
+bool holdsRefusedCharacter(const QString& name) {
+    for (QChar c : name) {
+        if (c.unicode() < kLowestAllowed || kRefusedCharacters.contains(c))
+            return true;
+    }
+    return false;
+}
+
+// Windows takes these names as devices whatever follows their first dot.
+bool isWindowsDeviceName([[maybe_unused]] const QString& fileName) {
+#ifndef Q_OS_WIN
+    return false;
+#else
+    static constexpr QStringView kDevices[] = {
+        u"CON",  u"PRN",  u"AUX",  u"NUL",  u"COM1", u"COM2", u"COM3", u"COM4",
+        u"COM5", u"COM6", u"COM7", u"COM8", u"COM9", u"LPT1", u"LPT2", u"LPT3",
+        u"LPT4", u"LPT5", u"LPT6", u"LPT7", u"LPT8", u"LPT9",
+    };
+    const QString stem = trimSpaces(fileName.section(u'.', 0, 0));
+    for (QStringView device : kDevices) {
+        if (stem.compare(device, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+#endif
+}
+
+// Room for a page: the fixed markup plus every field appearing a few times.
+qsizetype expectedPageChars(const CvScreen& screen) {
+    qsizetype fieldChars = 0;
+    for (const QString& t : screen.text)
+        fieldChars += t.size();
+    return 40 * 1024 + 3 * fieldChars;
+}
+
+} // namespace
+
+QString designPage(int designIndex, const cv::CvScreen& screen) {
+    if (designIndex < 0 || designIndex >= kDesignCount)
+        return {};
+    PageLines out(expectedPageChars(screen));
+    switch (designIndex) {
+    case 0:
+        Convirt_2HTML_CV_Nmozaj1(out, screen);
+        break;
+    case 1:
+        Convirt_2HTML_CV_Nmozaj2(out, screen);
+        break;
+    case 2:
+        Convirt_2HTML_CV_Nmozaj3(out, screen);
+        break;
+    }
+    return out.takeText();
+}
+
+QByteArray encodePage(const QString& pageText) {
+    return encodeCp1256Html(pageText);
+}
+
+QString programFolderWithSeparator(const QString& folder) {
+    if (folder.endsWith(u'/') || folder.endsWith(u'\\'))
+        return folder;
+    return folder + u'/';
+}
+
+QString pageFileEnding(int designIndex) {
+    if (designIndex < 0 || designIndex >= kDesignCount)
+        return {};
+    static constexpr QStringView kEndings[kDesignCount] = {u"1.HTM", u"2.HTM", u"3.HTM"};
+    return kEndings[designIndex].toString();
+}
+
+QString pagePath(const QString& programFolder, int designIndex, const cv::CvScreen& screen) {
+    const QString ending = pageFileEnding(designIndex);
+    if (ending.isEmpty())
+        return {};
+    return programFolderWithSeparator(programFolder) + ownerName(screen) + ending;
+}
+
+bool isUsableFileName(const QString& ownerName, int designIndex) {
+    const QString ending = pageFileEnding(designIndex);
+    if (ending.isEmpty())
+        return false;
+    const QString name = trimSpaces(ownerName);
+    if (name == u"." || name == u"..")
+        return false;
+    if (holdsRefusedCharacter(name))
+        return false;
+    const QString fileName = name + ending;
+    if (isWindowsDeviceName(fileName))
+        return false;
+    return QFile::encodeName(fileName).size() <= kLongestPageFileName;
+}
+
+bool writePage(const QString& path, const QByteArray& bytes, QString* errorText) {
+    return writeFileAtomically(path, bytes, errorText);
+}
+
+} // namespace cv::html

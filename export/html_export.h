@@ -1,0 +1,54 @@
+// What the window calls to export a CV as an HTML page: the page text of a
+// design, its bytes in windows-1256, the page's file name and path in the
+// program folder, the check that the owner name can be a file name, and the
+// safe write of the page.
+#pragma once
+
+#include "store/cv_screen.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace cv::html {
+
+inline constexpr int kDesignCount = 3; // design indexes 0, 1, 2
+
+// The whole page of design index 0, 1 or 2 (designs 1, 2, 3), every line
+// ended by CR LF, from the head's first line to "</body></html>"; empty for
+// any other index. Captions come from the screen, the owner name is the
+// trimmed Text1(6).
+QString designPage(int designIndex, const cv::CvScreen& screen);
+
+// The bytes of a page: windows-1256, characters the code page lacks as
+// numeric character references; nothing else is escaped.
+QByteArray encodePage(const QString& pageText);
+
+// The program folder with a separator at its end: a folder that already ends
+// in "/" or "\" (a root such as "/" or "C:\") is taken as it is; otherwise
+// "/" is appended.
+QString programFolderWithSeparator(const QString& folder);
+
+// "1.HTM", "2.HTM", "3.HTM" for design index 0, 1, 2; empty otherwise.
+QString pageFileEnding(int designIndex);
+
+// Program folder (with its separator) + trimmed owner name + ending; empty
+// for a design index that names no design.
+QString pagePath(const QString& programFolder, int designIndex, const cv::CvScreen& screen);
+
+// Whether the trimmed owner name followed by the design's ending can be a
+// page's file name on Linux and on Windows. It cannot when the name holds a
+// control character (NUL included) or one of / \ : * ? " < > |, when it is
+// "." or "..", when name + ending is a Windows device name (COM1.HTM,
+// LPT2.HTM, ...), or when name + ending is longer than 248 bytes in the
+// file-name encoding: 255 less the 7 of the ".XXXXXX" that the safe write
+// adds for its temporary file beside the page. False for a design index that
+// names no design.
+bool isUsableFileName(const QString& ownerName, int designIndex);
+
+// Writes the page through a temporary file in the same folder that is
+// flushed to disk and renamed over the page, so that a failure leaves an
+// existing page as it was. On failure returns false and, when errorText is
+// given, puts the system's reason there.
+bool writePage(const QString& path, const QByteArray& bytes, QString* errorText);
+
+} // namespace cv::html

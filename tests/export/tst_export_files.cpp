@@ -1,0 +1,277 @@
+// Tests of the page file: the bytes written (windows-1256), the program
+// folder and page path, which owner names can be file names, and the safe
+// write that never harms an existing page.
+#include "export/html_export.h"
+#include "export_fixture.h"
+#include "platform/codepage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace cv::html;
+using namespace Qt::StringLiterals;
+using exporttest::loadFixture;
+using exporttest::screenWithName;
+
+namespace {
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<unreadable>";
+    return file.readAll();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                  QDir::Name);
+}
+
+} // namespace
+
+class TestExportFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void encodePage_data();
+    void encodePage();
+    void encodeWholePage();
+
+    void programFolderWithSeparator_data();
+    void programFolderWithSeparator();
+    void pageFileEnding_data();
+    void pageFileEnding();
+    void pagePath_data();
+    void pagePath();
+
+    void isUsableFileName_data();
+    void isUsableFileName();
+
+    void writePageWritesTheBytes();
+    void writePageReplacesAnExistingPage();
+    void writePageFailure_data();
+    void writePageFailure();
+    void failedWriteKeepsTheExistingPage();
+};
+
+void TestExportFiles::encodePage_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("Arabic letters") << u"علي"_s << QByteArray("\xDA\xE1\xED");
+    QTest::newRow("tatweel") << u"ـ"_s << QByteArray("\xDC");
+    QTest::newRow("emoji as a reference") << u"a😀b"_s << QByteArray("a&#128512;b");
+    QTest::newRow("markup left unescaped") << u"<Ali & Co>"_s << QByteArray("<Ali & Co>");
+    QTest::newRow("CR LF kept") << u"a\r\nب\r\n"_s << QByteArray("a\r\n\xC8\r\n");
+    QTest::newRow("letter the code page lacks") << u"Ж"_s << QByteArray("&#1046;");
+}
+
+void TestExportFiles::encodePage() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(cv::html::encodePage(text), bytes);
+}
+
+void TestExportFiles::encodeWholePage() {
+    const QString page = designPage(0, loadFixture(u"full_cv.fields"_s));
+    const QByteArray bytes = cv::html::encodePage(page);
+    // The only character of the fixture outside windows-1256 is the book emoji.
+    QVERIFY(bytes.contains("&#128218;"));
+    QString expected = page;
+    expected.replace(u"📚"_s, u"&#128218;"_s);
+    QCOMPARE(cv::decodeCp1256(bytes), expected);
+    QVERIFY(bytes.contains("charset=windows-1256"));
+    QCOMPARE(bytes.count("\r\n"), 528);
+}
+
+void TestExportFiles::programFolderWithSeparator_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("folder") << u"/cv"_s << u"/cv/"_s;
+    QTest::newRow("folder with spaces") << u"/home/user/my cv"_s << u"/home/user/my cv/"_s;
+    QTest::newRow("root") << u"/"_s << u"/"_s;
+    QTest::newRow("drive root") << u"C:\\"_s << u"C:\\"_s;
+    QTest::newRow("ends in slash") << u"/opt/cv/"_s << u"/opt/cv/"_s;
+    QTest::newRow("ends in backslash") << u"C:\\CV\\"_s << u"C:\\CV\\"_s;
+    QTest::newRow("Windows folder") << u"C:\\CV"_s << u"C:\\CV/"_s;
+}
+
+void TestExportFiles::programFolderWithSeparator() {
+    QFETCH(QString, folder);
+    QFETCH(QString, expected);
+    QCOMPARE(cv::html::programFolderWithSeparator(folder), expected);
+}
+
+void TestExportFiles::pageFileEnding_data() {
+    QTest::addColumn<int>("designIndex");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("design 1") << 0 << u"1.HTM"_s;
+    QTest::newRow("design 2") << 1 << u"2.HTM"_s;
+    QTest::newRow("design 3") << 2 << u"3.HTM"_s;
+    QTest::newRow("-1") << -1 << QString();
+    QTest::newRow("3") << 3 << QString();
+}
+
+void TestExportFiles::pageFileEnding() {
+    QFETCH(int, designIndex);
+    QFETCH(QString, ending);
+    QCOMPARE(cv::html::pageFileEnding(designIndex), ending);
+}
+
+void TestExportFiles::pagePath_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("designIndex");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("trimmed name, inner spaces kept")
+        << u"/cv"_s << 0 << u"  Ali  Ahmad  "_s << u"/cv/Ali  Ahmad1.HTM"_s;
+    QTest::newRow("Arabic name, design 2")
+        << u"/home/u/cv/"_s << 1 << u"علي أحمد"_s << u"/home/u/cv/علي أحمد2.HTM"_s;
+    QTest::newRow("drive root, single backslash")
+        << u"C:\\"_s << 2 << u"Sara"_s << u"C:\\Sara3.HTM"_s;
+    QTest::newRow("root") << u"/"_s << 0 << u"Sara"_s << u"/Sara1.HTM"_s;
+    QTest::newRow("tatweel and colon kept") << u"/cv"_s << 0 << u"عـلي:"_s << u"/cv/عـلي:1.HTM"_s;
+    QTest::newRow("no such design") << u"/cv"_s << 3 << u"Sara"_s << QString();
+}
+
+void TestExportFiles::pagePath() {
+    QFETCH(QString, folder);
+    QFETCH(int, designIndex);
+    QFETCH(QString, name);
+    QFETCH(QString, path);
+    QCOMPARE(cv::html::pagePath(folder, designIndex, screenWithName(name)), path);
+}
+
+void TestExportFiles::isUsableFileName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("designIndex");
+    QTest::addColumn<bool>("usable");
+
+    QTest::newRow("Arabic name") << u"علي أحمد"_s << 0 << true;
+    QTest::newRow("Latin name") << u"Ali Ahmad"_s << 1 << true;
+    QTest::newRow("spaces around") << u"  Ali  "_s << 2 << true;
+    QTest::newRow("apostrophe, dot, dash") << u"O'Brien-Smith Jr."_s << 0 << true;
+    QTest::newRow("leading dots") << u"...Ali"_s << 0 << true;
+    QTest::newRow("tatweel") << u"عـلي"_s << 0 << true;
+    QTest::newRow("ampersand, brackets") << u"Ali & Sons (KSA)"_s << 0 << true;
+    QTest::newRow("emoji") << u"Ali 😀"_s << 0 << true;
+    QTest::newRow("CON gives CON1") << u"CON"_s << 0 << true;
+    QTest::newRow("empty name: the ending alone") << u"  "_s << 0 << true;
+
+    QTest::newRow("slash") << u"Ali/Ahmad"_s << 0 << false;
+    QTest::newRow("backslash") << u"Ali\\Ahmad"_s << 0 << false;
+    QTest::newRow("NUL") << QString(u"Ali"_s + QChar(0) + u"x"_s) << 0 << false;
+    // What only Windows refuses in a name is refused there alone.
+#ifdef Q_OS_WIN
+    const bool onlyWindowsRefuses = false;
+#else
+    const bool onlyWindowsRefuses = true;
+#endif
+    QTest::newRow("tab") << u"Ali\tAhmad"_s << 0 << onlyWindowsRefuses;
+    QTest::newRow("line feed") << u"Ali\nAhmad"_s << 0 << onlyWindowsRefuses;
+    for (const QChar c : u":*?\"<>|"_s) {
+        QTest::addRow("character %c", c.toLatin1())
+            << (u"Ali"_s + QChar(c) + u"x"_s) << 0 << onlyWindowsRefuses;
+    }
+    QTest::newRow("dot") << u"."_s << 0 << false;
+    QTest::newRow("two dots") << u".."_s << 1 << false;
+    QTest::newRow("two dots with spaces") << u"  ..  "_s << 2 << false;
+    QTest::newRow("COM gives COM1") << u"COM"_s << 0 << onlyWindowsRefuses;
+    QTest::newRow("lpt gives LPT3") << u"lpt"_s << 2 << onlyWindowsRefuses;
+    QTest::newRow("no such design") << u"Ali"_s << 3 << false;
+
+    // 248 bytes at most: 255 less the ".XXXXXX" of the temporary file.
+    QTest::newRow("243 Latin + ending: 248 bytes") << QString(243, u'a') << 0 << true;
+    QTest::newRow("244 Latin + ending: 249 bytes") << QString(244, u'a') << 0 << false;
+    QTest::newRow("121 Arabic + ending: 247 bytes") << QString(121, u'م') << 0 << true;
+    QTest::newRow("122 Arabic + ending: 249 bytes") << QString(122, u'م') << 0 << false;
+    QTest::newRow("spaces do not count") << (u"   "_s + QString(243, u'a') + u"   "_s) << 0 << true;
+}
+
+void TestExportFiles::isUsableFileName() {
+    QFETCH(QString, name);
+    QFETCH(int, designIndex);
+    QFETCH(bool, usable);
+    QCOMPARE(cv::html::isUsableFileName(name, designIndex), usable);
+}
+
+void TestExportFiles::writePageWritesTheBytes() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(u"علي أحمد1.HTM"_s);
+    const QByteArray bytes = cv::html::encodePage(designPage(0, loadFixture(u"full_cv.fields"_s)));
+    QString error = u"untouched"_s;
+    QVERIFY(writePage(path, bytes, &error));
+    QCOMPARE(error, u"untouched"_s);
+    QCOMPARE(readBytes(path), bytes);
+    QCOMPARE(entriesOf(folder.path()), QStringList{u"علي أحمد1.HTM"_s});
+}
+
+void TestExportFiles::writePageReplacesAnExistingPage() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(u"Sara2.HTM"_s);
+    QVERIFY(writeBytes(path, QByteArray(10000, 'x')));
+    QVERIFY(writePage(path, "new\r\n", nullptr));
+    QCOMPARE(readBytes(path), QByteArray("new\r\n"));
+    QCOMPARE(entriesOf(folder.path()), QStringList{u"Sara2.HTM"_s});
+}
+
+void TestExportFiles::writePageFailure_data() {
+    QTest::addColumn<QString>("where");
+    QTest::newRow("folder does not exist") << u"missing folder"_s;
+    QTest::newRow("a folder has the page's name") << u"folder in the way"_s;
+}
+
+void TestExportFiles::writePageFailure() {
+    QFETCH(QString, where);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString path;
+    if (where == u"missing folder"_s) {
+        path = folder.filePath(u"no such folder/Sara1.HTM"_s);
+    } else {
+        path = folder.filePath(u"Sara1.HTM"_s);
+        QVERIFY(QDir(folder.path()).mkdir(u"Sara1.HTM"_s));
+    }
+    const QStringList before = entriesOf(folder.path());
+
+    QString error;
+    QVERIFY(!writePage(path, "page\r\n", &error));
+    QVERIFY2(!error.isEmpty(), "no reason given");
+    QCOMPARE(entriesOf(folder.path()), before);
+    if (where != u"missing folder"_s) {
+        QVERIFY(QFileInfo(path).isDir());
+        QVERIFY(entriesOf(path).isEmpty());
+    }
+    QVERIFY(!writePage(path, "page\r\n", nullptr)); // no reason wanted: no crash
+}
+
+void TestExportFiles::failedWriteKeepsTheExistingPage() {
+    // A page name of 249 bytes is a valid file name, but the temporary name
+    // beside it (".XXXXXX" added) is not, so the write fails when the new
+    // page is to be put in place; the old page must come through unchanged.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString name = QString(244, u'a') + u"1.HTM"_s;
+    const QString path = folder.filePath(name);
+    const QByteArray old = "old page\r\n";
+    QVERIFY(writeBytes(path, old));
+
+    QString error;
+    QVERIFY(!writePage(path, QByteArray(100000, 'n'), &error));
+    QVERIFY2(!error.isEmpty(), "no reason given");
+    QCOMPARE(readBytes(path), old);
+    QCOMPARE(entriesOf(folder.path()), QStringList{name});
+}
+
+QTEST_GUILESS_MAIN(TestExportFiles)
+#include "tst_export_files.moc"
