@@ -1,0 +1,314 @@
+// Typing into the fields: the numeric fields' filter, Enter moving on,
+// Escape opening the file menu, the selection a field makes when it gets
+// the focus; and the design chooser on page 0.
+#include "platform/picture_panel.h"
+#include "window_fixture.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+
+using namespace cv;
+
+class FieldEntryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void keyFilter_data();
+    void keyFilter();
+    void controlShortcutsInNumericFields_data();
+    void controlShortcutsInNumericFields();
+    void programTextPassesNoFilter();
+    void enterMovesAlongKeyboardOrder_data();
+    void enterMovesAlongKeyboardOrder();
+    void escapeOpensFileMenu_data();
+    void escapeOpensFileMenu();
+    void selectionOnEntry_data();
+    void selectionOnEntry();
+    void otherLanguagesKeepsSelectionWithoutFocus();
+
+    void chooserAtStartUp();
+    void tabThroughThumbnailsMarksWithoutExporting();
+    void clickOnThumbnailMarksAndExports();
+    void clickOnTitleExportsAndLeavesFocus();
+    void refusedExportKeepsMark();
+};
+
+namespace {
+
+// Types text as key presses, one character each; characters beyond ASCII
+// arrive as a key press carrying that character, as a keyboard layout sends.
+void typeText(QWidget* widget, const QString& text) {
+    for (QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+int pageOf(int field) {
+    if (field == 6 || (field >= 8 && field <= 10))
+        return 2;
+    if ((field >= 11 && field <= 20) || field == 31)
+        return 3;
+    if (field >= 21 && field <= 30)
+        return 4;
+    return 1;
+}
+
+QLabel* title(const WindowFixture& f, int k) {
+    return f.find<QLabel>(QStringLiteral("Style_Titl(%1)").arg(k));
+}
+
+PicturePanel* thumb(const WindowFixture& f, int k) {
+    return f.find<PicturePanel>(QStringLiteral("Style_Pic(%1)").arg(k));
+}
+
+// Checks the mark of design k: its thumbnail bordered and its title blue,
+// the others plain and grey, the shadow 60 twips (4 px) below and right.
+void verifyMarked(const WindowFixture& f, int k) {
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(thumb(f, i)->hasBorderSingle(), i == k);
+        QCOMPARE(title(f, i)->palette().color(QPalette::WindowText),
+                 i == k ? QColor(0, 0, 255) : QColor(128, 128, 128));
+    }
+    QWidget* shadow = f.find<QWidget>(QStringLiteral("BBox"));
+    QVERIFY(shadow->isVisible());
+    QCOMPARE(shadow->pos(), thumb(f, k)->pos() + QPoint(4, 4));
+}
+
+} // namespace
+
+void FieldEntryTest::keyFilter_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("phone: digits and separators") << 3 << "12/34-56 7" << "12/34-56 7";
+    QTest::newRow("phone: plus swallowed") << 3 << "+966" << "966";
+    QTest::newRow("phone: letters swallowed") << 4 << "a1b2" << "12";
+    QTest::newRow("phone: Arabic letters swallowed") << 32 << QStringLiteral("٥ج5") << "5";
+    QTest::newRow("phone: Arabic-Indic digits swallowed") << 7 << QStringLiteral("١٢٣") << "";
+    QTest::newRow("referee phone: full stop swallowed") << 28 << "1.2" << "12";
+    QTest::newRow("referee phone: brackets swallowed") << 30 << "(05)" << "05";
+    QTest::newRow("name takes anything") << 6 << QStringLiteral("علي +(1).") << QStringLiteral("علي +(1).");
+    QTest::newRow("nationality takes Latin") << 8 << "Saudi" << "Saudi";
+    QTest::newRow("e-mail takes @") << 5 << "a@b.sa" << "a@b.sa";
+}
+
+void FieldEntryTest::keyFilter() {
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    WindowFixture f;
+    f.window->PCmd_Click(pageOf(field));
+    QLineEdit* edit = f.text1(field);
+    edit->setFocus();
+    typeText(edit, typed);
+    QCOMPARE(edit->text(), shown);
+    if (!shown.isEmpty()) {
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), shown.chopped(1));
+    }
+}
+
+void FieldEntryTest::controlShortcutsInNumericFields_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("shown");
+    // Ctrl+V is code 22: a numeric field swallows it, so nothing is pasted.
+    QTest::newRow("numeric field") << 3 << "";
+    QTest::newRow("text field") << 6 << "abc123";
+}
+
+void FieldEntryTest::controlShortcutsInNumericFields() {
+    QFETCH(int, field);
+    QFETCH(QString, shown);
+    WindowFixture f;
+    QApplication::clipboard()->setText(QStringLiteral("abc123"));
+    f.window->PCmd_Click(pageOf(field));
+    QLineEdit* edit = f.text1(field);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), shown);
+}
+
+void FieldEntryTest::programTextPassesNoFilter() {
+    WindowFixture f;
+    f.text1(3)->setText(QStringLiteral("+966 (1) ٥"));
+    QCOMPARE(f.text1(3)->text(), QStringLiteral("+966 (1) ٥"));
+}
+
+void FieldEntryTest::enterMovesAlongKeyboardOrder_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("name to the list") << 6 << "Combo1";
+    QTest::newRow("last field of page 2 to the tabs") << 10 << "PCmd(4)";
+    QTest::newRow("numeric field") << 3 << "Text1(4)";
+    QTest::newRow("mobile to pager") << 32 << "Text1(7)";
+    QTest::newRow("referee name to phone") << 27 << "Text1(28)";
+}
+
+void FieldEntryTest::enterMovesAlongKeyboardOrder() {
+    QFETCH(int, field);
+    QFETCH(QString, next);
+    WindowFixture f;
+    f.window->PCmd_Click(pageOf(field));
+    QLineEdit* edit = f.text1(field);
+    edit->setFocus();
+    edit->setText(QStringLiteral("12"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    // Enter itself reaches no field; the injected Tab arrives afterwards.
+    QCOMPARE(edit->text(), QStringLiteral("12"));
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), next);
+}
+
+void FieldEntryTest::escapeOpensFileMenu_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("name field") << 6 << true;
+    QTest::newRow("address field") << 0 << true;
+    QTest::newRow("fax field (numeric)") << 4 << false;
+}
+
+void FieldEntryTest::escapeOpensFileMenu() {
+    QFETCH(int, field);
+    QFETCH(bool, opens);
+    WindowFixture f;
+    f.window->PCmd_Click(pageOf(field));
+    QLineEdit* edit = f.text1(field);
+    edit->setFocus();
+    auto* menu = f.find<QMenu>(QStringLiteral("Fil1"));
+    QTest::keyClick(edit, Qt::Key_Escape);
+    if (opens) {
+        QTRY_VERIFY(menu->isVisible());
+        menu->hide();
+    } else {
+        QTest::qWait(100);
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(QApplication::focusWidget(), edit);
+    }
+}
+
+void FieldEntryTest::selectionOnEntry_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("byMouse");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("name, by Tab") << QStringLiteral("سعاد") << false << QStringLiteral("سعاد");
+    QTest::newRow("name, by click") << QStringLiteral("سعاد") << true << QStringLiteral("سعاد");
+    QTest::newRow("two spaces, two letters") << "  ab" << false << "  ";
+    QTest::newRow("spaces around") << " ab " << true << " a";
+    QTest::newRow("empty") << "" << false << "";
+    QTest::newRow("spaces only") << "   " << true << "";
+}
+
+void FieldEntryTest::selectionOnEntry() {
+    QFETCH(QString, text);
+    QFETCH(bool, byMouse);
+    QFETCH(QString, selected);
+    WindowFixture f;
+    f.window->PCmd_Click(2);
+    QLineEdit* name = f.text1(6);
+    QLineEdit* nationality = f.text1(8);
+    nationality->setText(text);
+    if (byMouse) {
+        QTest::mouseClick(nationality, Qt::LeftButton, {}, nationality->rect().center());
+    } else {
+        f.find<QComboBox>(QStringLiteral("Combo1"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), nationality);
+    QTRY_COMPARE(nationality->selectedText(), selected);
+    if (selected.isEmpty())
+        QTRY_COMPARE(nationality->cursorPosition(), 0);
+    else
+        QCOMPARE(nationality->selectionStart(), 0);
+    // Typing replaces what is selected.
+    typeText(nationality, QStringLiteral("ع"));
+    QCOMPARE(nationality->text(), QStringLiteral("ع") + text.mid(selected.size()));
+    Q_UNUSED(name);
+}
+
+void FieldEntryTest::otherLanguagesKeepsSelectionWithoutFocus() {
+    WindowFixture f;
+    f.window->PCmd_Click(3);
+    QLineEdit* other = f.text1(31);
+    other->setText(QStringLiteral("الفرنسية"));
+    other->setFocus();
+    QTRY_COMPARE(other->selectedText(), QStringLiteral("الفرنسية"));
+    f.text1(20)->setFocus();
+    QCOMPARE(other->selectedText(), QStringLiteral("الفرنسية"));
+    // An ordinary field lets its selection go.
+    QTRY_VERIFY(f.text1(20)->hasFocus());
+    f.text1(20)->setText(QStringLiteral("العربية"));
+    f.text1(20)->selectAll();
+    other->setFocus();
+    QVERIFY(!f.text1(20)->hasSelectedText());
+}
+
+void FieldEntryTest::chooserAtStartUp() {
+    WindowFixture f;
+    verifyMarked(f, 0);
+    QCOMPARE(f.find<QWidget>(QStringLiteral("BBox"))->pos(), QPoint(261, 110));
+    for (int k = 0; k < 3; ++k) {
+        QCOMPARE(thumb(f, k)->picture().size(), QSize(86, 110));
+        QCOMPARE(thumb(f, k)->focusPolicy(), Qt::StrongFocus);
+        QCOMPARE(title(f, k)->focusPolicy(), Qt::NoFocus);
+    }
+    // The shadow lies beneath the thumbnails.
+    const QObjectList stack = f.page(0)->children();
+    QVERIFY(stack.indexOf(f.find<QWidget>(QStringLiteral("BBox"))) < stack.indexOf(thumb(f, 0)));
+}
+
+void FieldEntryTest::tabThroughThumbnailsMarksWithoutExporting() {
+    WindowFixture f;
+    f.fillCompleteCv(QStringLiteral("هالة"));
+    f.window->PCmd_Click(0);
+    QCOMPARE(QApplication::focusWidget(), thumb(f, 0));
+    QTest::keyClick(thumb(f, 0), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), thumb(f, 1));
+    verifyMarked(f, 1);
+    QTest::keyClick(thumb(f, 1), Qt::Key_Tab);
+    verifyMarked(f, 2);
+    QVERIFY(f.messages.empty());
+    QCOMPARE(QDir(f.folder()).entryList(QDir::Files), QStringList{"CVDat.MRV"});
+}
+
+void FieldEntryTest::clickOnThumbnailMarksAndExports() {
+    WindowFixture f;
+    f.fillCompleteCv(QStringLiteral("هالة"));
+    QTest::mouseClick(thumb(f, 1), Qt::LeftButton);
+    verifyMarked(f, 1);
+    // 2190 + 60, 1575 + 60 twips.
+    QCOMPARE(f.find<QWidget>(QStringLiteral("BBox"))->pos(), QPoint(150, 109));
+    QVERIFY(QFile::exists(f.file(QStringLiteral("هالة2.HTM"))));
+    QVERIFY(f.messages.empty());
+    // The marked thumbnail clicked again exports again, same look.
+    QVERIFY(QFile::remove(f.file(QStringLiteral("هالة2.HTM"))));
+    QTest::mouseClick(thumb(f, 1), Qt::LeftButton);
+    verifyMarked(f, 1);
+    QVERIFY(QFile::exists(f.file(QStringLiteral("هالة2.HTM"))));
+}
+
+void FieldEntryTest::clickOnTitleExportsAndLeavesFocus() {
+    WindowFixture f;
+    f.fillCompleteCv(QStringLiteral("هالة"));
+    f.window->PCmd_Click(0);
+    QCOMPARE(QApplication::focusWidget(), thumb(f, 0));
+    QTest::mouseClick(title(f, 2), Qt::LeftButton);
+    verifyMarked(f, 2);
+    QCOMPARE(QApplication::focusWidget(), thumb(f, 0));
+    QVERIFY(QFile::exists(f.file(QStringLiteral("هالة3.HTM"))));
+}
+
+void FieldEntryTest::refusedExportKeepsMark() {
+    WindowFixture f;
+    f.fillCompleteCv(QString());
+    QTest::mouseClick(thumb(f, 2), Qt::LeftButton);
+    QCOMPARE(f.lastMessage(), QStringLiteral("لايمكن الاستمرار !!!    يجب كتابة اسم صاحب السيرة"));
+    verifyMarked(f, 2);
+    QVERIFY(f.page(2)->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), f.text1(6));
+}
+
+QTEST_MAIN(FieldEntryTest)
+#include "tst_field_entry.moc"
