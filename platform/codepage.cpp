@@ -1,8 +1,9 @@
 #include "platform/codepage.h"
 
-#include <QList>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <array>
+#include <bitset>
 
 namespace cv {
 
@@ -10,29 +11,41 @@ namespace {
 
 constexpr const char* kCodePage = "windows-1256";
 
-// Encodes a text that holds no surrogates; returns, per code unit, the byte,
-// and marks in 'held' which units the code page really holds (those whose
-// byte decodes back to the same character). The converter writes 0x1A for a
-// character it lacks, so the round trip is what tells a real U+001A apart.
-QByteArray encodeBmp(const QString& text, QList<bool>* held) {
-    QStringEncoder encoder(kCodePage);
-    QByteArray bytes = encoder.encode(text);
-    if (bytes.size() != text.size()) {
-        // Not one byte per unit: encode unit by unit instead.
-        bytes.clear();
-        bytes.reserve(text.size());
-        for (QChar c : text) {
-            QStringEncoder single(kCodePage);
-            const QByteArray one = single.encode(QString(c));
-            bytes.append(one.size() == 1 ? one.at(0) : char(0x1A));
+// The code page's 256 characters, as Qt's converters give them, turned into
+// a lookup from UTF-16 unit to byte once, so that encoding a page is one
+// pass. 'held' marks the characters the code page really holds: those that
+// a byte decodes to. A character the encoder would only approximate (a
+// best fit, or 0x1A for one it lacks) is not held.
+struct CodePageTable {
+    std::array<char, 65536> byte{};
+    std::bitset<65536> held;
+
+    CodePageTable() {
+        QByteArray all(256, '\0');
+        for (int b = 0; b < 256; ++b)
+            all[b] = char(b);
+        QStringDecoder decoder(kCodePage);
+        const QString decoded = decoder.decode(all);
+        if (decoded.size() != 256)
+            return;
+        QStringEncoder encoder(kCodePage);
+        const QByteArray encoded = encoder.encode(decoded);
+        for (int b = 0; b < 256; ++b) {
+            const char16_t u = decoded.at(b).unicode();
+            if (u == 0xFFFD)
+                continue; // a byte the code page leaves undefined
+            // Where both converters agree the character round-trips.
+            if (encoded.size() == 256 && encoded.at(b) != char(b))
+                continue;
+            byte[u] = char(b);
+            held.set(u);
         }
     }
-    QStringDecoder decoder(kCodePage);
-    const QString back = decoder.decode(bytes);
-    held->resize(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i)
-        (*held)[i] = back.size() == text.size() && back.at(i) == text.at(i);
-    return bytes;
+};
+
+const CodePageTable& table() {
+    static const CodePageTable t;
+    return t;
 }
 
 char16_t asciiDigitFor(char16_t u) {
@@ -43,21 +56,22 @@ char16_t asciiDigitFor(char16_t u) {
     return u;
 }
 
+void appendReference(QByteArray& out, uint codePoint) {
+    out += "&#";
+    out += QByteArray::number(codePoint);
+    out += ';';
+}
+
 } // namespace
 
 QByteArray encodeCp1256Record(const QString& text) {
-    QString prepared = text;
-    for (QChar& c : prepared) {
-        char16_t u = asciiDigitFor(c.unicode());
-        if (QChar::isSurrogate(u))
-            u = u'?';
-        c = QChar(u);
-    }
-    QList<bool> held;
-    QByteArray bytes = encodeBmp(prepared, &held);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (!held.at(i))
-            bytes[i] = '?';
+    const CodePageTable& t = table();
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    for (QChar c : text) {
+        const char16_t u = asciiDigitFor(c.unicode());
+        // Each half of a surrogate pair is one unit the code page lacks.
+        *out++ = t.held.test(u) ? t.byte[u] : '?';
     }
     return bytes;
 }
@@ -68,40 +82,30 @@ QString decodeCp1256(const QByteArray& bytes) {
 }
 
 QByteArray encodeCp1256Html(const QString& text) {
-    // Surrogates are taken out first (written as references below); the rest
-    // is encoded in one pass.
-    QString bmp = text;
-    for (QChar& c : bmp) {
-        if (c.isSurrogate())
-            c = QChar(u'?');
-    }
-    QList<bool> held;
-    const QByteArray bytes = encodeBmp(bmp, &held);
-    // The '?' that stands in for a surrogate is not the character itself.
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i).isSurrogate())
-            held[i] = false;
-    }
-    bool allHeld = true;
-    for (bool h : held)
-        allHeld = allHeld && h;
-    if (allHeld)
-        return bytes;
-
-    QByteArray out;
-    out.reserve(bytes.size() + 64);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            const char32_t cp = QChar::surrogateToUcs4(c, text.at(i + 1));
-            out += "&#" + QByteArray::number(uint(cp)) + ';';
+    const CodePageTable& t = table();
+    const qsizetype n = text.size();
+    const QChar* units = text.constData();
+    // Most pages hold only characters of the code page: one byte each.
+    QByteArray out(n, Qt::Uninitialized);
+    char* bytes = out.data();
+    qsizetype i = 0;
+    for (; i < n && t.held.test(units[i].unicode()); ++i)
+        bytes[i] = t.byte[units[i].unicode()];
+    if (i == n)
+        return out;
+    out.truncate(i);
+    out.reserve(n + 64);
+    for (; i < n; ++i) {
+        const char16_t u = units[i].unicode();
+        if (t.held.test(u)) {
+            out += t.byte[u];
+        } else if (QChar::isHighSurrogate(u) && i + 1 < n && units[i + 1].isLowSurrogate()) {
+            appendReference(out, QChar::surrogateToUcs4(u, units[i + 1].unicode()));
             ++i;
-        } else if (c.isSurrogate()) {
-            out += "&#65533;"; // a lone half of a pair stands for no character
-        } else if (!held.at(i)) {
-            out += "&#" + QByteArray::number(uint(c.unicode())) + ';';
+        } else if (QChar::isSurrogate(u)) {
+            appendReference(out, 0xFFFD); // a lone half of a pair stands for no character
         } else {
-            out += bytes.at(i);
+            appendReference(out, u);
         }
     }
     return out;
