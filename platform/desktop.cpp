@@ -1,7 +1,7 @@
 #include "platform/desktop.h"
 
 #include <QApplication>
-#include <QFontDatabase>
+#include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -131,31 +131,17 @@ void prepareApplicationLook() {
     if (done)
         return;
     done = true;
-    const QStringList families = QFontDatabase::families();
-    auto installed = [&](const QStringList& wanted) {
-        QStringList found;
-        for (const QString& f : wanted) {
-            if (families.contains(f, Qt::CaseInsensitive))
-                found << f;
-        }
-        return found;
-    };
-    const struct {
-        const char* family;
-        QStringList stand_ins;
-    } substitutions[] = {
-        {"Arabic Transparent", {"Noto Naskh Arabic", "Amiri", "Noto Sans Arabic", "DejaVu Sans"}},
-        {"Traditional Arabic", {"Amiri", "Noto Naskh Arabic", "DejaVu Sans"}},
-        {"Arial", {"Liberation Sans", "Noto Sans Arabic", "DejaVu Sans"}},
-    };
-    for (const auto& s : substitutions) {
-        const QString family = QString::fromLatin1(s.family);
-        if (families.contains(family, Qt::CaseInsensitive))
-            continue;
-        const QStringList found = installed(s.stand_ins);
-        if (!found.isEmpty())
-            QFont::insertSubstitutions(family, found);
-    }
+    // A family that is installed is found before its stand-ins, so the
+    // substitutions only ever fill in for a missing one.
+    QFont::insertSubstitutions(QStringLiteral("Arabic Transparent"),
+                               {QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Amiri"),
+                                QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Traditional Arabic"),
+                               {QStringLiteral("Amiri"), QStringLiteral("Noto Naskh Arabic"),
+                                QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans Arabic"),
+                                QStringLiteral("DejaVu Sans")});
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);
 }

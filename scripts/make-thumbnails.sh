@@ -20,12 +20,13 @@ build="$root/build-thumbnails"
 out="$root/resources/thumbnails"
 
 # Size of the thumbnails, and of the browser window the pages are shot in:
-# ten times the thumbnail each way, so that the whole width of a page and
-# about one screen of it shows, in the thumbnail's aspect.
+# eight times the thumbnail each way (688 x 880), in the thumbnail's aspect,
+# just wider than the 620-pixel tables of the pages, so that the whole width
+# and the top of a page show with the text as large as it can be.
 thumb_w=86
 thumb_h=110
-shot_w=$((thumb_w * 10))
-shot_h=$((thumb_h * 10))
+shot_w=$((thumb_w * 8))
+shot_h=$((thumb_h * 8))
 
 # --- what the script needs -------------------------------------------------
 bash "$root/scripts/setup.sh"
@@ -68,11 +69,21 @@ mkdir -p "$work/pages" "$work/shots"
 # The pages name "Traditional Arabic" and "Arial", which a Debian machine
 # does not have; draw them with Amiri and Liberation Sans (falling back to
 # Noto and DejaVu) so that the miniatures look like the pages on Windows.
+# Amiri's slanted face hardly leans, so italic "Traditional Arabic" (the name
+# in the banner of design 3) is drawn with Noto Naskh Arabic, which has no
+# italic face and which Chromium therefore slants, as Windows does.
 cat >"$work/fonts.conf" <<'EOF'
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
 <fontconfig>
   <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <match target="pattern">
+    <test name="family" qual="any"><string>Traditional Arabic</string></test>
+    <test name="slant" compare="more"><const>roman</const></test>
+    <edit name="family" mode="prepend" binding="strong">
+      <string>Noto Naskh Arabic</string>
+    </edit>
+  </match>
   <match target="pattern">
     <test name="family" qual="any"><string>Traditional Arabic</string></test>
     <edit name="family" mode="prepend" binding="strong">
@@ -116,12 +127,14 @@ for n in 1 2 3; do
 done
 
 # --- the thumbnails --------------------------------------------------------
-# A gentle sharpen after the reduction keeps the rules and the name crisp;
-# -dither None keeps the flat page background free of noise.
+# Reduced as it is, text of a few pixels' stroke fades to a pale grey at one
+# eighth; thickening the dark strokes by a pixel first and a mild contrast
+# curve afterwards keep the lines of text, the rules and the blue name
+# visible. -dither None keeps the flat page background free of noise.
 mkdir -p "$out"
 for n in 1 2 3; do
-    convert "$work/shots/design$n.png" -alpha off \
-        -filter Lanczos -resize "${thumb_w}x${thumb_h}!" -unsharp 0x0.6 \
+    convert "$work/shots/design$n.png" -alpha off -morphology Erode Disk:1 \
+        -filter Lanczos -resize "${thumb_w}x${thumb_h}!" -sigmoidal-contrast 3x80% \
         -dither None -colors 16 -strip "PNG8:$out/design$n.png"
 done
 
