@@ -206,6 +206,8 @@ void Creat_CV::buildDesignTimeControls() {
         setTwipsGeometry(page, QRectF(200, 760, 5000, 6000));
     }
     auto* firstTab = PCmd.add(0, new QPushButton(client_));
+    // A tab button is pressed from the keyboard with Enter as with Space.
+    firstTab->setAutoDefault(true);
     setTwipsGeometry(firstTab, QRectF(200, 0, 1800, 500));
     connect(firstTab, &QPushButton::clicked, this, [this] { PCmd_Click(0); });
 
@@ -509,6 +511,7 @@ void Creat_CV::Form_Load() {
     for (Loop_Idx = 1; Loop_Idx <= 4; ++Loop_Idx) {
         auto* tab = PCmd.add(Loop_Idx, new QPushButton(client_));
         tab->setFont(PCmd(0)->font());
+        tab->setAutoDefault(PCmd(0)->autoDefault());
         tab->hide();
         const int index = Loop_Idx;
         connect(tab, &QPushButton::clicked, this, [this, index] { PCmd_Click(index); });

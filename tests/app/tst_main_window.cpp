@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 #include <QSignalSpy>
 
 using namespace cv;
@@ -29,6 +31,9 @@ private slots:
     void pageFrameIsRaisedEdge();
     void tabKeyWalksPageThenTabButtons();
     void tabFromLastFieldOfPage3ReachesPCmd4();
+    void tabButtonsPressedFromKeyboard_data();
+    void tabButtonsPressedFromKeyboard();
+    void messageBoxAsShown();
     void menuShortcutsWorkFromAField_data();
     void menuShortcutsWorkFromAField();
     void exitEndsWithoutQuestion();
@@ -311,6 +316,55 @@ void MainWindowTest::tabFromLastFieldOfPage3ReachesPCmd4() {
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1(31)"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("PCmd(4)"));
+}
+
+void MainWindowTest::tabButtonsPressedFromKeyboard_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void MainWindowTest::tabButtonsPressedFromKeyboard() {
+    QFETCH(int, key);
+    WindowFixture f;
+    f.pcmd(4)->setFocus();
+    QTest::keyClick(f.pcmd(4), Qt::Key(key));
+    QVERIFY(f.page(4)->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), f.text1(21));
+}
+
+void MainWindowTest::messageBoxAsShown() {
+    // The real box: OK only, the title, the icon, the text set to the right
+    // of a box laid out left to right, carriage returns as line breaks.
+    setMessageHandler({});
+    QWidget parent;
+    parent.setLayoutDirection(Qt::RightToLeft);
+    QString shownText;
+    Qt::Alignment alignment;
+    Qt::LayoutDirection direction = Qt::RightToLeft;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        shownText = box->text();
+        alignment = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->alignment();
+        direction = box->layoutDirection();
+        buttons = box->standardButtons();
+        icon = box->icon();
+        title = box->windowTitle();
+        box->accept();
+    });
+    showMessage(&parent, QStringLiteral("عنوان"), QStringLiteral("تم حفظ بيانات سيرة:\r\rعلي <b>"),
+                MessageIcon::Information);
+    QCOMPARE(shownText, QStringLiteral("تم حفظ بيانات سيرة:\n\nعلي <b>"));
+    QCOMPARE(title, QStringLiteral("عنوان"));
+    QCOMPARE(icon, QMessageBox::Information);
+    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(direction, Qt::LeftToRight);
+    QVERIFY(alignment & Qt::AlignRight);
+    QVERIFY(alignment & Qt::AlignAbsolute);
 }
 
 void MainWindowTest::menuShortcutsWorkFromAField_data() {
