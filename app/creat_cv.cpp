@@ -41,7 +41,6 @@ const QColor kBlue(0, 0, 255);
 
 constexpr int kPageCount = 5;
 constexpr int kThumbnailCount = 3;
-const QString kDataFileName = QStringLiteral("CVDat.MRV");
 
 QFont screenFont(double pointSize) {
     QFont font(kScreenFont);
@@ -132,7 +131,7 @@ Creat_CV::Creat_CV(const QString& programFolder, QWidget* parent)
     setCentralWidget(client_);
 
     dataFile_ = std::make_unique<CvDataFile>(html::programFolderWithSeparator(programFolder_) +
-                                             kDataFileName);
+                                             CvDataFile::fileName());
 
     buildMenu();
     buildDesignTimeControls();
