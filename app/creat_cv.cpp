@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -713,6 +714,22 @@ bool Creat_CV::eventFilter(QObject* watched, QEvent* event) {
         Text1_KeyPress(index, KeyAscii);
         if (KeyAscii == 0)
             return true; // swallowed
+        break;
+    }
+    case QEvent::InputMethod: {
+        // Characters an input method commits are typed too: each goes
+        // through the same filter, and only those it lets through arrive.
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        const QString committed = input->commitString();
+        QString passed;
+        for (QChar c : committed) {
+            int KeyAscii = c.unicode();
+            Text1_KeyPress(index, KeyAscii);
+            if (KeyAscii != 0)
+                passed += c;
+        }
+        if (passed != committed)
+            input->setCommitString(passed, input->replacementStart(), input->replacementLength());
         break;
     }
     default:

@@ -18,6 +18,8 @@ private slots:
     void keyFilter();
     void controlShortcutsInNumericFields_data();
     void controlShortcutsInNumericFields();
+    void inputMethodTextIsFiltered_data();
+    void inputMethodTextIsFiltered();
     void programTextPassesNoFilter();
     void enterMovesAlongKeyboardOrder_data();
     void enterMovesAlongKeyboardOrder();
@@ -129,6 +131,28 @@ void FieldEntryTest::controlShortcutsInNumericFields() {
     QLineEdit* edit = f.text1(field);
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), shown);
+}
+
+void FieldEntryTest::inputMethodTextIsFiltered_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("numeric field") << 3 << QStringLiteral("+٥5 ب-1") << "5 -1";
+    QTest::newRow("text field") << 6 << QStringLiteral("+٥5 ب") << QStringLiteral("+٥5 ب");
+}
+
+void FieldEntryTest::inputMethodTextIsFiltered() {
+    QFETCH(int, field);
+    QFETCH(QString, committed);
+    QFETCH(QString, shown);
+    WindowFixture f;
+    f.window->PCmd_Click(pageOf(field));
+    QLineEdit* edit = f.text1(field);
+    edit->setFocus();
+    QInputMethodEvent event;
+    event.setCommitString(committed);
+    QCoreApplication::sendEvent(edit, &event);
     QCOMPARE(edit->text(), shown);
 }
 
