@@ -17,6 +17,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void windowIsShownWithFixedSize();
+    void everyControlIsNamed();
     void controlGeometry_data();
     void controlGeometry();
     void captionsAndFonts_data();
@@ -57,6 +58,33 @@ void MainWindowTest::windowIsShownWithFixedSize() {
     QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(w->pos(), QPoint(189, 84));
     QCOMPARE(w->layoutDirection(), Qt::RightToLeft);
+}
+
+void MainWindowTest::everyControlIsNamed() {
+    WindowFixture f;
+    QStringList widgets{"Combo1", "BBox"};
+    const struct {
+        const char* array;
+        int count;
+    } arrays[] = {{"Text1", 33}, {"CVLab", 23}, {"Label1", 5}, {"PW1", 5},     {"PT1", 5},
+                  {"PLab1", 5},  {"PCmd", 5},   {"Option1", 4}, {"Style_Pic", 3}, {"Style_Titl", 3}};
+    for (const auto& a : arrays) {
+        for (int i = 0; i < a.count; ++i)
+            widgets << QStringLiteral("%1(%2)").arg(QLatin1String(a.array)).arg(i);
+    }
+    for (const QString& name : widgets) {
+        const QList<QWidget*> found = f.window->findChildren<QWidget*>(name);
+        QVERIFY2(found.size() == 1, qPrintable(name));
+    }
+    const QStringList actions{"CVNew",  "lin2",  "CVOpen", "CVOpens(0)", "SaveCV", "CVSaveAs",
+                              "LLin1",  "CVExport2html", "CV_SaveAs_HTML_Tasmim(0)",
+                              "CV_SaveAs_HTML_Tasmim(2)", "CV_SaveAs_HTML_Tasmim(3)",
+                              "CV_SaveAs_HTML_Tasmim(4)", "CV_SaveAs_HTML_Tasmim(5)",
+                              "CV_SaveAs_HTML_Tasmim(6)", "CV_SaveAs_HTML_Tasmim(7)", "Lin3",
+                              "CVDelete", "Lin1", "CVExet", "Fil1"};
+    for (const QString& name : actions)
+        QVERIFY2(f.window->findChildren<QAction*>(name).size() == 1, qPrintable(name));
+    QVERIFY(!f.window->findChild<QAction*>(QStringLiteral("CV_SaveAs_HTML_Tasmim(1)")));
 }
 
 void MainWindowTest::controlGeometry_data() {
