@@ -1036,7 +1036,7 @@ void Creat_CV::exportDesign(int designIndex) {
         PCmd_Click(2);
         return;
     }
-    Html_File_Path = Work_Str + owner + html::pageFileEnding(designIndex);
+    Html_File_Path = html::pagePath(Work_Str, designIndex, current);
     const QByteArray bytes = html::encodePage(html::designPage(designIndex, current));
     QString reason;
     if (!html::writePage(Html_File_Path, bytes, &reason)) {
