@@ -131,8 +131,7 @@ Creat_CV::Creat_CV(const QString& programFolder, QWidget* parent)
     client_->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(client_);
 
-    dataFile_ = std::make_unique<CvDataFile>(html::programFolderWithSeparator(programFolder_) +
-                                             CvDataFile::fileName());
+    dataFile_ = std::make_unique<CvDataFile>(CvDataFile::pathInFolder(programFolder_));
 
     buildMenu();
     buildDesignTimeControls();
@@ -1025,7 +1024,7 @@ void Creat_CV::Convirt_2HTML_CV_Nmozaj3() {
 
 void Creat_CV::exportDesign(int designIndex) {
     // Frame start: the page is the program folder + the owner name + ending.
-    Work_Str = html::programFolderWithSeparator(programFolder_);
+    Work_Str = programFolderWithSeparator(programFolder_);
     const CvScreen current = screen();
     const QString owner = trimSpaces(current.text[kOwnerNameField]);
     if (!html::isUsableFileName(owner, designIndex)) {

@@ -88,12 +88,6 @@ QByteArray encodePage(const QString& pageText) {
     return encodeCp1256Html(pageText);
 }
 
-QString programFolderWithSeparator(const QString& folder) {
-    if (folder.endsWith(u'/') || folder.endsWith(u'\\'))
-        return folder;
-    return folder + u'/';
-}
-
 QString pageFileEnding(int designIndex) {
     if (designIndex < 0 || designIndex >= kDesignCount)
         return {};
@@ -105,7 +99,7 @@ QString pagePath(const QString& programFolder, int designIndex, const cv::CvScre
     const QString ending = pageFileEnding(designIndex);
     if (ending.isEmpty())
         return {};
-    return programFolderWithSeparator(programFolder) + ownerName(screen) + ending;
+    return cv::programFolderWithSeparator(programFolder) + ownerName(screen) + ending;
 }
 
 bool isUsableFileName(const QString& ownerName, int designIndex) {

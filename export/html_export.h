@@ -23,11 +23,6 @@ QString designPage(int designIndex, const cv::CvScreen& screen);
 // numeric character references; nothing else is escaped.
 QByteArray encodePage(const QString& pageText);
 
-// The program folder with a separator at its end: a folder that already ends
-// in "/" or "\" (a root such as "/" or "C:\") is taken as it is; otherwise
-// "/" is appended.
-QString programFolderWithSeparator(const QString& folder);
-
 // "1.HTM", "2.HTM", "3.HTM" for design index 0, 1, 2; empty otherwise.
 QString pageFileEnding(int designIndex);
 
@@ -36,13 +31,13 @@ QString pageFileEnding(int designIndex);
 QString pagePath(const QString& programFolder, int designIndex, const cv::CvScreen& screen);
 
 // Whether the trimmed owner name followed by the design's ending can be a
-// page's file name on Linux and on Windows. It cannot when the name holds a
-// control character (NUL included) or one of / \ : * ? " < > |, when it is
-// "." or "..", when name + ending is a Windows device name (COM1.HTM,
-// LPT2.HTM, ...), or when name + ending is longer than 248 bytes in the
-// file-name encoding: 255 less the 7 of the ".XXXXXX" that the safe write
-// adds for its temporary file beside the page. False for a design index that
-// names no design.
+// page's file name in the program folder on this platform. It cannot when
+// the name holds "/", "\" or NUL (and on Windows also a control character,
+// one of : * ? " < > | or a device name such as COM1.HTM), when it is "." or
+// "..", or when name + ending is longer than 248 bytes in the file-name
+// encoding: 255 less the 7 of the ".XXXXXX" that the safe write adds for its
+// temporary file beside the page. False for a design index that names no
+// design.
 bool isUsableFileName(const QString& ownerName, int designIndex);
 
 // Writes the page through a temporary file in the same folder that is

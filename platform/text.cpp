@@ -20,4 +20,10 @@ QString fitToWidth(const QString& text, int width) {
     return text + QString(width - text.size(), u' ');
 }
 
+QString programFolderWithSeparator(const QString& folder) {
+    if (folder.endsWith(u'/') || folder.endsWith(u'\\'))
+        return folder;
+    return folder + u'/';
+}
+
 } // namespace cv

@@ -14,4 +14,9 @@ QString trimSpaces(const QString& text);
 // when shorter, cut after the width-th unit when longer.
 QString fitToWidth(const QString& text, int width);
 
+// The program folder with a separator at its end, where the data file and
+// the pages are put: a folder that already ends in "/" or "\" (a root such
+// as "/" or "C:\") is taken as it is; otherwise "/" is appended.
+QString programFolderWithSeparator(const QString& folder);
+
 } // namespace cv

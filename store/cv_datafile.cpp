@@ -1,6 +1,7 @@
 #include "store/cv_datafile.h"
 
 #include "platform/safe_file.h"
+#include "platform/text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +19,7 @@ QString CvDataFile::fileName() {
 }
 
 QString CvDataFile::pathInFolder(const QString& folder) {
-    return QDir(folder).filePath(fileName());
+    return programFolderWithSeparator(folder) + fileName();
 }
 
 CvDataFile::CvDataFile(const QString& path) : m_path(path), m_file(path) {}

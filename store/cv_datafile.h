@@ -17,7 +17,8 @@ class CvDataFile {
 public:
     // The name of the data file in the program folder.
     static QString fileName();
-    // folder + "/" + fileName().
+    // The data file in a program folder (separator rule of
+    // programFolderWithSeparator).
     static QString pathInFolder(const QString& folder);
 
     explicit CvDataFile(const QString& path);

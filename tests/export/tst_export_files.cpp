@@ -2,6 +2,7 @@
 // folder and page path, which owner names can be file names, and the safe
 // write that never harms an existing page.
 #include "export/html_export.h"
+#include "platform/text.h"
 #include "export_fixture.h"
 #include "platform/codepage.h"
 
@@ -107,7 +108,7 @@ void TestExportFiles::programFolderWithSeparator_data() {
 void TestExportFiles::programFolderWithSeparator() {
     QFETCH(QString, folder);
     QFETCH(QString, expected);
-    QCOMPARE(cv::html::programFolderWithSeparator(folder), expected);
+    QCOMPARE(cv::programFolderWithSeparator(folder), expected);
 }
 
 void TestExportFiles::pageFileEnding_data() {
