@@ -148,8 +148,8 @@ QString Creat_CV::applicationTitle() {
 // ---------------------------------------------------------------------------
 // Controls as designed (pages and tab buttons get their places at start-up).
 
-QLabel* Creat_CV::addCaption(QLabel* label, double left, double top, double width,
-                             double height, double pointSize, bool autoSize) {
+QLabel* Creat_CV::addCaption(QLabel* label, double left, double top, double width, double height,
+                             double pointSize, bool autoSize) {
     label->setLayoutDirection(Qt::RightToLeft);
     label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop);
     label->setAutoFillBackground(false);
@@ -246,11 +246,10 @@ void Creat_CV::buildPage0() {
     }
     for (int k = 0; k < kThumbnailCount; ++k) {
         auto* thumb = Style_Pic.add(k, new PicturePanel(page));
-        setTwipsGeometry(thumb, QRectF(thumbs[k].left, thumbs[k].top, thumbs[k].width,
-                                       thumbs[k].height));
+        setTwipsGeometry(thumb,
+                         QRectF(thumbs[k].left, thumbs[k].top, thumbs[k].width, thumbs[k].height));
         thumb->setBorderSingle(k == 0);
-        thumb->setPicture(
-            QPixmap(QStringLiteral(":/thumbnails/design%1.png").arg(k + 1)));
+        thumb->setPicture(QPixmap(QStringLiteral(":/thumbnails/design%1.png").arg(k + 1)));
         thumb->setFocusPolicy(Qt::StrongFocus);
         thumb->setAccessibleName(QString::fromUtf16(titles[k]));
         connect(thumb, &PicturePanel::gotFocus, this, [this, k] { Style_Pic_GotFocus(k); });
@@ -279,13 +278,16 @@ void Creat_CV::buildPage0() {
 
 void Creat_CV::buildPage1() {
     PicturePanel* page = PW1(1);
-    addCaption(Label1.add(1, new CaptionLabel(label1Caption(1), page)), 4110, 735, 1395, 315, 12, false);
+    addCaption(Label1.add(1, new CaptionLabel(label1Caption(1), page)), 4110, 735, 1395, 315, 12,
+               false);
     addField(0, 1, 100, 735, 3990, 300);
     addField(1, 1, 100, 1185, 3990, 300);
     addField(2, 1, 100, 1680, 3990, 300);
-    addCaption(CVLab.add(0, new CaptionLabel(cvLabCaption(0), page)), 4110, 2280, 1395, 315, 12, false);
+    addCaption(CVLab.add(0, new CaptionLabel(cvLabCaption(0), page)), 4110, 2280, 1395, 315, 12,
+               false);
     addField(3, 1, 100, 2280, 3990, 300);
-    addCaption(CVLab.add(1, new CaptionLabel(cvLabCaption(1), page)), 4095, 2805, 1395, 315, 12, false);
+    addCaption(CVLab.add(1, new CaptionLabel(cvLabCaption(1), page)), 4095, 2805, 1395, 315, 12,
+               false);
     addField(4, 1, 100, 2805, 3990, 300);
     addCaption(CVLab.add(19, new CaptionLabel(cvLabCaption(19), page)), 4095, 3285, 1395, 315, 12,
                false);
@@ -293,26 +295,32 @@ void Creat_CV::buildPage1() {
     addCaption(CVLab.add(20, new CaptionLabel(cvLabCaption(20), page)), 4095, 3720, 1395, 315, 12,
                false);
     addField(7, 1, 105, 3720, 3990, 300);
-    addCaption(CVLab.add(2, new CaptionLabel(cvLabCaption(2), page)), 4095, 4140, 1350, 315, 12, true);
+    addCaption(CVLab.add(2, new CaptionLabel(cvLabCaption(2), page)), 4095, 4140, 1350, 315, 12,
+               true);
     addField(5, 1, 100, 4140, 3990, 300);
 }
 
 void Creat_CV::buildPage2() {
     PicturePanel* page = PW1(2);
-    addCaption(Label1.add(2, new CaptionLabel(label1Caption(2), page)), 4305, 690, 1395, 315, 12, false);
+    addCaption(Label1.add(2, new CaptionLabel(label1Caption(2), page)), 4305, 690, 1395, 315, 12,
+               false);
     addField(6, 2, 300, 705, 4000, 285);
-    addCaption(CVLab.add(4, new CaptionLabel(cvLabCaption(4), page)), 4305, 1290, 1695, 300, 0, false);
+    addCaption(CVLab.add(4, new CaptionLabel(cvLabCaption(4), page)), 4305, 1290, 1695, 300, 0,
+               false);
     Combo1 = new QComboBox(page);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(false);
     Combo1->setLayoutDirection(Qt::RightToLeft);
     Combo1->setAccessibleName(spokenCaption(cvLabCaption(4)));
     setTwipsGeometry(Combo1, QRectF(300, 1260, 4005, 315));
-    addCaption(CVLab.add(5, new CaptionLabel(cvLabCaption(5), page)), 4305, 1830, 1695, 300, 0, false);
+    addCaption(CVLab.add(5, new CaptionLabel(cvLabCaption(5), page)), 4305, 1830, 1695, 300, 0,
+               false);
     addField(8, 2, 300, 1800, 4000, 285);
-    addCaption(CVLab.add(6, new CaptionLabel(cvLabCaption(6), page)), 4305, 2340, 1695, 300, 0, false);
+    addCaption(CVLab.add(6, new CaptionLabel(cvLabCaption(6), page)), 4305, 2340, 1695, 300, 0,
+               false);
     addField(9, 2, 300, 2310, 4000, 285);
-    addCaption(CVLab.add(7, new CaptionLabel(cvLabCaption(7), page)), 4305, 2835, 1695, 300, 0, false);
+    addCaption(CVLab.add(7, new CaptionLabel(cvLabCaption(7), page)), 4305, 2835, 1695, 300, 0,
+               false);
     addField(10, 2, 300, 2820, 4000, 285);
 }
 
@@ -320,12 +328,14 @@ void Creat_CV::buildPage3() {
     PicturePanel* page = PW1(3);
     const double w = 3990;
     const double h = 300;
-    addCaption(CVLab.add(8, new CaptionLabel(cvLabCaption(8), page)), 4095, 480, 1545, 195, 0, false);
+    addCaption(CVLab.add(8, new CaptionLabel(cvLabCaption(8), page)), 4095, 480, 1545, 195, 0,
+               false);
     addField(11, 3, 100, 450, w, h);
     addField(12, 3, 120, 885, w, h);
     addField(13, 3, 100, 1275, w, h);
     addField(14, 3, 100, 1680, w, h);
-    addCaption(CVLab.add(9, new CaptionLabel(cvLabCaption(9), page)), 4095, 2265, 1545, 195, 0, false);
+    addCaption(CVLab.add(9, new CaptionLabel(cvLabCaption(9), page)), 4095, 2265, 1545, 195, 0,
+               false);
     addField(15, 3, 100, 2205, w, h);
     addField(16, 3, 120, 2670, w, h);
     addCaption(CVLab.add(10, new CaptionLabel(cvLabCaption(10), page)), 4095, 3225, 1545, 195, 0,
@@ -335,9 +345,11 @@ void Creat_CV::buildPage3() {
     addCaption(CVLab.add(11, new CaptionLabel(cvLabCaption(11), page)), 4095, 4125, 1545, 195, 0,
                false);
     addField(19, 3, 100, 4095, w, h);
-    addCaption(CVLab.add(12, new CaptionLabel(cvLabCaption(12), page)), 4095, 4620, 1275, 195, 0, true);
+    addCaption(CVLab.add(12, new CaptionLabel(cvLabCaption(12), page)), 4095, 4620, 1275, 195, 0,
+               true);
     addField(20, 3, 100, 4575, w, h);
-    addCaption(CVLab.add(17, new CaptionLabel(cvLabCaption(17), page)), 4110, 5115, 1275, 195, 0, true);
+    addCaption(CVLab.add(17, new CaptionLabel(cvLabCaption(17), page)), 4110, 5115, 1275, 195, 0,
+               true);
     const struct {
         double left, width;
     } options[kOptionCount] = {{3270, 750}, {2310, 645}, {1110, 870}, {120, 705}};
@@ -351,17 +363,20 @@ void Creat_CV::buildPage3() {
         option->installEventFilter(this);
     }
     Option1(3)->setChecked(true);
-    addCaption(CVLab.add(18, new CaptionLabel(cvLabCaption(18), page)), 4110, 5565, 1260, 195, 0, true);
+    addCaption(CVLab.add(18, new CaptionLabel(cvLabCaption(18), page)), 4110, 5565, 1260, 195, 0,
+               true);
     addField(31, 3, 135, 5535, w, h)->setKeepSelectionWithoutFocus(true);
 }
 
 void Creat_CV::buildPage4() {
     PicturePanel* page = PW1(4);
-    addCaption(CVLab.add(13, new CaptionLabel(cvLabCaption(13), page)), 4305, 840, 1200, 195, 0, false);
+    addCaption(CVLab.add(13, new CaptionLabel(cvLabCaption(13), page)), 4305, 840, 1200, 195, 0,
+               false);
     addField(21, 4, 100, 780, 4200, 300);
     addField(22, 4, 100, 1230, 4200, 300);
     addField(23, 4, 100, 1695, 4200, 300);
-    addCaption(CVLab.add(14, new CaptionLabel(cvLabCaption(14), page)), 4305, 2295, 1200, 195, 0, true);
+    addCaption(CVLab.add(14, new CaptionLabel(cvLabCaption(14), page)), 4305, 2295, 1200, 195, 0,
+               true);
     addField(24, 4, 100, 2235, 4200, 300);
     QLabel* awards = addCaption(CVLab.add(15, new CaptionLabel(cvLabCaption(15), page)), 4305, 2850,
                                 1200, 195, 0, true);
@@ -374,7 +389,8 @@ void Creat_CV::buildPage4() {
     QLabel* phoneHeading = addCaption(CVLab.add(22, new CaptionLabel(cvLabCaption(22), page)), 900,
                                       3855, 720, 195, 0, true);
     phoneHeading->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop);
-    addCaption(CVLab.add(16, new CaptionLabel(cvLabCaption(16), page)), 4305, 4185, 1200, 195, 0, false);
+    addCaption(CVLab.add(16, new CaptionLabel(cvLabCaption(16), page)), 4305, 4185, 1200, 195, 0,
+               false);
     addField(27, 4, 2325, 4185, 2000, 300);
     addField(28, 4, 240, 4185, 2000, 300);
     addField(29, 4, 2325, 4635, 2000, 300);
@@ -415,8 +431,7 @@ void Creat_CV::buildMenu() {
     connect(first, &QAction::triggered, this, [this] { CVOpens_Click(0); });
     SaveCV = addItem(Fil1, QStringLiteral("SaveCV"), QStringLiteral("&حفظ السيرة الحالية"),
                      QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveCV_Click(); });
-    CVSaveAs = addItem(Fil1, QStringLiteral("CVSaveAs"),
-                       QStringLiteral("&حفظ باسم السيرة الحالية"),
+    CVSaveAs = addItem(Fil1, QStringLiteral("CVSaveAs"), QStringLiteral("&حفظ باسم السيرة الحالية"),
                        QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] { CVSaveAs_Click(); });
     addSeparator(Fil1, QStringLiteral("LLin1"));
     CVExport2html = Fil1->addMenu(QStringLiteral("حفظ بصيغة  HTML"));
@@ -426,9 +441,8 @@ void Creat_CV::buildMenu() {
     const struct {
         int member;
         const char16_t* caption;
-    } designs[] = {{0, nullptr},          {2, u"تصميم متقدم"}, {3, nullptr},
-                   {4, u"تصميم  معاصر"}, {5, nullptr},        {6, u"تصميم  متميز"},
-                   {7, nullptr}};
+    } designs[] = {{0, nullptr}, {2, u"تصميم متقدم"},  {3, nullptr}, {4, u"تصميم  معاصر"},
+                   {5, nullptr}, {6, u"تصميم  متميز"}, {7, nullptr}};
     for (const auto& d : designs) {
         QAction* item = d.caption ? CVExport2html->addAction(QString::fromUtf16(d.caption))
                                   : CVExport2html->addSeparator();
@@ -777,9 +791,8 @@ void Creat_CV::Style_Pic_GotFocus(int Index) {
         setTextColor(Style_Titl(Loop_Idx), kGrey);
     }
     BBox->hide();
-    setTwipsGeometry(BBox, QRectF(twipsLeft(Style_Pic(Index)) + 60,
-                                  twipsTop(Style_Pic(Index)) + 60, twipsWidth(BBox),
-                                  twipsHeight(BBox)));
+    setTwipsGeometry(BBox, QRectF(twipsLeft(Style_Pic(Index)) + 60, twipsTop(Style_Pic(Index)) + 60,
+                                  twipsWidth(BBox), twipsHeight(BBox)));
     letPendingEventsRun();
     BBox->show();
     BBox->lower();
@@ -1028,10 +1041,11 @@ void Creat_CV::exportDesign(int designIndex) {
     const CvScreen current = screen();
     const QString owner = trimSpaces(current.text[kOwnerNameField]);
     if (!html::isUsableFileName(owner, designIndex)) {
-        showError(QStringLiteral("لايمكن الاستمرار !!!    اسم صاحب السيرة لا يصلح اسماً لملف الصفحة") +
-                  u'\r' +
-                  QStringLiteral("(لا يكون \".\" أو \"..\"، ولا يحوي / أو \\، ولا يطول عن حد "
-                                 "أسماء الملفات)"));
+        showError(
+            QStringLiteral("لايمكن الاستمرار !!!    اسم صاحب السيرة لا يصلح اسماً لملف الصفحة") +
+            u'\r' +
+            QStringLiteral("(لا يكون \".\" أو \"..\"، ولا يحوي / أو \\، ولا يطول عن حد "
+                           "أسماء الملفات)"));
         PCmd_Click(2);
         return;
     }

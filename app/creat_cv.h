@@ -80,8 +80,7 @@ private:
 
     QLabel* addCaption(QLabel* label, double left, double top, double width, double height,
                        double pointSize, bool autoSize);
-    cv::FieldEdit* addField(int k, int page, double left, double top, double width,
-                            double height);
+    cv::FieldEdit* addField(int k, int page, double left, double top, double width, double height);
 
     // Export: one procedure per design, each from frame start to frame end.
     void Convirt_2HTML_CV_Nmozaj1();

@@ -48,7 +48,8 @@ void showMessageBox(QWidget* parent, const QString& title, const QString& text, 
 
 void postKey(QObject* receiver, int key, Qt::KeyboardModifiers pressModifiers,
              Qt::KeyboardModifiers releaseModifiers, const QString& text = {}) {
-    QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyPress, key, pressModifiers, text));
+    QCoreApplication::postEvent(receiver,
+                                new QKeyEvent(QEvent::KeyPress, key, pressModifiers, text));
     QCoreApplication::postEvent(receiver,
                                 new QKeyEvent(QEvent::KeyRelease, key, releaseModifiers, text));
 }
@@ -140,8 +141,8 @@ void prepareApplicationLook() {
                                {QStringLiteral("Amiri"), QStringLiteral("Noto Naskh Arabic"),
                                 QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Noto Sans Arabic"),
-                                QStringLiteral("DejaVu Sans")});
+                               {QStringLiteral("Liberation Sans"),
+                                QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")});
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);
 }

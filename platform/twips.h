@@ -42,9 +42,17 @@ void setTwipsLeft(QWidget* widget, double left);
 void setTwipsTop(QWidget* widget, double top);
 void setTwipsWidth(QWidget* widget, double width);
 void setTwipsHeight(QWidget* widget, double height);
-inline double twipsLeft(const QWidget* w) { return twipsGeometry(w).x(); }
-inline double twipsTop(const QWidget* w) { return twipsGeometry(w).y(); }
-inline double twipsWidth(const QWidget* w) { return twipsGeometry(w).width(); }
-inline double twipsHeight(const QWidget* w) { return twipsGeometry(w).height(); }
+inline double twipsLeft(const QWidget* w) {
+    return twipsGeometry(w).x();
+}
+inline double twipsTop(const QWidget* w) {
+    return twipsGeometry(w).y();
+}
+inline double twipsWidth(const QWidget* w) {
+    return twipsGeometry(w).width();
+}
+inline double twipsHeight(const QWidget* w) {
+    return twipsGeometry(w).height();
+}
 
 } // namespace cv

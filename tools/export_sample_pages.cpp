@@ -24,39 +24,39 @@ namespace {
 cv::CvScreen sampleCv() {
     cv::CvScreen screen = cv::CvScreen::atStartUp();
     const char16_t* const texts[cv::kTextFieldCount] = {
-        u"ص.ب 4821 - شارع الملك فهد",              // 0 address, line 1
-        u"حي الروضة - جدة 21589",                   // 1 address, line 2
-        u"المملكة العربية السعودية",               // 2 address, line 3
-        u"012-6654210",                             // 3 telephone
-        u"012-6654211",                             // 4 fax
-        u"yousef.alharthi@example.com",             // 5 e-mail
-        u"يوسف عبدالله الحارثي",                    // 6 owner name
-        u"0561 224 390",                            // 7 pager
-        u"سعودي",                                   // 8 nationality
-        u"1985/03/12",                              // 9 date of birth
-        u"الطائف",                                  // 10 place of birth
-        u"بكالوريوس هندسة كهربائية - جامعة الملك عبدالعزيز 2007", // 11 education
-        u"دبلوم عال في إدارة المشاريع 2011",         // 12
-        u"الثانوية العامة - القسم العلمي 2002",      // 13
-        u"دورة السلامة المهنية - أرامكو 2009",       // 14
-        u"شهادة محترف إدارة المشاريع PMP",           // 15 qualifications
-        u"عضو الهيئة السعودية للمهندسين",            // 16
-        u"مهندس صيانة في الشركة السعودية للكهرباء 2007 - 2012", // 17 experience
-        u"مدير مشاريع في شركة البحر الأحمر للمقاولات منذ 2012", // 18
+        u"ص.ب 4821 - شارع الملك فهد",                              // 0 address, line 1
+        u"حي الروضة - جدة 21589",                                  // 1 address, line 2
+        u"المملكة العربية السعودية",                               // 2 address, line 3
+        u"012-6654210",                                            // 3 telephone
+        u"012-6654211",                                            // 4 fax
+        u"yousef.alharthi@example.com",                            // 5 e-mail
+        u"يوسف عبدالله الحارثي",                                   // 6 owner name
+        u"0561 224 390",                                           // 7 pager
+        u"سعودي",                                                  // 8 nationality
+        u"1985/03/12",                                             // 9 date of birth
+        u"الطائف",                                                 // 10 place of birth
+        u"بكالوريوس هندسة كهربائية - جامعة الملك عبدالعزيز 2007",  // 11 education
+        u"دبلوم عال في إدارة المشاريع 2011",                       // 12
+        u"الثانوية العامة - القسم العلمي 2002",                    // 13
+        u"دورة السلامة المهنية - أرامكو 2009",                     // 14
+        u"شهادة محترف إدارة المشاريع PMP",                         // 15 qualifications
+        u"عضو الهيئة السعودية للمهندسين",                          // 16
+        u"مهندس صيانة في الشركة السعودية للكهرباء 2007 - 2012",    // 17 experience
+        u"مدير مشاريع في شركة البحر الأحمر للمقاولات منذ 2012",    // 18
         u"تخطيط المشاريع، قيادة فرق العمل، برامج الحاسب المكتبية", // 19 skills
-        u"العربية",                                 // 20 mother tongue
-        u"القراءة في التاريخ والأدب",               // 21 hobbies
-        u"السباحة وركوب الدراجات",                  // 22
-        u"التصوير الفوتوغرافي",                     // 23
-        u"المساهمة في تنفيذ مشاريع البنية التحتية بجودة عالية", // 24 objective
-        u"جائزة الموظف المثالي 2010",               // 25 awards
-        u"شهادة تقدير لإنجاز مشروع محطة التحلية 2015", // 26
-        u"م. خالد سعيد الغامدي",                    // 27 first referee
-        u"0505 118 742",                            // 28
-        u"د. سامي محمد العتيبي",                    // 29 second referee
-        u"0554 301 669",                            // 30
-        u"الفرنسية - مبتدئ",                        // 31 other languages
-        u"0503 772 145",                            // 32 mobile
+        u"العربية",                                                // 20 mother tongue
+        u"القراءة في التاريخ والأدب",                              // 21 hobbies
+        u"السباحة وركوب الدراجات",                                 // 22
+        u"التصوير الفوتوغرافي",                                    // 23
+        u"المساهمة في تنفيذ مشاريع البنية التحتية بجودة عالية",    // 24 objective
+        u"جائزة الموظف المثالي 2010",                              // 25 awards
+        u"شهادة تقدير لإنجاز مشروع محطة التحلية 2015",             // 26
+        u"م. خالد سعيد الغامدي",                                   // 27 first referee
+        u"0505 118 742",                                           // 28
+        u"د. سامي محمد العتيبي",                                   // 29 second referee
+        u"0554 301 669",                                           // 30
+        u"الفرنسية - مبتدئ",                                       // 31 other languages
+        u"0503 772 145",                                           // 32 mobile
     };
     for (int k = 0; k < cv::kTextFieldCount; ++k)
         screen.text[k] = QString::fromUtf16(texts[k]);
@@ -90,7 +90,8 @@ int main(int argc, char* argv[]) {
         const QString path = QDir(folder).filePath(QStringLiteral("design%1.htm").arg(design + 1));
         QString error;
         if (!cv::html::writePage(path, cv::html::encodePage(page), &error)) {
-            std::fprintf(stderr, "export_sample_pages: %s: %s\n", qPrintable(path), qPrintable(error));
+            std::fprintf(stderr, "export_sample_pages: %s: %s\n", qPrintable(path),
+                         qPrintable(error));
             return 1;
         }
         std::printf("%s\n", qPrintable(path));

@@ -86,16 +86,24 @@ void FieldEntryTest::keyFilter_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("phone: digits and separators") << 3 << "12/34-56 7" << "12/34-56 7";
-    QTest::newRow("phone: plus swallowed") << 3 << "+966" << "966";
-    QTest::newRow("phone: letters swallowed") << 4 << "a1b2" << "12";
+    QTest::newRow("phone: digits and separators") << 3 << "12/34-56 7"
+                                                  << "12/34-56 7";
+    QTest::newRow("phone: plus swallowed") << 3 << "+966"
+                                           << "966";
+    QTest::newRow("phone: letters swallowed") << 4 << "a1b2"
+                                              << "12";
     QTest::newRow("phone: Arabic letters swallowed") << 32 << QStringLiteral("٥ج5") << "5";
     QTest::newRow("phone: Arabic-Indic digits swallowed") << 7 << QStringLiteral("١٢٣") << "";
-    QTest::newRow("referee phone: full stop swallowed") << 28 << "1.2" << "12";
-    QTest::newRow("referee phone: brackets swallowed") << 30 << "(05)" << "05";
-    QTest::newRow("name takes anything") << 6 << QStringLiteral("علي +(1).") << QStringLiteral("علي +(1).");
-    QTest::newRow("nationality takes Latin") << 8 << "Saudi" << "Saudi";
-    QTest::newRow("e-mail takes @") << 5 << "a@b.sa" << "a@b.sa";
+    QTest::newRow("referee phone: full stop swallowed") << 28 << "1.2"
+                                                        << "12";
+    QTest::newRow("referee phone: brackets swallowed") << 30 << "(05)"
+                                                       << "05";
+    QTest::newRow("name takes anything")
+        << 6 << QStringLiteral("علي +(1).") << QStringLiteral("علي +(1).");
+    QTest::newRow("nationality takes Latin") << 8 << "Saudi"
+                                             << "Saudi";
+    QTest::newRow("e-mail takes @") << 5 << "a@b.sa"
+                                    << "a@b.sa";
 }
 
 void FieldEntryTest::keyFilter() {

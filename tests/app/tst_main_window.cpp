@@ -8,8 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QTimer>
 #include <QSignalSpy>
+#include <QTimer>
 
 using namespace cv;
 
@@ -66,8 +66,9 @@ void MainWindowTest::everyControlIsNamed() {
     const struct {
         const char* array;
         int count;
-    } arrays[] = {{"Text1", 33}, {"CVLab", 23}, {"Label1", 5}, {"PW1", 5},     {"PT1", 5},
-                  {"PLab1", 5},  {"PCmd", 5},   {"Option1", 4}, {"Style_Pic", 3}, {"Style_Titl", 3}};
+    } arrays[] = {{"Text1", 33},    {"CVLab", 23},    {"Label1", 5}, {"PW1", 5},
+                  {"PT1", 5},       {"PLab1", 5},     {"PCmd", 5},   {"Option1", 4},
+                  {"Style_Pic", 3}, {"Style_Titl", 3}};
     for (const auto& a : arrays) {
         for (int i = 0; i < a.count; ++i)
             widgets << QStringLiteral("%1(%2)").arg(QLatin1String(a.array)).arg(i);
@@ -76,12 +77,26 @@ void MainWindowTest::everyControlIsNamed() {
         const QList<QWidget*> found = f.window->findChildren<QWidget*>(name);
         QVERIFY2(found.size() == 1, qPrintable(name));
     }
-    const QStringList actions{"CVNew",  "lin2",  "CVOpen", "CVOpens(0)", "SaveCV", "CVSaveAs",
-                              "LLin1",  "CVExport2html", "CV_SaveAs_HTML_Tasmim(0)",
-                              "CV_SaveAs_HTML_Tasmim(2)", "CV_SaveAs_HTML_Tasmim(3)",
-                              "CV_SaveAs_HTML_Tasmim(4)", "CV_SaveAs_HTML_Tasmim(5)",
-                              "CV_SaveAs_HTML_Tasmim(6)", "CV_SaveAs_HTML_Tasmim(7)", "Lin3",
-                              "CVDelete", "Lin1", "CVExet", "Fil1"};
+    const QStringList actions{"CVNew",
+                              "lin2",
+                              "CVOpen",
+                              "CVOpens(0)",
+                              "SaveCV",
+                              "CVSaveAs",
+                              "LLin1",
+                              "CVExport2html",
+                              "CV_SaveAs_HTML_Tasmim(0)",
+                              "CV_SaveAs_HTML_Tasmim(2)",
+                              "CV_SaveAs_HTML_Tasmim(3)",
+                              "CV_SaveAs_HTML_Tasmim(4)",
+                              "CV_SaveAs_HTML_Tasmim(5)",
+                              "CV_SaveAs_HTML_Tasmim(6)",
+                              "CV_SaveAs_HTML_Tasmim(7)",
+                              "Lin3",
+                              "CVDelete",
+                              "Lin1",
+                              "CVExet",
+                              "Fil1"};
     for (const QString& name : actions)
         QVERIFY2(f.window->findChildren<QAction*>(name).size() == 1, qPrintable(name));
     QVERIFY(!f.window->findChild<QAction*>(QStringLiteral("CV_SaveAs_HTML_Tasmim(1)")));
@@ -205,10 +220,10 @@ void MainWindowTest::fileMenuItems() {
     QCOMPARE(names, (QStringList{"CVNew", "lin2", "CVOpen", "SaveCV", "CVSaveAs", "LLin1",
                                  "CVExport2html", "Lin3", "CVDelete", "Lin1", "CVExet"}));
     QCOMPARE(visibleCaptions,
-             (QStringList{QStringLiteral("سيرة ذاتية جديدة"), "-",
-                          QStringLiteral("&فتح سيرة ذاتية "), QStringLiteral("&حفظ السيرة الحالية"),
-                          QStringLiteral("&حفظ باسم السيرة الحالية"), "-",
-                          QStringLiteral("حفظ بصيغة  HTML"), "-", QStringLiteral("إنهاء البرنامج")}));
+             (QStringList{
+                 QStringLiteral("سيرة ذاتية جديدة"), "-", QStringLiteral("&فتح سيرة ذاتية "),
+                 QStringLiteral("&حفظ السيرة الحالية"), QStringLiteral("&حفظ باسم السيرة الحالية"),
+                 "-", QStringLiteral("حفظ بصيغة  HTML"), "-", QStringLiteral("إنهاء البرنامج")}));
     QCOMPARE(f.action("CVNew")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     QCOMPARE(f.action("SaveCV")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(f.action("CVSaveAs")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
@@ -304,11 +319,11 @@ void MainWindowTest::pageFrameIsRaisedEdge() {
     WindowFixture f;
     auto* page = qobject_cast<PicturePanel*>(f.page(3));
     const QColor face = page->backColor();
-    QCOMPARE(page->drawnPixel(1, 100), QColor(224, 224, 224)); // light left line
-    QCOMPARE(page->drawnPixel(2, 100), QColor(255, 255, 255)); // white left line
-    QCOMPARE(page->drawnPixel(374, 100), QColor(0, 0, 0));     // black right line
+    QCOMPARE(page->drawnPixel(1, 100), QColor(224, 224, 224));   // light left line
+    QCOMPARE(page->drawnPixel(2, 100), QColor(255, 255, 255));   // white left line
+    QCOMPARE(page->drawnPixel(374, 100), QColor(0, 0, 0));       // black right line
     QCOMPARE(page->drawnPixel(373, 100), QColor(128, 128, 128)); // grey right line
-    QCOMPARE(page->drawnPixel(100, 432), QColor(0, 0, 0));     // black bottom line
+    QCOMPARE(page->drawnPixel(100, 432), QColor(0, 0, 0));       // black bottom line
     QCOMPARE(page->drawnPixel(100, 431), QColor(128, 128, 128)); // grey bottom line
     QCOMPARE(page->drawnPixel(100, 100), face);
 }
@@ -316,9 +331,9 @@ void MainWindowTest::pageFrameIsRaisedEdge() {
 void MainWindowTest::tabKeyWalksPageThenTabButtons() {
     WindowFixture f;
     f.window->PCmd_Click(1);
-    const QStringList expected{"Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Text1(32)",
-                               "Text1(7)", "Text1(5)", "PCmd(4)",  "PCmd(3)",  "PCmd(2)",
-                               "PCmd(1)",  "PCmd(0)"};
+    const QStringList expected{"Text1(1)",  "Text1(2)", "Text1(3)", "Text1(4)",
+                               "Text1(32)", "Text1(7)", "Text1(5)", "PCmd(4)",
+                               "PCmd(3)",   "PCmd(2)",  "PCmd(1)",  "PCmd(0)"};
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1(0)"));
     for (const QString& next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -326,7 +341,8 @@ void MainWindowTest::tabKeyWalksPageThenTabButtons() {
     }
 
     f.window->PCmd_Click(2);
-    for (const QString& next : QStringList{"Combo1", "Text1(8)", "Text1(9)", "Text1(10)", "PCmd(4)"}) {
+    for (const QString& next :
+         QStringList{"Combo1", "Text1(8)", "Text1(9)", "Text1(10)", "PCmd(4)"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), next);
     }

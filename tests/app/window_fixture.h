@@ -32,10 +32,10 @@ public:
     // when empty.
     explicit WindowFixture(const QString& folder = {}) {
         folder_ = folder.isEmpty() ? temp_.path() : folder;
-        cv::setMessageHandler([this](QWidget*, const QString& title, const QString& text,
-                                     cv::MessageIcon icon) {
-            messages.push_back({title, text, icon});
-        });
+        cv::setMessageHandler(
+            [this](QWidget*, const QString& title, const QString& text, cv::MessageIcon icon) {
+                messages.push_back({title, text, icon});
+            });
         cv::setBeepHandler([this] { ++beeps; });
         cv::setProgramStarter([this](const QString& program, const QStringList& arguments) {
             started.push_back({program, arguments});

@@ -2,9 +2,9 @@
 // folder and page path, which owner names can be file names, and the safe
 // write that never harms an existing page.
 #include "export/html_export.h"
-#include "platform/text.h"
 #include "export_fixture.h"
 #include "platform/codepage.h"
+#include "platform/text.h"
 
 #include <QDir>
 #include <QFile>
