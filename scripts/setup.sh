@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what building and running the program needs on a Debian machine:
-# the compiler and build tools, Qt 6 development files and Arabic fonts.
+# the compiler and build tools (and clang-format for the format check), Qt 6
+# development files and Arabic fonts.
 # Does nothing when everything is already there.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev
+packages=(g++ cmake ninja-build qt6-base-dev libgl-dev clang-format
           fonts-noto-core fonts-hosny-amiri fonts-dejavu-core)
 
 missing=()

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test, headless.
+# Sets up, checks the formatting, builds everything with warnings as errors
+# (the ci preset, under build/ci) and runs every test, headless.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$root/scripts/build.sh"
-cd "$root/build"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)"
+cd "$root"
+bash scripts/setup.sh
+bash scripts/check-format.sh
+cmake --preset ci >/dev/null
+cmake --build --preset ci --parallel "$(nproc)"
+ctest --preset ci --parallel "$(nproc)"

@@ -1,0 +1,51 @@
+// FolderLock: one program at a time on a program folder. The window holds it
+// for its whole run, and the command-line tool takes it for every command
+// that writes, so that two writers never count the records of the data file
+// at the same time. The lock is a QLockFile beside the data file.
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+#include <memory>
+
+namespace cv {
+
+class FolderLock {
+public:
+    enum class Outcome {
+        Locked,                // this process holds the folder now
+        HeldOnThisMachine,     // another running program on this machine holds it
+        HeldOnAnotherMachine,  // a program on another machine wrote the lock
+        Unavailable,           // no lock can be made here (read-only folder, full disk ...)
+    };
+
+    // The lock file's name in the program folder.
+    static QString fileName();
+
+    explicit FolderLock(const QString& programFolder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    // Tries once, without waiting. A lock left by a program of this machine
+    // that is no longer running is taken over; a lock written on another
+    // machine never is, since its program may still be running there.
+    Outcome acquire();
+    void release();
+    bool isLocked() const;
+
+    QString lockFilePath() const { return m_path; }
+    // Who holds the lock, after acquire() returned one of the Held outcomes.
+    QString holderHostName() const { return m_holderHost; }
+    qint64 holderPid() const { return m_holderPid; }
+    QString holderApplication() const { return m_holderApp; }
+
+private:
+    QString m_path;
+    std::unique_ptr<QLockFile> m_lock;
+    QString m_holderHost;
+    qint64 m_holderPid = 0;
+    QString m_holderApp;
+};
+
+} // namespace cv
