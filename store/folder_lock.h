@@ -13,10 +13,10 @@ namespace cv {
 class FolderLock {
 public:
     enum class Outcome {
-        Locked,                // this process holds the folder now
-        HeldOnThisMachine,     // another running program on this machine holds it
-        HeldOnAnotherMachine,  // a program on another machine wrote the lock
-        Unavailable,           // no lock can be made here (read-only folder, full disk ...)
+        Locked,               // this process holds the folder now
+        HeldOnThisMachine,    // another running program on this machine holds it
+        HeldOnAnotherMachine, // a program on another machine wrote the lock
+        Unavailable,          // no lock can be made here (read-only folder, full disk ...)
     };
 
     // The lock file's name in the program folder.
