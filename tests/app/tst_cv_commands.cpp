@@ -2,7 +2,7 @@
 // data file in a program folder of the test's own.
 #include "platform/text.h"
 #include "store/cv_record.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,16 +32,11 @@ void writeStore(const QString& folder, int records, int extraBytes = 0) {
     for (int n = 1; n <= records; ++n)
         bytes += recordFor(QStringLiteral("صاحب %1").arg(n)).toBytes();
     bytes += QByteArray(extraBytes, 'x');
-    QFile file(folder + QStringLiteral("/CVDat.MRV"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
+    QVERIFY(cvtest::writeFile(folder + QStringLiteral("/CVDat.MRV"), bytes));
 }
 
 QByteArray readStore(const QString& folder) {
-    QFile file(folder + QStringLiteral("/CVDat.MRV"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return cvtest::readFile(folder + QStringLiteral("/CVDat.MRV"));
 }
 
 QStringList openItems(const WindowFixture& f) {
@@ -317,11 +312,8 @@ void CvCommandsTest::selectionCodeOnOpen() {
     QFETCH(int, comboAfter);
     QFETCH(int, levelAfter);
     QTemporaryDir dir;
-    {
-        QFile file(dir.path() + QStringLiteral("/CVDat.MRV"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(recordFor(QStringLiteral("منى"), code).toBytes());
-    }
+    QVERIFY(cvtest::writeFile(dir.path() + QStringLiteral("/CVDat.MRV"),
+                              recordFor(QStringLiteral("منى"), code).toBytes()));
     WindowFixture f(dir.path());
     f.find<QComboBox>("Combo1")->setCurrentIndex(comboBefore);
     f.find<QRadioButton>(QStringLiteral("Option1(%1)").arg(levelBefore))->setChecked(true);

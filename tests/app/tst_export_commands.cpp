@@ -3,29 +3,20 @@
 // be written, and the start of the browser.
 #include "export/html_export.h"
 #include "platform/codepage.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 
 using namespace cv;
+using cvtest::entriesOf;
+using cvtest::readFile;
 
 namespace {
 
 const QString kIncomplete = QStringLiteral("لايمكن الاستمرار !!!    يجب كتابة البيانات كاملة");
 const QString kNoName = QStringLiteral("لايمكن الاستمرار !!!    يجب كتابة اسم صاحب السيرة");
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-QStringList filesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
-}
 
 } // namespace
 
@@ -66,7 +57,7 @@ void ExportCommandsTest::menuItemsWriteTheirDesign() {
     const QString path = f.file(QStringLiteral("أحمد علي%1.HTM").arg(design + 1));
     QCOMPARE(f.window->htmlFilePath(), path);
     QCOMPARE(readFile(path), html::encodePage(html::designPage(design, f.window->screen())));
-    QCOMPARE(filesIn(f.folder()).size(), 2); // the page and the data file
+    QCOMPARE(entriesOf(f.folder()).size(), 2); // the page and the data file
 }
 
 void ExportCommandsTest::menuItemAndThumbnailGiveTheSamePage() {
@@ -86,7 +77,7 @@ void ExportCommandsTest::separatorItemExportsNothing() {
     f.fillCompleteCv();
     f.window->CV_SaveAs_HTML_Tasmim_Click(0);
     QVERIFY(f.messages.empty());
-    QCOMPARE(filesIn(f.folder()), QStringList{"CVDat.MRV"});
+    QCOMPARE(entriesOf(f.folder()), QStringList{"CVDat.MRV"});
 }
 
 void ExportCommandsTest::refusals_data() {
@@ -119,7 +110,7 @@ void ExportCommandsTest::refusals() {
     QCOMPARE(f.messages[0].title, Creat_CV::applicationTitle());
     QCOMPARE(f.beeps, 0);
     QCOMPARE(readFile(old.fileName()), QByteArray("old page"));
-    QCOMPARE(filesIn(f.folder()).size(), 2);
+    QCOMPARE(entriesOf(f.folder()).size(), 2);
     QCOMPARE(f.page(2)->isEnabled(), showsPage2);
     if (showsPage2)
         QCOMPARE(QApplication::focusWidget(), f.text1(6));
@@ -136,7 +127,7 @@ void ExportCommandsTest::pageNameAndReplacement() {
     f.window->Write_Data_2HTML_Files(0);
     QVERIFY(readFile(f.file("Ali  Hassan1.HTM")).contains("Egyptian"));
     QVERIFY(!readFile(f.file("Ali  Hassan2.HTM")).contains("Egyptian"));
-    QCOMPARE(filesIn(f.folder()).size(), 3);
+    QCOMPARE(entriesOf(f.folder()).size(), 3);
 }
 
 void ExportCommandsTest::exportLeavesTheStoreAlone() {
@@ -171,9 +162,9 @@ void ExportCommandsTest::unusableOwnerNames() {
     QCOMPARE(f.messages.size(), size_t(1));
     QCOMPARE(f.messages[0].icon, MessageIcon::Error);
     QVERIFY(f.page(2)->isEnabled());
-    QCOMPARE(filesIn(folder), (QStringList{"CVDat.MRV", "sub"}));
-    QCOMPARE(filesIn(outer.path()), QStringList{"program"});
-    QVERIFY(filesIn(folder + QStringLiteral("/sub")).isEmpty());
+    QCOMPARE(entriesOf(folder), (QStringList{"CVDat.MRV", "sub"}));
+    QCOMPARE(entriesOf(outer.path()), QStringList{"program"});
+    QVERIFY(entriesOf(folder + QStringLiteral("/sub")).isEmpty());
     QVERIFY(f.started.empty());
 }
 

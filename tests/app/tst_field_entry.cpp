@@ -2,7 +2,7 @@
 // Escape opening the file menu, the selection a field makes when it gets
 // the focus; and the design chooser on page 0.
 #include "platform/picture_panel.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -2,7 +2,7 @@
 // its state right after start-up, the file menu, the tabs and the keyboard
 // order.
 #include "platform/picture_panel.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -2,41 +2,22 @@
 // folder and page path, which owner names can be file names, and the safe
 // write that never harms an existing page.
 #include "export/html_export.h"
-#include "export_fixture.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
+#include "support/test_support.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace cv::html;
 using namespace Qt::StringLiterals;
-using exporttest::loadFixture;
-using exporttest::screenWithName;
-
-namespace {
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QStringList entriesOf(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                                  QDir::Name);
-}
-
-} // namespace
+using cvtest::entriesOf;
+using cvtest::loadFixture;
+using cvtest::readFile;
+using cvtest::screenWithName;
+using cvtest::writeFile;
 
 class TestExportFiles : public QObject {
     Q_OBJECT
@@ -212,7 +193,7 @@ void TestExportFiles::writePageWritesTheBytes() {
     QString error = u"untouched"_s;
     QVERIFY(writePage(path, bytes, &error));
     QCOMPARE(error, u"untouched"_s);
-    QCOMPARE(readBytes(path), bytes);
+    QCOMPARE(readFile(path), bytes);
     QCOMPARE(entriesOf(folder.path()), QStringList{u"علي أحمد1.HTM"_s});
 }
 
@@ -220,9 +201,9 @@ void TestExportFiles::writePageReplacesAnExistingPage() {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(u"Sara2.HTM"_s);
-    QVERIFY(writeBytes(path, QByteArray(10000, 'x')));
+    QVERIFY(writeFile(path, QByteArray(10000, 'x')));
     QVERIFY(writePage(path, "new\r\n", nullptr));
-    QCOMPARE(readBytes(path), QByteArray("new\r\n"));
+    QCOMPARE(readFile(path), QByteArray("new\r\n"));
     QCOMPARE(entriesOf(folder.path()), QStringList{u"Sara2.HTM"_s});
 }
 
@@ -265,12 +246,12 @@ void TestExportFiles::failedWriteKeepsTheExistingPage() {
     const QString name = QString(244, u'a') + u"1.HTM"_s;
     const QString path = folder.filePath(name);
     const QByteArray old = "old page\r\n";
-    QVERIFY(writeBytes(path, old));
+    QVERIFY(writeFile(path, old));
 
     QString error;
     QVERIFY(!writePage(path, QByteArray(100000, 'n'), &error));
     QVERIFY2(!error.isEmpty(), "no reason given");
-    QCOMPARE(readBytes(path), old);
+    QCOMPARE(readFile(path), old);
     QCOMPARE(entriesOf(folder.path()), QStringList{name});
 }
 

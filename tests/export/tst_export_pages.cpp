@@ -6,7 +6,7 @@
 #include "export/html_export.h"
 #include "export/html_pieces.h"
 #include "export/page_lines.h"
-#include "export_fixture.h"
+#include "support/test_support.h"
 
 #include <QTest>
 
@@ -15,8 +15,8 @@
 
 using namespace cv::html;
 using namespace Qt::StringLiterals;
-using exporttest::loadFixture;
-using exporttest::pageLines;
+using cvtest::loadFixture;
+using cvtest::pageLines;
 
 namespace {
 
@@ -94,7 +94,7 @@ void TestExportPages::pageMatchesExpected() {
     QFETCH(QString, expectedFile);
 
     const QString page = designPage(designIndex, loadFixture(fixture));
-    const QString expected = exporttest::readUtf8File(expectedFile);
+    const QString expected = cvtest::readUtf8File(expectedFile);
     QVERIFY(page.endsWith(u"\r\n"_s));
     QVERIFY(expected.endsWith(u"\r\n"_s));
 

@@ -4,7 +4,7 @@
 #include "export/html_designs.h"
 #include "export/html_pieces.h"
 #include "export/page_lines.h"
-#include "export_fixture.h"
+#include "support/test_support.h"
 
 #include <QTest>
 
@@ -12,8 +12,8 @@
 
 using namespace cv::html;
 using namespace Qt::StringLiterals;
-using exporttest::pageLines;
-using exporttest::screenWithName;
+using cvtest::pageLines;
+using cvtest::screenWithName;
 
 namespace {
 
@@ -24,9 +24,14 @@ QStringList linesOf(const std::function<void(PageLines&)>& writer) {
     PageLines out;
     writer(out);
     const QStringList lines = pageLines(out.text());
-    if (lines.size() != out.lineCount())
-        qWarning("line count %d but %lld lines in the text", out.lineCount(),
-                 qlonglong(lines.size()));
+    // The writer's own count must match the CR LF-ended lines it wrote; a
+    // mismatch fails the test that asked for the lines.
+    if (lines.size() != out.lineCount()) {
+        QTest::qFail(qPrintable(QStringLiteral("line count %1 but %2 lines in the text")
+                                    .arg(out.lineCount())
+                                    .arg(lines.size())),
+                     __FILE__, __LINE__);
+    }
     return lines;
 }
 

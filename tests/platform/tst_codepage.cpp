@@ -1,9 +1,12 @@
 // Tests of the windows-1256 conversions: record bytes, decoding and the
 // encoding for HTML pages.
 #include "platform/codepage.h"
+#include "support/test_support.h"
 
 #include <QHash>
 #include <QTest>
+
+using cvtest::u16;
 
 namespace {
 
@@ -29,10 +32,6 @@ const char16_t kUpperHalf[128] = {
 
 char16_t codePageChar(int byte) {
     return byte < 0x80 ? char16_t(byte) : kUpperHalf[byte - 0x80];
-}
-
-QString u16(const char16_t* text) {
-    return QString::fromUtf16(text);
 }
 
 } // namespace

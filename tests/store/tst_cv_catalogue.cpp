@@ -1,16 +1,11 @@
 // Tests of the CV field catalogue: sizes, numeric fields and the captions
 // that the window shows and the exported pages print.
 #include "store/cv_catalogue.h"
+#include "support/test_support.h"
 
 #include <QTest>
 
-namespace {
-
-QString u16(const char16_t* text) {
-    return QString::fromUtf16(text);
-}
-
-} // namespace
+using cvtest::u16;
 
 class TestCvCatalogue : public QObject {
     Q_OBJECT

@@ -2,19 +2,17 @@
 // record, and the two completeness tests.
 #include "platform/text.h"
 #include "store/cv_record.h"
+#include "support/test_support.h"
 
 #include <QTest>
 
 using cv::CV_Record;
 using cv::CvScreen;
+using cvtest::u16;
 
 namespace {
 
 using Texts = std::array<QString, cv::kTextFieldCount>;
-
-QString u16(const char16_t* text) {
-    return QString::fromUtf16(text);
-}
 
 // Options with exactly the given one set, or none when level is -1.
 std::array<bool, cv::kOptionCount> optionsAt(int level) {

@@ -4,6 +4,7 @@
 
 #include "app/creat_cv.h"
 #include "platform/desktop.h"
+#include "support/test_support.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 struct RecordedMessage {
     QString title;
@@ -30,28 +32,10 @@ class WindowFixture {
 public:
     // folder: where the window keeps its files; a fresh temporary folder
     // when empty.
-    explicit WindowFixture(const QString& folder = {}) {
-        folder_ = folder.isEmpty() ? temp_.path() : folder;
-        cv::setMessageHandler(
-            [this](QWidget*, const QString& title, const QString& text, cv::MessageIcon icon) {
-                messages.push_back({title, text, icon});
-            });
-        cv::setBeepHandler([this] { ++beeps; });
-        cv::setProgramStarter([this](const QString& program, const QStringList& arguments) {
-            started.push_back({program, arguments});
-            return true;
-        });
-        window = std::make_unique<Creat_CV>(folder_);
-        window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
-            qWarning("the window did not become active");
-    }
-    ~WindowFixture() {
-        window.reset();
-        cv::setMessageHandler({});
-        cv::setBeepHandler({});
-        cv::setProgramStarter({});
-    }
+    explicit WindowFixture(const QString& folder = {});
+    ~WindowFixture();
+    WindowFixture(const WindowFixture&) = delete;
+    WindowFixture& operator=(const WindowFixture&) = delete;
 
     QString folder() const { return folder_; }
     QString file(const QString& name) const { return folder_ + u'/' + name; }
@@ -68,11 +52,7 @@ public:
     QAction* action(const QString& name) const { return find<QAction>(name); }
 
     // Fills every field so that the CV passes both completeness tests.
-    void fillCompleteCv(const QString& owner = QStringLiteral("أحمد علي")) {
-        for (int k = 0; k < 33; ++k)
-            text1(k)->setText(QStringLiteral("قيمة %1").arg(k));
-        text1(6)->setText(owner);
-    }
+    void fillCompleteCv(const QString& owner = QStringLiteral("أحمد علي"));
 
     QString lastMessage() const { return messages.empty() ? QString() : messages.back().text; }
 

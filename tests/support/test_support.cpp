@@ -1,35 +1,44 @@
-// Helpers shared by the export tests: loading a CV fixture from
-// data/NAME.fields into a screen snapshot, reading an expected page, and
-// splitting a page into its lines.
-#pragma once
+#include "support/test_support.h"
 
 #include "store/cv_catalogue.h"
-#include "store/cv_screen.h"
 
+#include <QDir>
 #include <QFile>
-#include <QString>
-#include <QStringList>
+#include <QtGlobal>
 
-namespace exporttest {
+namespace cvtest {
 
 using namespace Qt::StringLiterals;
 
-inline QString dataPath(const QString& fileName) {
-    return QStringLiteral(EXPORT_TEST_DATA_DIR "/") + fileName;
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<cannot read " + path.toUtf8() + '>';
+    return file.readAll();
 }
 
-inline QString readUtf8File(const QString& fileName) {
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                                  QDir::Name);
+}
+
+QString dataPath(const QString& fileName) {
+    return QStringLiteral(CV_TEST_DATA_DIR "/") + fileName;
+}
+
+QString readUtf8File(const QString& fileName) {
     QFile file(dataPath(fileName));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read test data %s", qPrintable(file.fileName()));
     return QString::fromUtf8(file.readAll());
 }
 
-// A fixture file holds "NN|text|" lines (Text1(NN) exactly as typed, the
-// text between the first and the last bar), "combo|N" and "option|N" or
-// "option|none"; "#" starts a comment line. Fields not listed are empty.
-// Captions are those the window shows at start-up.
-inline cv::CvScreen loadFixture(const QString& fileName) {
+cv::CvScreen loadFixture(const QString& fileName) {
     cv::CvScreen screen = cv::CvScreen::atStartUp();
     const QStringList lines = readUtf8File(fileName).split(u'\n');
     for (const QString& line : lines) {
@@ -56,21 +65,17 @@ inline cv::CvScreen loadFixture(const QString& fileName) {
     return screen;
 }
 
-// The lines of a text made of CR LF-ended lines (the text after the last
-// CR LF, empty for such a text, is dropped). Whether the text really ends in
-// CR LF is for the caller to check.
-inline QStringList pageLines(const QString& page) {
+QStringList pageLines(const QString& page) {
     QStringList lines = page.split(u"\r\n"_s);
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
 }
 
-// A start-up screen with only an owner name typed.
-inline cv::CvScreen screenWithName(const QString& name) {
+cv::CvScreen screenWithName(const QString& name) {
     cv::CvScreen screen = cv::CvScreen::atStartUp();
     screen.text[cv::kOwnerNameField] = name;
     return screen;
 }
 
-} // namespace exporttest
+} // namespace cvtest

@@ -1,0 +1,52 @@
+// Helpers shared by the tests that know no widgets: reading and writing
+// whole files, UTF-16 literals, and the sample CVs with their expected pages
+// (tests/export/data). Window tests use these too, through the window
+// fixture's library.
+#pragma once
+
+#include "store/cv_screen.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace cvtest {
+
+// The bytes of a file, or the text "<cannot read PATH>" so that a comparison
+// with the expected bytes fails and names the file.
+QByteArray readFile(const QString& path);
+
+// Creates or empties the file and writes the bytes; false when that fails.
+bool writeFile(const QString& path, const QByteArray& bytes);
+
+// Every entry of a folder (hidden ones too, not "." and ".."), by name.
+QStringList entriesOf(const QString& folder);
+
+// A UTF-16 literal as a QString.
+inline QString u16(const char16_t* text) {
+    return QString::fromUtf16(text);
+}
+
+// Path of a file in the sample data folder (tests/export/data): the CV
+// fixtures NAME.fields and the expected pages NAME_designN.html.
+QString dataPath(const QString& fileName);
+
+// A file of the sample data folder as UTF-8 text; the test stops when it is
+// missing.
+QString readUtf8File(const QString& fileName);
+
+// A fixture file holds "NN|text|" lines (Text1(NN) exactly as typed, the
+// text between the first and the last bar), "combo|N" and "option|N" or
+// "option|none"; "#" starts a comment line. Fields not listed are empty.
+// Captions are those the window shows at start-up.
+cv::CvScreen loadFixture(const QString& fileName);
+
+// The lines of a text made of CR LF-ended lines (the text after the last
+// CR LF, empty for such a text, is dropped). Whether the text really ends in
+// CR LF is for the caller to check.
+QStringList pageLines(const QString& page);
+
+// A start-up screen with only an owner name typed.
+cv::CvScreen screenWithName(const QString& name);
+
+} // namespace cvtest
