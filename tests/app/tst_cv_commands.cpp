@@ -39,6 +39,17 @@ QByteArray readStore(const QString& folder) {
     return cvtest::readFile(folder + QStringLiteral("/CVDat.MRV"));
 }
 
+// "قيمة " in windows-1256: what fillCompleteCv() puts before each number.
+const QByteArray kValueBytes = "\xDE\xED\xE3\xC9 ";
+
+// A record on disk: each field's bytes filled up with spaces to 50.
+QByteArray recordBytes(const QList<QByteArray>& fields) {
+    QByteArray bytes;
+    for (const QByteArray& field : fields)
+        bytes += field + QByteArray(50 - field.size(), ' ');
+    return bytes;
+}
+
 QStringList openItems(const WindowFixture& f) {
     QStringList captions;
     for (QAction* a : f.find<QMenu>(QStringLiteral("CVOpen"))->actions())
@@ -88,18 +99,24 @@ void CvCommandsTest::saveAddsThenOverwritesItsRecord() {
     QCOMPARE(f.messages[0].title, Creat_CV::applicationTitle());
     QCOMPARE(f.messages[0].text, QStringLiteral("تم حفظ بيانات سيرة:") + QStringLiteral("\r\r") +
                                      fitToWidth(QStringLiteral("سارة محمود"), 50));
+    // Field k holds "قيمة k", the name without its spaces, and the
+    // selection code "03" (blank status, "ممتاز"), in windows-1256.
+    QList<QByteArray> fields;
+    for (int k = 0; k < 33; ++k)
+        fields << kValueBytes + QByteArray::number(k);
+    fields[6] = "\xD3\xC7\xD1\xC9 \xE3\xCD\xE3\xE6\xCF"; // سارة محمود
+    fields << "03";
     QByteArray stored = readStore(f.folder());
-    QCOMPARE(stored.size(), 1700);
-    QCOMPARE(stored, recordFromScreen(f.window->screen()).toBytes());
+    QCOMPARE(stored, recordBytes(fields));
     QCOMPARE(f.window->curCvRecNo(), 1L);
     QCOMPARE(openItems(f), QStringList{QStringLiteral("سارة محمود")});
     QVERIFY(f.action("CVOpens(0)")->isEnabled());
 
     f.text1(8)->setText(QStringLiteral("مصرية"));
     f.action("SaveCV")->trigger();
+    fields[8] = "\xE3\xD5\xD1\xED\xC9"; // مصرية
     stored = readStore(f.folder());
-    QCOMPARE(stored.size(), 1700);
-    QCOMPARE(stored, recordFromScreen(f.window->screen()).toBytes());
+    QCOMPARE(stored, recordBytes(fields));
     QCOMPARE(openItems(f).size(), 1);
 }
 
@@ -129,6 +146,10 @@ void CvCommandsTest::openThenSaveOverwritesThatRecord() {
     QCOMPARE(after.mid(4 * 1700), before.mid(4 * 1700));
     QCOMPARE(CV_Record::fromBytes(after.mid(3 * 1700, 1700)).field[9].trimmed(),
              QStringLiteral("1990/01/02"));
+    // The record comes back as it was read, but for the date of birth.
+    QByteArray expected = before.mid(3 * 1700, 1700);
+    expected.replace(9 * 50, 50, "1990/01/02" + QByteArray(40, ' '));
+    QCOMPARE(after.mid(3 * 1700, 1700), expected);
 }
 
 void CvCommandsTest::fullStoreAcceptsNewButRefusesSaves() {

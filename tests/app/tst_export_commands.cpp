@@ -1,13 +1,12 @@
 // Exporting from the window: the HTML menu and the design chooser, the
 // refusals, the page's name and place, bad owner names, a folder that cannot
 // be written, and the start of the browser.
-#include "export/html_export.h"
-#include "platform/codepage.h"
 #include "support/window_fixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QStringEncoder>
 
 using namespace cv;
 using cvtest::entriesOf;
@@ -17,6 +16,19 @@ namespace {
 
 const QString kIncomplete = QStringLiteral("لايمكن الاستمرار !!!    يجب كتابة البيانات كاملة");
 const QString kNoName = QStringLiteral("لايمكن الاستمرار !!!    يجب كتابة اسم صاحب السيرة");
+
+// The page file that design `design` gives for the sample CV: the expected
+// page text in windows-1256 (by Qt's own converter), the one character of
+// the sample outside the code page written as its numeric reference.
+QByteArray expectedSamplePage(int design) {
+    QString text = cvtest::readUtf8File(QStringLiteral("full_cv_design%1.html").arg(design + 1));
+    text.replace(QStringLiteral("📚"), QStringLiteral("&#128218;"));
+    QStringEncoder encoder("windows-1256");
+    const QByteArray bytes = encoder.encode(text);
+    if (encoder.hasError() || bytes.size() != text.size())
+        qFatal("the expected page is not all windows-1256");
+    return bytes;
+}
 
 } // namespace
 
@@ -40,23 +52,40 @@ private slots:
 };
 
 void ExportCommandsTest::menuItemsWriteTheirDesign_data() {
-    QTest::addColumn<int>("member");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("index");
     QTest::addColumn<int>("design");
-    QTest::newRow("item 2") << 2 << 0;
-    QTest::newRow("item 4") << 4 << 1;
-    QTest::newRow("item 6") << 6 << 2;
+    QTest::newRow("menu item 2") << "menu" << 2 << 0;
+    QTest::newRow("menu item 4") << "menu" << 4 << 1;
+    QTest::newRow("menu item 6") << "menu" << 6 << 2;
+    QTest::newRow("thumbnail 0") << "thumbnail" << 0 << 0;
+    QTest::newRow("thumbnail 1") << "thumbnail" << 1 << 1;
+    QTest::newRow("thumbnail 2") << "thumbnail" << 2 << 2;
+    QTest::newRow("title 0") << "title" << 0 << 0;
+    QTest::newRow("title 1") << "title" << 1 << 1;
+    QTest::newRow("title 2") << "title" << 2 << 2;
 }
 
 void ExportCommandsTest::menuItemsWriteTheirDesign() {
-    QFETCH(int, member);
+    QFETCH(QString, entry);
+    QFETCH(int, index);
     QFETCH(int, design);
     WindowFixture f;
-    f.fillCompleteCv(QStringLiteral("أحمد علي"));
-    f.action(QStringLiteral("CV_SaveAs_HTML_Tasmim(%1)").arg(member))->trigger();
+    // The sample CV typed into the window; the page carries the window's
+    // own captions, so a wrong caption on screen shows in the page.
+    f.window->setScreen(cvtest::loadFixture(QStringLiteral("full_cv.fields")));
+    if (entry == QStringLiteral("menu")) {
+        f.action(QStringLiteral("CV_SaveAs_HTML_Tasmim(%1)").arg(index))->trigger();
+    } else {
+        const QString control = entry == QStringLiteral("thumbnail") ? QStringLiteral("Style_Pic")
+                                                                     : QStringLiteral("Style_Titl");
+        QTest::mouseClick(f.find<QWidget>(QStringLiteral("%1(%2)").arg(control).arg(index)),
+                          Qt::LeftButton);
+    }
     QVERIFY(f.messages.empty());
-    const QString path = f.file(QStringLiteral("أحمد علي%1.HTM").arg(design + 1));
+    const QString path = f.file(QStringLiteral("عـلي أحمد: Ali Ahmad%1.HTM").arg(design + 1));
     QCOMPARE(f.window->htmlFilePath(), path);
-    QCOMPARE(readFile(path), html::encodePage(html::designPage(design, f.window->screen())));
+    QCOMPARE(readFile(path), expectedSamplePage(design));
     QCOMPARE(entriesOf(f.folder()).size(), 2); // the page and the data file
 }
 

@@ -18,6 +18,12 @@ private slots:
     void keyFilter();
     void controlShortcutsInNumericFields_data();
     void controlShortcutsInNumericFields();
+    void controlKeysAsTheWindowSystemSendsThem_data();
+    void controlKeysAsTheWindowSystemSendsThem();
+    void controlCodesOfControlKeys_data();
+    void controlCodesOfControlKeys();
+    void cursorKeysMoveInEveryField_data();
+    void cursorKeysMoveInEveryField();
     void inputMethodTextIsFiltered_data();
     void inputMethodTextIsFiltered();
     void programTextPassesNoFilter();
@@ -140,6 +146,168 @@ void FieldEntryTest::controlShortcutsInNumericFields() {
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit->text(), shown);
+}
+
+void FieldEntryTest::controlKeysAsTheWindowSystemSendsThem_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("controlText");
+    QTest::addColumn<bool>("works");
+    // Ctrl+V, C, X, A and Z type the control codes 22, 3, 24, 1 and 26. A
+    // text field lets them through to do their usual work; a numeric field
+    // takes no control code but backspace, so each does nothing there. A
+    // window system sends the control character as the key's text; a
+    // synthesised key may send the letter: both give the same code.
+    const struct {
+        const char* name;
+        Qt::Key key;
+    } keys[] = {{"Ctrl+V", Qt::Key_V},
+                {"Ctrl+C", Qt::Key_C},
+                {"Ctrl+X", Qt::Key_X},
+                {"Ctrl+A", Qt::Key_A},
+                {"Ctrl+Z", Qt::Key_Z}};
+    for (const auto& k : keys) {
+        for (bool controlText : {true, false}) {
+            const char* sent = controlText ? "control character" : "letter";
+            QTest::addRow("%s, %s, text field", k.name, sent)
+                << 6 << int(k.key) << controlText << true;
+            QTest::addRow("%s, %s, numeric field", k.name, sent)
+                << 3 << int(k.key) << controlText << false;
+        }
+    }
+}
+
+void FieldEntryTest::controlKeysAsTheWindowSystemSendsThem() {
+    QFETCH(int, field);
+    QFETCH(int, key);
+    QFETCH(bool, controlText);
+    QFETCH(bool, works);
+    WindowFixture f;
+    f.window->PCmd_Click(pageOf(field));
+    QLineEdit* edit = f.text1(field);
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::qWait(0); // the selection on entry is made from the event loop
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->setText(QStringLiteral("55-66"));
+    // "12" set, then "3" typed: what undo takes back.
+    edit->setText(QStringLiteral("12"));
+    edit->setCursorPosition(2);
+    QTest::keyClick(edit, Qt::Key_3);
+    QCOMPARE(edit->text(), QStringLiteral("123"));
+    if (key == Qt::Key_C || key == Qt::Key_X)
+        edit->selectAll();
+
+    const QString text = controlText ? QString(QChar(key - Qt::Key_A + 1))
+                                     : QString(QChar(u'a' + (key - Qt::Key_A)));
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(key), text, Qt::ControlModifier);
+
+    QString shown = QStringLiteral("123");
+    QString clipped = QStringLiteral("55-66");
+    bool allSelected = key == Qt::Key_C || key == Qt::Key_X;
+    if (works) {
+        switch (key) {
+        case Qt::Key_V:
+            shown = QStringLiteral("12355-66");
+            break;
+        case Qt::Key_C:
+            clipped = QStringLiteral("123");
+            break;
+        case Qt::Key_X:
+            shown.clear();
+            clipped = QStringLiteral("123");
+            allSelected = false;
+            break;
+        case Qt::Key_A:
+            allSelected = true;
+            break;
+        case Qt::Key_Z:
+            shown = QStringLiteral("12");
+            break;
+        }
+    }
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(clipboard->text(), clipped);
+    QCOMPARE(edit->selectedText(), allSelected ? shown : QString());
+    QCOMPARE(QApplication::focusWidget(), edit);
+}
+
+void FieldEntryTest::controlCodesOfControlKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("controlText");
+    QTest::addColumn<int>("code");
+    // Ctrl with A to Z types the codes 1 to 26, with [ \ ] ^ _ the codes 27
+    // to 31. Only Ctrl+M (13, Enter) moves on and only Ctrl+[ (27, Escape)
+    // opens the menu. Ctrl+N, S and W are the menu's own shortcuts.
+    for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key) {
+        if (key == Qt::Key_N || key == Qt::Key_S || key == Qt::Key_W)
+            continue;
+        for (bool controlText : {true, false}) {
+            QTest::addRow("Ctrl+%c, %s", char(key), controlText ? "control character" : "letter")
+                << key << controlText << key - Qt::Key_A + 1;
+        }
+    }
+    const int symbols[] = {Qt::Key_BracketLeft, Qt::Key_Backslash, Qt::Key_BracketRight,
+                           Qt::Key_AsciiCircum, Qt::Key_Underscore};
+    for (int key : symbols) {
+        for (bool controlText : {true, false}) {
+            QTest::addRow("Ctrl+%c, %s", char(key), controlText ? "control character" : "symbol")
+                << key << controlText << key - Qt::Key_BracketLeft + 27;
+        }
+    }
+}
+
+void FieldEntryTest::controlCodesOfControlKeys() {
+    QFETCH(int, key);
+    QFETCH(bool, controlText);
+    QFETCH(int, code);
+    WindowFixture f;
+    f.window->PCmd_Click(2);
+    QLineEdit* edit = f.text1(6);
+    QCOMPARE(QApplication::focusWidget(), edit);
+    auto* menu = f.find<QMenu>(QStringLiteral("Fil1"));
+    const QString text = controlText ? QString(QChar(code)) : QString(QChar(key)).toLower();
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(key), text, Qt::ControlModifier);
+    if (code == 27) {
+        QTRY_VERIFY(menu->isVisible());
+        menu->hide();
+        return;
+    }
+    if (code == 13) {
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Combo1"));
+    } else {
+        QTest::qWait(30);
+        QCOMPARE(QApplication::focusWidget(), edit);
+    }
+    QVERIFY(!menu->isVisible());
+}
+
+void FieldEntryTest::cursorKeysMoveInEveryField_data() {
+    QTest::addColumn<int>("field");
+    for (int k = 0; k < 33; ++k)
+        QTest::addRow("Text1(%d)", k) << k;
+}
+
+void FieldEntryTest::cursorKeysMoveInEveryField() {
+    QFETCH(int, field);
+    WindowFixture f;
+    f.window->PCmd_Click(pageOf(field));
+    QLineEdit* edit = f.text1(field);
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    QTest::qWait(0); // the selection on entry is made from the event loop
+    edit->setText(QStringLiteral("1234"));
+    // The arrow keys, Home and End type no character: every field lets
+    // them move the caret (one place each way for the arrows).
+    QList<int> moved;
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End}) {
+        edit->setCursorPosition(2);
+        QTest::keyClick(edit, key);
+        moved << edit->cursorPosition();
+    }
+    std::sort(moved.begin(), moved.begin() + 2);
+    QCOMPARE(moved, (QList<int>{1, 3, 0, 4}));
+    QCOMPARE(edit->text(), QStringLiteral("1234"));
 }
 
 void FieldEntryTest::inputMethodTextIsFiltered_data() {

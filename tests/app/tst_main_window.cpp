@@ -29,9 +29,15 @@ private slots:
     void tabSwapsRowsAndFocusesFirstField();
     void tabInLowerRowMovesNoButton();
     void tabGapBlanksFrameUnderTab();
+    void tabGapOnEveryPage_data();
+    void tabGapOnEveryPage();
+    void tabRowsStackAfterSwap_data();
+    void tabRowsStackAfterSwap();
     void pageFrameIsRaisedEdge();
     void tabKeyWalksPageThenTabButtons();
     void tabFromLastFieldOfPage3ReachesPCmd4();
+    void clickedOptionTakesTheFocus_data();
+    void clickedOptionTakesTheFocus();
     void tabButtonsPressedFromKeyboard_data();
     void tabButtonsPressedFromKeyboard();
     void messageBoxAsShown();
@@ -148,19 +154,68 @@ void MainWindowTest::captionsAndFonts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<double>("pointSize");
-    QTest::newRow("CVLab(5)") << "CVLab(5)" << QStringLiteral("الجنسيــــــــــــة:") << 8.0;
-    QTest::newRow("CVLab(7)") << "CVLab(7)" << QStringLiteral("مكـــان الميـــلاد:") << 8.0;
-    QTest::newRow("CVLab(12)") << "CVLab(12)" << QStringLiteral("اللغـــــــــــــــة الأم:")
-                               << 8.0;
-    QTest::newRow("CVLab(14)") << "CVLab(14)" << QStringLiteral("الــهــــــــــــــدف:") << 8.0;
-    QTest::newRow("CVLab(19)") << "CVLab(19)" << QStringLiteral("رقم الجـوال:") << 12.0;
-    QTest::newRow("Label1(2)") << "Label1(2)" << QStringLiteral("الاسم :") << 12.0;
-    QTest::newRow("CVLab(3)") << "CVLab(3)" << QStringLiteral("معلومات شخصية") << 12.0;
-    QTest::newRow("Style_Titl(2)") << "Style_Titl(2)" << QStringLiteral("مميز") << 12.0;
-    QTest::newRow("Label1(4)") << "Label1(4)" << QStringLiteral("إختر نوع التصميم لسيرتك الذاتية")
-                               << 18.0;
-    QTest::newRow("Option1(2)") << "Option1(2)" << QStringLiteral("جيد جداً") << 8.0;
-    QTest::newRow("PCmd(3)") << "PCmd(3)" << QStringLiteral("البيانات الأساسية") << 14.0;
+    // Every caption of the window, tatweels and spaces as shown, each in
+    // "Arabic Transparent". Captions that name no size of their own use the
+    // window's default font, 8 points. The CVLab captions are printed into
+    // every exported page as well.
+    const double plain = 8.0;
+    const QString heading = QStringLiteral("إختر نوع التصميم لسيرتك الذاتية");
+    const struct {
+        const char* name;
+        const char16_t* caption;
+        double pointSize;
+    } rows[] = {
+        {"CVLab(0)", u"رقم الهاتف :", 12.0},
+        {"CVLab(1)", u"رقم الفاكس:", 12.0},
+        {"CVLab(2)", u"البريد الإلكتروني:", 12.0},
+        {"CVLab(3)", u"معلومات شخصية", 12.0},
+        {"CVLab(4)", u"الحالة الإجتماعية:", plain},
+        {"CVLab(5)", u"الجنسيــــــــــــة:", plain},
+        {"CVLab(6)", u"تاريخ الميلاد :", plain},
+        {"CVLab(7)", u"مكـــان الميـــلاد:", plain},
+        {"CVLab(8)", u"المستـــوى التعليمي:", plain},
+        {"CVLab(9)", u"المؤهــــلات العلمية:", plain},
+        {"CVLab(10)", u"الخبــــرات العملـية:", plain},
+        {"CVLab(11)", u"المهارات المكتسبة:", plain},
+        {"CVLab(12)", u"اللغـــــــــــــــة الأم:", plain},
+        {"CVLab(13)", u"الهـــــــوايات :", plain},
+        {"CVLab(14)", u"الــهــــــــــــــدف:", plain},
+        {"CVLab(15)", u"الجوائز المسلمـــه:", plain},
+        {"CVLab(16)", u"المعرفين:", plain},
+        {"CVLab(17)", u"اللغـــة الإنجليـــزية:", plain},
+        {"CVLab(18)", u"لغــــــات أخــــرى:", plain},
+        {"CVLab(19)", u"رقم الجـوال:", 12.0},
+        {"CVLab(20)", u"النـداء الآلي:", 12.0},
+        {"CVLab(21)", u"اسم المعرف", plain},
+        {"CVLab(22)", u"رقم الهاتف", plain},
+        {"Label1(0)", nullptr, 18.0},
+        {"Label1(1)", u"العنوان :", 12.0},
+        {"Label1(2)", u"الاسم :", 12.0},
+        {"Label1(3)", nullptr, 18.0},
+        {"Label1(4)", nullptr, 18.0},
+        {"Style_Titl(0)", u"متقدم", 12.0},
+        {"Style_Titl(1)", u"معاصر", 12.0},
+        {"Style_Titl(2)", u"مميز", 12.0},
+        {"PLab1(0)", u"التصميم", 12.0},
+        {"PLab1(1)", u"العنوان", 12.0},
+        {"PLab1(2)", u"معلومات شخصية", 12.0},
+        {"PLab1(3)", u"البيانات الأساسية", 9.75},
+        {"PLab1(4)", u"معلومات إضافية", 12.0},
+        {"PCmd(0)", u"التصميم", 14.0},
+        {"PCmd(1)", u"العنوان", 14.0},
+        {"PCmd(2)", u"معلومات شخصية", 14.0},
+        {"PCmd(3)", u"البيانات الأساسية", 14.0},
+        {"PCmd(4)", u"معلومات إضافية", 14.0},
+        {"Option1(0)", u"ضعيف", plain},
+        {"Option1(1)", u"جيد", plain},
+        {"Option1(2)", u"جيد جداً", plain},
+        {"Option1(3)", u"ممتاز", plain},
+    };
+    for (const auto& row : rows) {
+        QTest::newRow(row.name) << QString::fromLatin1(row.name)
+                                << (row.caption ? QString::fromUtf16(row.caption) : heading)
+                                << row.pointSize;
+    }
 }
 
 void MainWindowTest::captionsAndFonts() {
@@ -315,6 +370,105 @@ void MainWindowTest::tabGapBlanksFrameUnderTab() {
     QCOMPARE(page2->drawnPixel(200, 1), QColor(255, 255, 255));
 }
 
+void MainWindowTest::tabGapOnEveryPage_data() {
+    QTest::addColumn<int>("tab");
+    QTest::newRow("page 0") << 0;
+    QTest::newRow("page 1") << 1;
+    QTest::newRow("page 2") << 2;
+    QTest::newRow("page 3") << 3;
+    QTest::newRow("page 4") << 4;
+}
+
+void MainWindowTest::tabGapOnEveryPage() {
+    QFETCH(int, tab);
+    // The gap under each tab, in pixels of the page's top edge: from 40
+    // twips inside its header to 50 short of the header's end, the headers
+    // being 5630 / 2 wide (pages 0, 1) or 5630 / 3 (pages 2 to 4).
+    const struct {
+        int first, last;
+    } gaps[5] = {
+        {3, 184},   // 40 .. 2765
+        {190, 372}, // 2855 .. 5580
+        {3, 122},   // 40 .. 1826.7
+        {128, 247}, // 1916.7 .. 3703.3
+        {253, 372}, // 3793.3 .. 5580
+    };
+    const QColor light(224, 224, 224);
+    const QColor white(255, 255, 255);
+    WindowFixture f;
+    // Page 0 was shown at start-up; the gap stays on a page once drawn and is
+    // drawn on no page that has not been shown.
+    f.window->PCmd_Click(tab);
+    for (int k = 0; k < 5; ++k) {
+        auto* page = qobject_cast<PicturePanel*>(f.page(k));
+        QVERIFY(page);
+        const bool shown = k == 0 || k == tab;
+        const QColor face = page->backColor();
+        for (int x = 3; x <= 372; ++x) {
+            const bool inGap = shown && x >= gaps[k].first && x <= gaps[k].last;
+            // The frame's two light lines along the top: light grey, white.
+            const QColor rows[2] = {inGap ? face : light, inGap ? face : white};
+            for (int y = 0; y < 2; ++y) {
+                if (page->drawnPixel(x, y) != rows[y]) {
+                    QFAIL(qPrintable(QStringLiteral("page %1, pixel %2, %3: %4 instead of %5")
+                                         .arg(k)
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(page->drawnPixel(x, y).name(), rows[y].name())));
+                }
+            }
+        }
+    }
+}
+
+void MainWindowTest::tabRowsStackAfterSwap_data() {
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QList<int>>("stack"); // the tab buttons from the bottom up
+    // Start-up brings PCmd(0) to PCmd(4) to the front in turn, then shows
+    // page 0: PCmd(0), PCmd(1), then the chosen tab come to the front. A tab
+    // of the three-tab row brings PCmd(0) to PCmd(4) forward, then itself.
+    QTest::newRow("start-up") << QList<int>{} << QList<int>{2, 3, 4, 1, 0};
+    QTest::newRow("1") << QList<int>{1} << QList<int>{2, 3, 4, 0, 1};
+    QTest::newRow("2") << QList<int>{2} << QList<int>{0, 1, 3, 4, 2};
+    QTest::newRow("3") << QList<int>{3} << QList<int>{0, 1, 2, 4, 3};
+    QTest::newRow("4") << QList<int>{4} << QList<int>{0, 1, 2, 3, 4};
+    QTest::newRow("4, then 1") << QList<int>{4, 1} << QList<int>{2, 3, 4, 0, 1};
+    QTest::newRow("4, then 0") << QList<int>{4, 0} << QList<int>{2, 3, 4, 1, 0};
+    QTest::newRow("2, then 3") << QList<int>{2, 3} << QList<int>{0, 1, 2, 4, 3};
+    QTest::newRow("3, then 1, then 2") << QList<int>{3, 1, 2} << QList<int>{0, 1, 3, 4, 2};
+}
+
+void MainWindowTest::tabRowsStackAfterSwap() {
+    QFETCH(QList<int>, clicks);
+    QFETCH(QList<int>, stack);
+    WindowFixture f;
+    for (int tab : clicks)
+        QTest::mouseClick(f.pcmd(tab), Qt::LeftButton);
+    const int shown = clicks.isEmpty() ? 0 : clicks.last();
+    QWidget* client = f.window->centralWidget();
+    const QObjectList children = client->children();
+    QList<int> order;
+    for (QObject* child : children) {
+        for (int k = 0; k < 5; ++k) {
+            if (child == f.pcmd(k))
+                order << k;
+        }
+    }
+    QCOMPARE(order, stack);
+    QVERIFY(children.indexOf(f.page(shown)) > children.indexOf(f.pcmd(stack.last())));
+
+    // Where the rows overlap (400 to 500 twips down) the row next to the
+    // pages is seen; from 760 twips down the page covers it.
+    const QList<int> lowerRow = shown <= 1 ? QList<int>{0, 1} : QList<int>{2, 3, 4};
+    for (int k : lowerRow) {
+        const int x = f.pcmd(k)->geometry().center().x();
+        QCOMPARE(client->childAt(x, 30), f.pcmd(k));
+        QWidget* below = client->childAt(x, 55);
+        QVERIFY2(below == f.page(shown) || f.page(shown)->isAncestorOf(below),
+                 qPrintable(QStringLiteral("PCmd(%1)").arg(k)));
+    }
+}
+
 void MainWindowTest::pageFrameIsRaisedEdge() {
     WindowFixture f;
     auto* page = qobject_cast<PicturePanel*>(f.page(3));
@@ -360,6 +514,39 @@ void MainWindowTest::tabFromLastFieldOfPage3ReachesPCmd4() {
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1(31)"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("PCmd(4)"));
+}
+
+void MainWindowTest::clickedOptionTakesTheFocus_data() {
+    QTest::addColumn<int>("set");
+    QTest::addColumn<bool>("setHasFocus");
+    QTest::addColumn<int>("clicked");
+    QTest::newRow("excellent set, weak clicked") << 3 << false << 0;
+    QTest::newRow("excellent set and focused, good clicked") << 3 << true << 1;
+    QTest::newRow("good set and focused, excellent clicked") << 1 << true << 3;
+    QTest::newRow("very good set, good clicked") << 2 << false << 1;
+}
+
+void MainWindowTest::clickedOptionTakesTheFocus() {
+    QFETCH(int, set);
+    QFETCH(bool, setHasFocus);
+    QFETCH(int, clicked);
+    WindowFixture f;
+    auto option = [&f](int i) {
+        return f.find<QRadioButton>(QStringLiteral("Option1(%1)").arg(i));
+    };
+    f.window->PCmd_Click(3);
+    option(set)->setChecked(true);
+    if (setHasFocus) {
+        f.text1(20)->setFocus();
+        QTest::keyClick(f.text1(20), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), option(set));
+    }
+    // A click sets the option clicked and puts the focus on it, not back on
+    // the option that was set before.
+    QTest::mouseClick(option(clicked), Qt::LeftButton);
+    QVERIFY(option(clicked)->isChecked());
+    QVERIFY(!option(set)->isChecked());
+    QCOMPARE(QApplication::focusWidget(), option(clicked));
 }
 
 void MainWindowTest::tabButtonsPressedFromKeyboard_data() {
@@ -442,9 +629,48 @@ void MainWindowTest::exitEndsWithoutQuestion() {
 void MainWindowTest::fieldsCarryAccessibleNames_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("name") << "Text1(6)" << QStringLiteral("الاسم");
-    QTest::newRow("nationality") << "Text1(8)" << QStringLiteral("الجنسية");
-    QTest::newRow("address line 2") << "Text1(1)" << QStringLiteral("العنوان");
+    // Each field is announced by the caption beside it (for a further line,
+    // that of the item's first line; for a referee, the column heading),
+    // without tatweels or the closing colon.
+    const char16_t* spoken[33] = {
+        u"العنوان",
+        u"العنوان",
+        u"العنوان",
+        u"رقم الهاتف",
+        u"رقم الفاكس",
+        u"البريد الإلكتروني",
+        u"الاسم",
+        u"النداء الآلي",
+        u"الجنسية",
+        u"تاريخ الميلاد",
+        u"مكان الميلاد",
+        u"المستوى التعليمي",
+        u"المستوى التعليمي",
+        u"المستوى التعليمي",
+        u"المستوى التعليمي",
+        u"المؤهلات العلمية",
+        u"المؤهلات العلمية",
+        u"الخبرات العملية",
+        u"الخبرات العملية",
+        u"المهارات المكتسبة",
+        u"اللغة الأم",
+        u"الهوايات",
+        u"الهوايات",
+        u"الهوايات",
+        u"الهدف",
+        u"الجوائز المسلمه",
+        u"الجوائز المسلمه",
+        u"اسم المعرف",
+        u"رقم الهاتف",
+        u"اسم المعرف",
+        u"رقم الهاتف",
+        u"لغات أخرى",
+        u"رقم الجوال",
+    };
+    for (int k = 0; k < 33; ++k) {
+        const QString name = QStringLiteral("Text1(%1)").arg(k);
+        QTest::newRow(qPrintable(name)) << name << QString::fromUtf16(spoken[k]);
+    }
     QTest::newRow("marital status") << "Combo1" << QStringLiteral("الحالة الإجتماعية");
     QTest::newRow("English level") << "Option1(0)" << QStringLiteral("ضعيف");
 }
