@@ -11,14 +11,17 @@ namespace {
 
 constexpr const char* kCodePage = "windows-1256";
 
-// The code page's 256 characters, as Qt's converters give them, turned into
-// a lookup from UTF-16 unit to byte once, so that encoding a page is one
-// pass. 'held' marks the characters the code page really holds: those that
-// a byte decodes to. A character the encoder would only approximate (a
-// best fit, or 0x1A for one it lacks) is not held.
+// The code page's 256 characters, as Qt's converters give them, turned once
+// into a lookup from byte to UTF-16 unit and one from UTF-16 unit to byte, so
+// that decoding a field or encoding a page is one pass with no converter to
+// make. 'held' marks the characters the code page really holds: those that a
+// byte decodes to. A character the encoder would only approximate (a best
+// fit, or 0x1A for one it lacks) is not held.
 struct CodePageTable {
     std::array<char, 65536> byte{};
     std::bitset<65536> held;
+    std::array<char16_t, 256> unit{};
+    bool decodes = false; // 'unit' holds the decoder's answer for every byte
 
     CodePageTable() {
         QByteArray all(256, '\0');
@@ -28,6 +31,10 @@ struct CodePageTable {
         const QString decoded = decoder.decode(all);
         if (decoded.size() != 256)
             return;
+        // A single-byte code page: each byte decodes on its own.
+        for (int b = 0; b < 256; ++b)
+            unit[b] = decoded.at(b).unicode();
+        decodes = true;
         QStringEncoder encoder(kCodePage);
         const QByteArray encoded = encoder.encode(decoded);
         for (int b = 0; b < 256; ++b) {
@@ -77,8 +84,16 @@ QByteArray encodeCp1256Record(const QString& text) {
 }
 
 QString decodeCp1256(const QByteArray& bytes) {
-    QStringDecoder decoder(kCodePage);
-    return decoder.decode(bytes);
+    const CodePageTable& t = table();
+    if (!t.decodes) {
+        QStringDecoder decoder(kCodePage);
+        return decoder.decode(bytes);
+    }
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    for (char b : bytes)
+        *out++ = QChar(t.unit[static_cast<unsigned char>(b)]);
+    return text;
 }
 
 QByteArray encodeCp1256Html(const QString& text) {

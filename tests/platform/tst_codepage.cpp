@@ -4,6 +4,7 @@
 #include "support/test_support.h"
 
 #include <QHash>
+#include <QStringDecoder>
 #include <QTest>
 
 using cvtest::u16;
@@ -41,6 +42,7 @@ class TestCodepage : public QObject {
 
 private slots:
     void decodeEveryByte();
+    void decodeAsQtDecodes();
     void encodeRecord_data();
     void encodeRecord();
     void encodeRecordWholePlane();
@@ -60,6 +62,24 @@ void TestCodepage::decodeEveryByte() {
         QCOMPARE(text.at(b).unicode(), codePageChar(b));
     // and back to the same bytes
     QCOMPARE(cv::encodeCp1256Record(text), all);
+}
+
+void TestCodepage::decodeAsQtDecodes() {
+    // Each byte alone, then every byte in a scrambled order among ASCII, and
+    // nothing at all: the same text as Qt's own decoder gives.
+    for (int b = 0; b < 256; ++b) {
+        const QByteArray one(1, char(b));
+        QStringDecoder decoder("windows-1256");
+        QVERIFY(decoder.isValid());
+        QCOMPARE(cv::decodeCp1256(one), QString(decoder.decode(one)));
+    }
+    QByteArray mixed;
+    for (int i = 0; i < 256 * 3; ++i)
+        mixed.append(char((i * 97 + 13) % 256)).append(i % 7 == 0 ? " " : "");
+    QStringDecoder decoder("windows-1256");
+    QCOMPARE(cv::decodeCp1256(mixed), QString(decoder.decode(mixed)));
+    QCOMPARE(cv::decodeCp1256(QByteArray()), QString());
+    QCOMPARE(cv::decodeCp1256(QByteArray("\xC7\0\xE1", 3)), u16(u"ا") + QChar(0) + u16(u"ل"));
 }
 
 void TestCodepage::encodeRecord_data() {
