@@ -145,6 +145,19 @@ void prepareApplicationLook() {
                                 QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")});
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);
+    // Menus and message boxes are windows of their own, which take the
+    // application's font rather than the main window's: they keep the
+    // default face they have always been drawn in.
+    const QFont platformFont = QApplication::font();
+    QApplication::setFont(windowDefaultFont());
+    QApplication::setFont(platformFont, "QMenu");
+    QApplication::setFont(platformFont, "QMessageBox");
+}
+
+QFont windowDefaultFont() {
+    QFont font(QStringLiteral("Arabic Transparent"));
+    font.setPointSizeF(8);
+    return font;
 }
 
 } // namespace cv

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <functional>
 
+class QFont;
 class QWidget;
 
 namespace cv {
@@ -53,7 +54,14 @@ void setBrowserProgram(const QString& program);
 // Fonts and style of the window, installed once before any widget is built:
 // the requested families ("Arabic Transparent" and the page fonts) keep their
 // names and are drawn with an installed Arabic family where the machine lacks
-// them; the style is one whose menu bar answers a lone Alt key.
+// them; the application's font is the window's own (windowDefaultFont()), so
+// that no control first lays out its text in another face, while menus and
+// message boxes keep the face they are drawn in by default; the style is one
+// whose menu bar answers a lone Alt key.
 void prepareApplicationLook();
+
+// The window's own font, "Arabic Transparent" at 8 points: the text boxes,
+// the list, the option buttons and the captions that name no size use it.
+QFont windowDefaultFont();
 
 } // namespace cv

@@ -22,6 +22,7 @@ private slots:
     void controlGeometry();
     void captionsAndFonts_data();
     void captionsAndFonts();
+    void applicationFontIsTheWindowFont();
     void startUpState();
     void fileMenuItems();
     void exportMenuItems();
@@ -229,6 +230,17 @@ void MainWindowTest::captionsAndFonts() {
     QCOMPARE(shown, caption);
     QCOMPARE(control->font().family(), QStringLiteral("Arabic Transparent"));
     QCOMPARE(control->font().pointSizeF(), pointSize);
+}
+
+void MainWindowTest::applicationFontIsTheWindowFont() {
+    WindowFixture f;
+    // Set before the window is built, so no control starts in another face;
+    // the window's look does not depend on it.
+    QCOMPARE(f.window->font().family(), QStringLiteral("Arabic Transparent"));
+    QCOMPARE(f.window->font().pointSizeF(), 8.0);
+    QCOMPARE(QApplication::font().family(), f.window->font().family());
+    QCOMPARE(QApplication::font().pointSizeF(), f.window->font().pointSizeF());
+    QCOMPARE(windowDefaultFont(), f.window->font());
 }
 
 void MainWindowTest::startUpState() {

@@ -11,6 +11,8 @@ WindowFixture::WindowFixture(const QString& folder) {
         started.push_back({program, arguments});
         return true;
     });
+    // As the program does: fonts and style first, then the window.
+    cv::prepareApplicationLook();
     window = std::make_unique<Creat_CV>(folder_);
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get()))
