@@ -1,6 +1,7 @@
 #include "app/creat_cv.h"
 
 #include "export/html_export.h"
+#include "platform/arabic_ui.h"
 #include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
@@ -402,6 +403,7 @@ void Creat_CV::buildMenu() {
     Fil1->setObjectName(QStringLiteral("Fil1"));
     Fil1->menuAction()->setObjectName(QStringLiteral("Fil1"));
     Fil1->setSeparatorsCollapsible(false);
+    makeMenuRightToLeft(Fil1);
 
     auto addItem = [this](QMenu* menu, const QString& name, const QString& caption,
                           const QKeySequence& shortcut, auto handler) {
@@ -427,6 +429,7 @@ void Creat_CV::buildMenu() {
     CVOpen->setObjectName(QStringLiteral("CVOpen"));
     CVOpen->menuAction()->setObjectName(QStringLiteral("CVOpen"));
     CVOpen->setSeparatorsCollapsible(false);
+    makeMenuRightToLeft(CVOpen);
     QAction* first = CVOpens.add(0, CVOpen->addAction(QStringLiteral("~")));
     connect(first, &QAction::triggered, this, [this] { CVOpens_Click(0); });
     SaveCV = addItem(Fil1, QStringLiteral("SaveCV"), QStringLiteral("&حفظ السيرة الحالية"),
@@ -438,6 +441,7 @@ void Creat_CV::buildMenu() {
     CVExport2html->setObjectName(QStringLiteral("CVExport2html"));
     CVExport2html->menuAction()->setObjectName(QStringLiteral("CVExport2html"));
     CVExport2html->setSeparatorsCollapsible(false);
+    makeMenuRightToLeft(CVExport2html);
     const struct {
         int member;
         const char16_t* caption;
@@ -892,7 +896,7 @@ void Creat_CV::Load_CVNames_2Menu() {
     for (qint64 i = 1; i <= n; ++i) {
         const std::optional<CV_Record> record = dataFile_->readRecord(i);
         if (record)
-            CVOpens(int(i - 1))->setText(trimSpaces(record->field[kOwnerNameField]));
+            CVOpens(int(i - 1))->setText(plainMenuText(trimSpaces(record->field[kOwnerNameField])));
     }
 }
 
