@@ -205,8 +205,13 @@ bool isRightToLeft(QChar::Direction d) {
 }
 
 bool holdsRightToLeftLetter(QStringView text) {
-    for (const CodePoint& point : codePoints(text)) {
-        if (isRightToLeft(QChar::direction(point.value)))
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (isRightToLeft(QChar::direction(c)))
             return true;
     }
     return false;
@@ -310,8 +315,7 @@ QString pairItem(const Pair& pair) {
     const QString shown = shownText(pair.typed);
     if (shown.isEmpty())
         return {};
-    return u"<li>"_s + labelSpan(pair.caption) + u' ' + isolated(shown, pair.reading) +
-           u"</li>"_s;
+    return u"<li>"_s + labelSpan(pair.caption) + u' ' + isolated(shown, pair.reading) + u"</li>"_s;
 }
 
 QStringList pairItems(std::initializer_list<Pair> pairs) {
@@ -473,13 +477,12 @@ QString readerDesignPage(const cv::CvScreen& screen) {
     writeListSection(out, screen, kEducationLab, kEducationFields);
     writeListSection(out, screen, kQualificationsLab, kQualificationFields);
     writeParagraphSection(out, screen, kSkillsLab, kSkillsField);
-    writePairSection(
-        out, kLanguagesHeading.toString(),
-        {
-            {screen.cvLab[kMotherTongueLab], screen.text[kMotherTongueField]},
-            {screen.cvLab[kEnglishLab], screen.optionCaption[screen.englishLevel()]},
-            {screen.cvLab[kOtherLanguagesLab], screen.text[kOtherLanguagesField]},
-        });
+    writePairSection(out, kLanguagesHeading.toString(),
+                     {
+                         {screen.cvLab[kMotherTongueLab], screen.text[kMotherTongueField]},
+                         {screen.cvLab[kEnglishLab], screen.optionCaption[screen.englishLevel()]},
+                         {screen.cvLab[kOtherLanguagesLab], screen.text[kOtherLanguagesField]},
+                     });
     writeListSection(out, screen, kAwardsLab, kAwardFields);
     writePairSection(out, shownCaption(screen.cvLab[kPersonalLab]),
                      {
@@ -501,8 +504,8 @@ QByteArray readerDesignBytes(const cv::CvScreen& screen) {
 }
 
 QString readerDesignPath(const QString& programFolder, const cv::CvScreen& screen) {
-    return cv::programFolderWithSeparator(programFolder) + trimSpaces(screen.text[kOwnerNameField]) +
-           kReaderDesignEnding.toString();
+    return cv::programFolderWithSeparator(programFolder) +
+           trimSpaces(screen.text[kOwnerNameField]) + kReaderDesignEnding.toString();
 }
 
 bool isUsableReaderFileName(const QString& ownerName) {
