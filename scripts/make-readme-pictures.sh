@@ -5,7 +5,7 @@
 #   docs/pictures/design1.png .. 3    the page of each design for a sample CV,
 #                                     drawn by headless Chromium.
 #
-# The program is built (build-pictures/, with the sample-page tool) and
+# The program is built (build-readme-pictures/, with the sample-page tool) and
 # installed with scripts/install-user.sh into a temporary home folder, so the
 # window is the installed program and the pages are drawn with the fonts the
 # install gives a user; nothing is installed into your own home folder.
@@ -15,7 +15,7 @@
 # Usage: bash scripts/make-readme-pictures.sh
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$root/build-pictures"
+build="$root/build-readme-pictures"
 out="$root/docs/pictures"
 
 # Inside the virtual X server: start the installed program, wait for its
