@@ -32,6 +32,7 @@ exec_of() { sed -n 's/^Exec=//p' "$1"; }
 export HOME="$work/user/home"
 export XDG_DATA_HOME="$work/user/data"
 export XDG_CONFIG_HOME="$work/user/config"
+export XDG_CACHE_HOME="$work/cache"
 export CV_OLD_BUILD_DIR="$work/user/old-build"
 mkdir -p "$HOME" "$CV_OLD_BUILD_DIR"
 prefix="$XDG_DATA_HOME/cv-designer"
