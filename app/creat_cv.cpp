@@ -1,30 +1,20 @@
+// The window's start and end: building it (the controls as designed, then
+// the load step that lays them out and shows the window), closing it, and
+// the message boxes every command shows.
 #include "app/creat_cv.h"
 
 #include "app/creat_cv_p.h"
-#include "export/html_export.h"
-#include "platform/controls.h"
 #include "platform/desktop.h"
-#include "platform/text.h"
 #include "platform/twips.h"
 #include "store/cv_catalogue.h"
 #include "store/cv_datafile.h"
-#include "store/cv_record.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QIcon>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QTimer>
 
 using namespace cv;
 
@@ -58,9 +48,6 @@ Creat_CV::~Creat_CV() = default;
 QString Creat_CV::applicationTitle() {
     return QStringLiteral("تصميم السيرة الذاتية");
 }
-
-// ---------------------------------------------------------------------------
-// Controls as designed (pages and tab buttons get their places at start-up).
 
 // ---------------------------------------------------------------------------
 // Start-up and end.
@@ -181,18 +168,6 @@ void Creat_CV::CVExet_Click() {
 }
 
 // ---------------------------------------------------------------------------
-// Tabs and keyboard order.
-
-// ---------------------------------------------------------------------------
-// Field entry rules.
-
-// ---------------------------------------------------------------------------
-// Design chooser.
-
-// ---------------------------------------------------------------------------
-// The CV on screen.
-
-// ---------------------------------------------------------------------------
 // Messages.
 
 void Creat_CV::showError(const QString& text) {
@@ -208,9 +183,3 @@ void Creat_CV::showCapacityMessage() {
 void Creat_CV::showDataFileError(const QString& action) {
     showError(action + u'\r' + dataFile_->path() + u'\r' + dataFile_->errorString());
 }
-
-// ---------------------------------------------------------------------------
-// The data file and the CV commands.
-
-// ---------------------------------------------------------------------------
-// HTML export.
