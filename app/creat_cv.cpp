@@ -4,6 +4,7 @@
 #include "app/creat_cv.h"
 
 #include "app/creat_cv_p.h"
+#include "app/messages.h"
 #include "platform/desktop.h"
 #include "platform/twips.h"
 #include "store/cv_catalogue.h"
@@ -11,6 +12,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
@@ -46,7 +48,7 @@ Creat_CV::Creat_CV(const QString& programFolder, QWidget* parent)
 Creat_CV::~Creat_CV() = default;
 
 QString Creat_CV::applicationTitle() {
-    return QStringLiteral("تصميم السيرة الذاتية");
+    return msg::kApplicationTitle.toString();
 }
 
 // ---------------------------------------------------------------------------
@@ -170,16 +172,20 @@ void Creat_CV::CVExet_Click() {
 // ---------------------------------------------------------------------------
 // Messages.
 
-void Creat_CV::showError(const QString& text) {
-    showMessage(this, applicationTitle(), text, MessageIcon::Error);
+void Creat_CV::showError(QStringView text) {
+    showMessage(this, applicationTitle(), text.toString(), MessageIcon::Error);
 }
 
 void Creat_CV::showCapacityMessage() {
-    showError(QStringLiteral("لايمكن حفظ أكثر من هذا العدد من السير الذاتية"));
+    showError(msg::kStoreFull);
     beep();
     letPendingEventsRun();
 }
 
-void Creat_CV::showDataFileError(const QString& action) {
-    showError(action + u'\r' + dataFile_->path() + u'\r' + dataFile_->errorString());
+void Creat_CV::showFileError(QStringView action, const QString& path, const QString& reason) {
+    showError(action.toString() + u'\r' + QDir::toNativeSeparators(path) + u'\r' + reason);
+}
+
+void Creat_CV::showDataFileError(QStringView action) {
+    showFileError(action, dataFile_->path(), dataFile_->errorString());
 }

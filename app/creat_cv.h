@@ -89,11 +89,13 @@ private:
     void exportDesign(int designIndex);
     void openPageInBrowser();
 
-    void showError(const QString& text);
+    void showError(QStringView text);
     void showCapacityMessage();
     qint64 recordCount() const;
     bool reopenDataFile();
-    void showDataFileError(const QString& action);
+    // A file error: what failed, the file, and the system's reason, a line each.
+    void showFileError(QStringView action, const QString& path, const QString& reason);
+    void showDataFileError(QStringView action);
 
     // Controls, as control arrays indexed from 0.
     cv::ControlArray<cv::PicturePanel> PW1{QStringLiteral("PW1")};

@@ -4,6 +4,7 @@
 #include "app/creat_cv.h"
 
 #include "app/creat_cv_p.h"
+#include "app/messages.h"
 #include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/twips.h"
@@ -29,10 +30,9 @@ void Creat_CV::buildPage0() {
     } thumbs[kThumbnailCount] = {
         {3855, 1590, 1320, 1680}, {2190, 1575, 1290, 1650}, {420, 1575, 1290, 1650}};
     const double titleLeft[kThumbnailCount] = {3840, 2025, 270};
-    const char16_t* titles[kThumbnailCount] = {u"متقدم", u"معاصر", u"مميز"};
     for (int k = 0; k < kThumbnailCount; ++k) {
         auto* title = Style_Titl.add(k, new ClickLabel(page));
-        title->setText(QString::fromUtf16(titles[k]));
+        title->setText(msg::kDesignTitles[k].toString());
         title->setFont(screenFont(12));
         title->setAlignment(Qt::AlignCenter);
         title->setLayoutDirection(Qt::RightToLeft);
@@ -47,7 +47,7 @@ void Creat_CV::buildPage0() {
         thumb->setBorderSingle(k == 0);
         thumb->setPicture(QPixmap(QStringLiteral(":/thumbnails/design%1.png").arg(k + 1)));
         thumb->setFocusPolicy(Qt::StrongFocus);
-        thumb->setAccessibleName(QString::fromUtf16(titles[k]));
+        thumb->setAccessibleName(msg::kDesignTitles[k].toString());
         connect(thumb, &PicturePanel::gotFocus, this, [this, k] { Style_Pic_GotFocus(k); });
         connect(thumb, &PicturePanel::clicked, this, [this, k] { Style_Pic_Click(k); });
     }

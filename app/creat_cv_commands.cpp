@@ -3,6 +3,7 @@
 #include "app/creat_cv.h"
 
 #include "app/creat_cv_p.h"
+#include "app/messages.h"
 #include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
@@ -83,7 +84,7 @@ void Creat_CV::Load_CVNames_2Menu() {
 void Creat_CV::CVNew_Click() {
     const qint64 count = recordCount();
     if (count < 0) {
-        showDataFileError(QStringLiteral("تعذر فتح ملف البيانات:"));
+        showDataFileError(msg::kCannotOpenDataFile);
         return;
     }
     if (count > kMaxStoredCvs) {
@@ -102,21 +103,21 @@ void Creat_CV::SaveCV_Click() {
     }
     const CvScreen current = screen();
     if (!cvIsComplete(current.text)) {
-        showError(QStringLiteral("لايمكن حفظ سيرة بدون بيانات كاملة"));
+        showError(msg::kSaveIncomplete);
         return;
     }
     if (!cvHasOwnerName(current.text)) {
-        showError(QStringLiteral("لايمكن حفظ السيرة الحالية بدون اسم صاحب السيرة"));
+        showError(msg::kSaveWithoutOwner);
         PCmd_Click(2);
         return;
     }
     if (!reopenDataFile()) {
-        showDataFileError(QStringLiteral("تعذر فتح ملف البيانات:"));
+        showDataFileError(msg::kCannotOpenDataFile);
         return;
     }
     const qint64 count = dataFile_->recordCount();
     if (count < 0) {
-        showDataFileError(QStringLiteral("تعذرت قراءة ملف البيانات:"));
+        showDataFileError(msg::kCannotReadDataFile);
         return;
     }
     const CV_Record record = recordFromScreen(current);
@@ -127,14 +128,14 @@ void Creat_CV::SaveCV_Click() {
         return;
     }
     if (!dataFile_->writeRecord(target, record)) {
-        showDataFileError(QStringLiteral("تعذر حفظ السيرة في ملف البيانات:"));
+        showDataFileError(msg::kCannotSaveCv);
         return;
     }
     CurCV_RecNo = target;
     dataFile_->close();
+    // The owner name as stored, filled with spaces to the field's width.
     showMessage(this, applicationTitle(),
-                QStringLiteral("تم حفظ بيانات سيرة:") + QStringLiteral("\r\r") +
-                    record.field[kOwnerNameField],
+                msg::kCvSaved.toString() + QStringLiteral("\r\r") + record.field[kOwnerNameField],
                 MessageIcon::Information);
     Load_CVNames_2Menu();
 }
@@ -142,7 +143,7 @@ void Creat_CV::SaveCV_Click() {
 void Creat_CV::CVSaveAs_Click() {
     const qint64 count = recordCount();
     if (count < 0) {
-        showDataFileError(QStringLiteral("تعذر فتح ملف البيانات:"));
+        showDataFileError(msg::kCannotOpenDataFile);
         return;
     }
     CurCV_RecNo = long(count + 1);
@@ -155,7 +156,7 @@ void Creat_CV::CVOpens_Click(int Index) {
     const qint64 count = recordCount();
     if (count < 0) {
         CurCV_RecNo = before;
-        showDataFileError(QStringLiteral("تعذر فتح ملف البيانات:"));
+        showDataFileError(msg::kCannotOpenDataFile);
         return;
     }
     if (count < 1 || CurCV_RecNo < 1)
@@ -165,7 +166,7 @@ void Creat_CV::CVOpens_Click(int Index) {
         // Nothing was read: the CV on screen keeps its own record number, so
         // a later save cannot overwrite another CV with it.
         CurCV_RecNo = before;
-        showDataFileError(QStringLiteral("تعذرت قراءة السيرة من ملف البيانات:"));
+        showDataFileError(msg::kCannotReadCv);
         return;
     }
     CvScreen s = screen();

@@ -4,6 +4,7 @@
 #include "app/creat_cv.h"
 
 #include "app/creat_cv_p.h"
+#include "app/messages.h"
 #include "export/html_export.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
@@ -23,11 +24,11 @@ void Creat_CV::CV_SaveAs_HTML_Tasmim_Click(int Index) {
 void Creat_CV::Write_Data_2HTML_Files(int designIndex) {
     const CvScreen current = screen();
     if (!cvIsComplete(current.text)) {
-        showError(QStringLiteral("لايمكن الاستمرار !!!    يجب كتابة البيانات كاملة"));
+        showError(msg::kExportIncomplete);
         return;
     }
     if (!cvHasOwnerName(current.text)) {
-        showError(QStringLiteral("لايمكن الاستمرار !!!    يجب كتابة اسم صاحب السيرة"));
+        showError(msg::kExportWithoutOwner);
         PCmd_Click(2);
         return;
     }
@@ -64,11 +65,7 @@ void Creat_CV::exportDesign(int designIndex) {
     const CvScreen current = screen();
     const QString owner = trimSpaces(current.text[kOwnerNameField]);
     if (!html::isUsableFileName(owner, designIndex)) {
-        showError(
-            QStringLiteral("لايمكن الاستمرار !!!    اسم صاحب السيرة لا يصلح اسماً لملف الصفحة") +
-            u'\r' +
-            QStringLiteral("(لا يكون \".\" أو \"..\"، ولا يحوي / أو \\، ولا يطول عن حد "
-                           "أسماء الملفات)"));
+        showError(msg::kOwnerNotAFileName);
         PCmd_Click(2);
         return;
     }
@@ -76,7 +73,7 @@ void Creat_CV::exportDesign(int designIndex) {
     const QByteArray bytes = html::encodePage(html::designPage(designIndex, current));
     QString reason;
     if (!html::writePage(Html_File_Path, bytes, &reason)) {
-        showError(QStringLiteral("تعذر حفظ الصفحة:") + u'\r' + Html_File_Path + u'\r' + reason);
+        showFileError(msg::kCannotSavePage, Html_File_Path, reason);
         return;
     }
     // Frame end: the page is complete and closed; open it in the browser.

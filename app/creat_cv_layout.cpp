@@ -5,6 +5,7 @@
 #include "app/creat_cv.h"
 
 #include "app/creat_cv_p.h"
+#include "app/messages.h"
 #include "platform/controls.h"
 #include "platform/twips.h"
 #include "store/cv_catalogue.h"
@@ -210,14 +211,18 @@ void Creat_CV::buildPage4() {
 }
 
 void Creat_CV::buildMenu() {
-    Fil1 = menuBar()->addMenu(QStringLiteral("&مـــلـــــــــــف"));
-    Fil1->setObjectName(QStringLiteral("Fil1"));
-    Fil1->menuAction()->setObjectName(QStringLiteral("Fil1"));
-    Fil1->setSeparatorsCollapsible(false);
-
-    auto addItem = [this](QMenu* menu, const QString& name, const QString& caption,
+    // A menu and its item in the menu bar or in its parent menu share one
+    // name; its separators all stay, even at its ends and side by side.
+    auto addMenu = [](auto* parent, const QString& name, QStringView caption) {
+        QMenu* menu = parent->addMenu(caption.toString());
+        menu->setObjectName(name);
+        menu->menuAction()->setObjectName(name);
+        menu->setSeparatorsCollapsible(false);
+        return menu;
+    };
+    auto addItem = [this](QMenu* menu, const QString& name, QStringView caption,
                           const QKeySequence& shortcut, auto handler) {
-        QAction* action = menu->addAction(caption);
+        QAction* action = menu->addAction(caption.toString());
         action->setObjectName(name);
         if (!shortcut.isEmpty()) {
             action->setShortcut(shortcut);
@@ -232,44 +237,41 @@ void Creat_CV::buildMenu() {
         return line;
     };
 
-    CVNew = addItem(Fil1, QStringLiteral("CVNew"), QStringLiteral("سيرة ذاتية جديدة"),
-                    QKeySequence(Qt::CTRL | Qt::Key_N), [this] { CVNew_Click(); });
+    Fil1 = addMenu(menuBar(), QStringLiteral("Fil1"), msg::kFileMenu);
+    CVNew = addItem(Fil1, QStringLiteral("CVNew"), msg::kNewCv, QKeySequence(Qt::CTRL | Qt::Key_N),
+                    [this] { CVNew_Click(); });
     addSeparator(Fil1, QStringLiteral("lin2"));
-    CVOpen = Fil1->addMenu(QStringLiteral("&فتح سيرة ذاتية "));
-    CVOpen->setObjectName(QStringLiteral("CVOpen"));
-    CVOpen->menuAction()->setObjectName(QStringLiteral("CVOpen"));
-    CVOpen->setSeparatorsCollapsible(false);
-    QAction* first = CVOpens.add(0, CVOpen->addAction(QStringLiteral("~")));
+    // The stored CVs, an item each; the first item is there from the start.
+    CVOpen = addMenu(Fil1, QStringLiteral("CVOpen"), msg::kOpenCvMenu);
+    QAction* first = CVOpens.add(0, CVOpen->addAction(msg::kNoCvStored.toString()));
     connect(first, &QAction::triggered, this, [this] { CVOpens_Click(0); });
-    SaveCV = addItem(Fil1, QStringLiteral("SaveCV"), QStringLiteral("&حفظ السيرة الحالية"),
+    SaveCV = addItem(Fil1, QStringLiteral("SaveCV"), msg::kSaveCv,
                      QKeySequence(Qt::CTRL | Qt::Key_S), [this] { SaveCV_Click(); });
-    CVSaveAs = addItem(Fil1, QStringLiteral("CVSaveAs"), QStringLiteral("&حفظ باسم السيرة الحالية"),
+    CVSaveAs = addItem(Fil1, QStringLiteral("CVSaveAs"), msg::kSaveCvAs,
                        QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] { CVSaveAs_Click(); });
     addSeparator(Fil1, QStringLiteral("LLin1"));
-    CVExport2html = Fil1->addMenu(QStringLiteral("حفظ بصيغة  HTML"));
-    CVExport2html->setObjectName(QStringLiteral("CVExport2html"));
-    CVExport2html->menuAction()->setObjectName(QStringLiteral("CVExport2html"));
-    CVExport2html->setSeparatorsCollapsible(false);
+    // The export: members 0 and 2 to 7 of one menu-item array, the designs
+    // between separators; the handler takes the member's index.
+    CVExport2html = addMenu(Fil1, QStringLiteral("CVExport2html"), msg::kExportMenu);
     const struct {
         int member;
-        const char16_t* caption;
-    } designs[] = {{0, nullptr}, {2, u"تصميم متقدم"},  {3, nullptr}, {4, u"تصميم  معاصر"},
-                   {5, nullptr}, {6, u"تصميم  متميز"}, {7, nullptr}};
+        QStringView caption; // none: a separator
+    } designs[] = {{0, {}}, {2, msg::kExportDesign1}, {3, {}}, {4, msg::kExportDesign2},
+                   {5, {}}, {6, msg::kExportDesign3}, {7, {}}};
     for (const auto& d : designs) {
-        QAction* item = d.caption ? CVExport2html->addAction(QString::fromUtf16(d.caption))
-                                  : CVExport2html->addSeparator();
+        QAction* item = d.caption.isNull() ? CVExport2html->addSeparator()
+                                           : CVExport2html->addAction(d.caption.toString());
         CV_SaveAs_HTML_Tasmim.add(d.member, item);
         const int member = d.member;
         connect(item, &QAction::triggered, this,
                 [this, member] { CV_SaveAs_HTML_Tasmim_Click(member); });
     }
     addSeparator(Fil1, QStringLiteral("Lin3"));
-    CVDelete = addItem(Fil1, QStringLiteral("CVDelete"), QStringLiteral("حذف السيرة الذاتية"),
-                       QKeySequence(), [] {});
+    CVDelete = addItem(Fil1, QStringLiteral("CVDelete"), msg::kDeleteCv, QKeySequence(), [] {});
     CVDelete->setVisible(false);
     addSeparator(Fil1, QStringLiteral("Lin1"))->setVisible(false);
-    CVExet = addItem(Fil1, QStringLiteral("CVExet"), QStringLiteral("إنهاء البرنامج"),
-                     QKeySequence(Qt::CTRL | Qt::Key_W), [this] { CVExet_Click(); });
+    CVExet = addItem(Fil1, QStringLiteral("CVExet"), msg::kExit, QKeySequence(Qt::CTRL | Qt::Key_W),
+                     [this] { CVExet_Click(); });
 }
 
 void Creat_CV::drawPageFrame(int k) {
