@@ -24,6 +24,9 @@ namespace cv {
 class CvDataFile;
 class ClickLabel;
 class FieldEdit;
+struct CaptionPlace;
+struct FieldPlace;
+struct Stop;
 } // namespace cv
 
 class Creat_CV : public QMainWindow {
@@ -67,20 +70,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The controls as designed (creat_cv_layout.cpp, creat_cv_chooser.cpp).
     void buildDesignTimeControls();
-    void buildPage0();
-    void buildPage1();
-    void buildPage2();
-    void buildPage3();
-    void buildPage4();
+    void buildDesignChooser();
+    void buildFieldPages();
     void buildMenu();
+    void addCaption(const cv::CaptionPlace& place);
+    void addField(const cv::FieldPlace& place);
+    void addMaritalStatusList();
+    void addEnglishLevelOption(int i);
+    // The control that stands at a stop of the field pages' keyboard order.
+    QWidget* stopControl(const cv::Stop& stop) const;
+
     void Form_Load();
     void Form_Unload();
     void drawPageFrame(int k);
-
-    QLabel* addCaption(QLabel* label, double left, double top, double width, double height,
-                       double pointSize, bool autoSize);
-    cv::FieldEdit* addField(int k, int page, double left, double top, double width, double height);
 
     // Export: one procedure per design, each from frame start to frame end.
     void Convirt_2HTML_CV_Nmozaj1();

@@ -5,6 +5,7 @@
 
 #include "app/creat_cv_p.h"
 #include "app/messages.h"
+#include "app/window_tables.h"
 #include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/twips.h"
@@ -14,7 +15,7 @@
 
 using namespace cv;
 
-void Creat_CV::buildPage0() {
+void Creat_CV::buildDesignChooser() {
     PicturePanel* page = PW1(0);
     // The shadow is a drawn shape: it lies beneath the thumbnails.
     BBox = new QWidget(page);
@@ -23,27 +24,22 @@ void Creat_CV::buildPage0() {
     QPalette shadow = BBox->palette();
     shadow.setColor(QPalette::Window, kBlack);
     BBox->setPalette(shadow);
-    setTwipsGeometry(BBox, QRectF(3915, 1650, 1290, 1650));
+    setTwipsGeometry(BBox, kShadowPlace.toRectF());
 
-    const struct {
-        double left, top, width, height;
-    } thumbs[kThumbnailCount] = {
-        {3855, 1590, 1320, 1680}, {2190, 1575, 1290, 1650}, {420, 1575, 1290, 1650}};
-    const double titleLeft[kThumbnailCount] = {3840, 2025, 270};
     for (int k = 0; k < kThumbnailCount; ++k) {
         auto* title = Style_Titl.add(k, new ClickLabel(page));
         title->setText(msg::kDesignTitles[k].toString());
-        title->setFont(screenFont(12));
+        title->setFont(screenFont(kTitlePointSize));
         title->setAlignment(Qt::AlignCenter);
         title->setLayoutDirection(Qt::RightToLeft);
         title->setFocusPolicy(Qt::NoFocus);
-        setTwipsGeometry(title, QRectF(titleLeft[k], 1275, 1500, 405));
+        setTwipsGeometry(
+            title, QRectF(kThumbnailPlaces[k].titleLeft, kTitleTop, kTitleWidth, kTitleHeight));
         connect(title, &ClickLabel::clicked, this, [this, k] { Style_Titl_Click(k); });
     }
     for (int k = 0; k < kThumbnailCount; ++k) {
         auto* thumb = Style_Pic.add(k, new PicturePanel(page));
-        setTwipsGeometry(thumb,
-                         QRectF(thumbs[k].left, thumbs[k].top, thumbs[k].width, thumbs[k].height));
+        setTwipsGeometry(thumb, kThumbnailPlaces[k].picture.toRectF());
         thumb->setBorderSingle(k == 0);
         thumb->setPicture(QPixmap(QStringLiteral(":/thumbnails/design%1.png").arg(k + 1)));
         thumb->setFocusPolicy(Qt::StrongFocus);
@@ -52,22 +48,23 @@ void Creat_CV::buildPage0() {
         connect(thumb, &PicturePanel::clicked, this, [this, k] { Style_Pic_Click(k); });
     }
 
-    // The heading: three copies 15 twips apart make one heading with a shadow;
-    // the highlighted-text copy lies on top.
-    const struct {
-        int index;
-        double left, top;
-        QColor color;
-    } headings[] = {{4, 45, 3990, kBlack},
-                    {3, 30, 3975, kBlue},
-                    {0, 15, 3960, QApplication::palette().color(QPalette::HighlightedText)}};
-    for (const auto& h : headings) {
-        auto* label = Label1.add(h.index, new CaptionLabel(label1Caption(h.index), page));
-        label->setFont(screenFont(18));
+    for (const HeadingPlace& place : kHeadingPlaces) {
+        auto* label = Label1.add(place.index, new CaptionLabel(label1Caption(place.index), page));
+        label->setFont(screenFont(kHeadingPointSize));
         label->setAlignment(Qt::AlignCenter);
         label->setLayoutDirection(Qt::RightToLeft);
-        setTextColor(label, h.color);
-        setTwipsGeometry(label, QRectF(h.left, h.top, 5595, 420));
+        switch (place.colour) {
+        case HeadingColour::Black:
+            setTextColor(label, kBlack);
+            break;
+        case HeadingColour::Blue:
+            setTextColor(label, kBlue);
+            break;
+        case HeadingColour::HighlightedText:
+            setTextColor(label, highlightedText());
+            break;
+        }
+        setTwipsGeometry(label, QRectF(place.left, place.top, kHeadingWidth, kHeadingHeight));
     }
     BBox->lower();
 }
@@ -80,8 +77,9 @@ void Creat_CV::Style_Pic_GotFocus(int Index) {
         setTextColor(Style_Titl(Loop_Idx), kGrey);
     }
     BBox->hide();
-    setTwipsGeometry(BBox, QRectF(twipsLeft(Style_Pic(Index)) + 60, twipsTop(Style_Pic(Index)) + 60,
-                                  twipsWidth(BBox), twipsHeight(BBox)));
+    setTwipsGeometry(BBox, QRectF(twipsLeft(Style_Pic(Index)) + kShadowOffset,
+                                  twipsTop(Style_Pic(Index)) + kShadowOffset, twipsWidth(BBox),
+                                  twipsHeight(BBox)));
     letPendingEventsRun();
     BBox->show();
     BBox->lower();

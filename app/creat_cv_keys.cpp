@@ -5,6 +5,7 @@
 #include "app/creat_cv.h"
 
 #include "app/creat_cv_p.h"
+#include "app/window_tables.h"
 #include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
@@ -73,20 +74,14 @@ bool isMenuShortcut(const QKeyEvent* event) {
 } // namespace
 
 void Creat_CV::Set_TabIndex_4Text1() {
+    // The thumbnails, the field pages as their table orders them, then the
+    // tab buttons from the last to the first.
     QList<QWidget*> order;
     for (int k = 0; k < kThumbnailCount; ++k)
         order << Style_Pic(k);
-    for (int k : {0, 1, 2, 3, 4, 32, 7, 5, 6})
-        order << Text1(k);
-    order << Combo1;
-    for (int k = 8; k <= 20; ++k)
-        order << Text1(k);
-    for (int i = 0; i < kOptionCount; ++i)
-        order << Option1(i);
-    order << Text1(31);
-    for (int k = 21; k <= 30; ++k)
-        order << Text1(k);
-    for (int k = 4; k >= 0; --k)
+    for (const Stop& stop : kFieldPageStops)
+        order << stopControl(stop);
+    for (int k = kPageCount - 1; k >= 0; --k)
         order << PCmd(k);
     for (int position = 1; position < order.size(); ++position)
         QWidget::setTabOrder(order.at(position - 1), order.at(position));

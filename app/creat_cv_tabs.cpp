@@ -4,6 +4,7 @@
 #include "app/creat_cv.h"
 
 #include "app/creat_cv_p.h"
+#include "app/window_tables.h"
 #include "platform/controls.h"
 #include "platform/twips.h"
 
@@ -51,23 +52,10 @@ void Creat_CV::PCmd_Click(int Index) {
     Loop_Idx = 5;
     if (!isEnabled())
         return; // during start-up: no focus moves
-    QWidget* first = nullptr;
-    switch (Index) {
-    case 0:
-        first = Style_Pic(0);
-        break;
-    case 1:
-        first = Text1(0);
-        break;
-    case 2:
-        first = Text1(6);
-        break;
-    case 3:
-        first = Text1(11);
-        break;
-    case 4:
-        first = Text1(21);
-        break;
-    }
-    first->setFocus(Qt::OtherFocusReason);
+    // The focus goes to the page's first control: on the design page the
+    // first thumbnail, which also selects design 1.
+    if (Index == 0)
+        Style_Pic(0)->setFocus(Qt::OtherFocusReason);
+    else
+        Text1(firstFieldOnPage(Index))->setFocus(Qt::OtherFocusReason);
 }
