@@ -5,18 +5,16 @@
 
 #include "app/creat_cv_p.h"
 #include "app/messages.h"
+#include "app/window_tables.h"
 #include "platform/desktop.h"
 #include "platform/twips.h"
-#include "store/cv_catalogue.h"
 #include "store/cv_datafile.h"
 
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPushButton>
 
 using namespace cv;
 
@@ -55,101 +53,26 @@ QString Creat_CV::applicationTitle() {
 // Start-up and end.
 
 void Creat_CV::Form_Load() {
-    // 1. Hidden and disabled while it is laid out.
+    // Hidden and disabled while it is laid out.
     setEnabled(false);
     hide();
-    // 2.
-    CVLab(3)->setText(PLab1(2)->text());
-    // 3.
-    Combo1->addItem(comboItemText(0));
-    Combo1->addItem(comboItemText(1));
-    Combo1->addItem(comboItemText(2));
-    Combo1->setCurrentIndex(0);
-    // 4.
-    setTwipsWidth(PW1(0), 5630);
-    setTwipsHeight(PW1(0), 6500);
-    const double W = twipsWidth(PW1(0));
-    const double H = twipsHeight(PW1(0));
-    // 5.
-    for (Loop_Idx = 0; Loop_Idx <= 4; ++Loop_Idx) {
-        QWidget* header = PT1(Loop_Idx);
-        const double width = W / 3;
-        setTwipsGeometry(header, QRectF(width * (Loop_Idx - 2) + 200, 400, width, 400));
-        QPalette colours = header->palette();
-        colours.setColor(QPalette::Window, buttonFace());
-        colours.setColor(QPalette::WindowText, buttonText());
-        header->setPalette(colours);
-        header->hide();
-        PicturePanel* page = PW1(Loop_Idx);
-        setTwipsGeometry(page, QRectF(200, twipsTop(header) + twipsHeight(header) - 40, W, H));
-        page->setBackColor(buttonFace());
-        page->setForeColor(buttonText());
-        page->setEnabled(true);
-        page->setVisible(true);
-    }
-    // 6. The two-tab row's headers.
-    for (Loop_Idx = 0; Loop_Idx <= 1; ++Loop_Idx) {
-        QWidget* header = PT1(Loop_Idx);
-        const double width = W / 2;
-        setTwipsGeometry(header, QRectF(width * Loop_Idx + twipsLeft(PW1(0)), 0, width, 400));
-        header->hide();
-    }
-    // 7. Window size (outer size, frame included).
-    {
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, PW1(0)->backColor());
-        setPalette(colours);
-        const double outerWidth = W + 400;
-        const double outerHeight = H + 2 * twipsHeight(PT1(2)) + 900;
-        const QSize client = clientPixelsForOuterTwips(outerWidth, outerHeight);
-        client_->setFixedSize(client);
-        setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
-    }
-    // 8. Page frames, page 4 ending on top.
-    for (Loop_Idx = 0; Loop_Idx <= 4; ++Loop_Idx) {
-        PW1(Loop_Idx)->raise();
-        PW1(Loop_Idx)->clearDrawing();
-        drawPageFrame(Loop_Idx);
-    }
-    // 9. The other four tab buttons, new members of the array.
-    for (Loop_Idx = 1; Loop_Idx <= 4; ++Loop_Idx) {
-        auto* tab = PCmd.add(Loop_Idx, new QPushButton(client_));
-        tab->setFont(PCmd(0)->font());
-        tab->setAutoDefault(PCmd(0)->autoDefault());
-        tab->hide();
-        const int index = Loop_Idx;
-        connect(tab, &QPushButton::clicked, this, [this, index] { PCmd_Click(index); });
-    }
-    // 10.
-    for (Loop_Idx = 0; Loop_Idx <= 4; ++Loop_Idx) {
-        QPushButton* tab = PCmd(Loop_Idx);
-        QWidget* header = PT1(Loop_Idx);
-        setTwipsGeometry(tab, QRectF(twipsLeft(header), twipsTop(header), twipsWidth(header),
-                                     twipsHeight(header) + 100));
-        tab->setEnabled(true);
-        tab->setVisible(true);
-        QPalette colours = tab->palette();
-        colours.setColor(QPalette::Button, header->palette().color(QPalette::Window));
-        tab->setPalette(colours);
-        QFont font = tab->font();
-        font.setPointSizeF(14);
-        font.setFamily(PLab1(Loop_Idx)->font().family());
-        tab->setFont(font);
-        tab->setText(PLab1(Loop_Idx)->text());
-        tab->raise();
-    }
-    // 11.
-    setTwipsLeft(PCmd(0), twipsLeft(PCmd(0)) + 15);
-    setTwipsLeft(PCmd(2), twipsLeft(PCmd(0)));
-    setTwipsLeft(PCmd(3), twipsLeft(PCmd(3)) + 10);
-    setTwipsWidth(PCmd(1), twipsWidth(PCmd(1)) - 15);
-    setTwipsWidth(PCmd(4), twipsWidth(PCmd(4)) - 15);
-    // 12. to 15.
+    // The personal-data heading that the exported pages print is the
+    // caption of that page's tab.
+    CVLab(kPersonalDataHeading)->setText(PLab1(kPersonalDataPage)->text());
+    fillMaritalStatusList();
+    layOutPagesAndHeaders();
+    sizeWindowToPages();
+    drawPageFrames();
+    createTabButtons();
+    placeTabButtons();
+    // The keyboard order, the design page in front, design 1 selected and
+    // the Open submenu filled from the data file; the window is still
+    // disabled, so the focus does not move yet.
     Set_TabIndex_4Text1();
     PCmd_Click(0);
     Style_Pic_GotFocus(0);
     Load_CVNames_2Menu();
-    // 16.
+    // Shown, then enabled.
     show();
     setEnabled(true);
 }

@@ -84,7 +84,15 @@ private:
 
     void Form_Load();
     void Form_Unload();
+
+    // The steps of start-up that lay the window out (creat_cv_layout.cpp).
+    void fillMaritalStatusList();
+    void layOutPagesAndHeaders();
+    void sizeWindowToPages();
+    void drawPageFrames();
     void drawPageFrame(int k);
+    void createTabButtons();
+    void placeTabButtons();
 
     // Export: one procedure per design, each from frame start to frame end.
     void Convirt_2HTML_CV_Nmozaj1();
@@ -127,7 +135,8 @@ private:
     QAction* CVDelete = nullptr;
     QAction* CVExet = nullptr;
 
-    // Module- and form-level state.
+    // Module- and form-level state. Loop_Idx carries the design index from
+    // the HTML menu's handler to the export.
     long CurCV_RecNo = 0;
     QString Html_File_Path;
     std::int16_t Loop_Idx = 0;

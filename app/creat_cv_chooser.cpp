@@ -72,10 +72,13 @@ void Creat_CV::buildDesignChooser() {
 void Creat_CV::Style_Pic_GotFocus(int Index) {
     if (Index < 0 || Index >= kThumbnailCount)
         return;
-    for (Loop_Idx = 0; Loop_Idx <= 2; ++Loop_Idx) {
-        Style_Pic(Loop_Idx)->setBorderSingle(false);
-        setTextColor(Style_Titl(Loop_Idx), kGrey);
+    // No thumbnail marked, every title grey.
+    for (int k = 0; k < kThumbnailCount; ++k) {
+        Style_Pic(k)->setBorderSingle(false);
+        setTextColor(Style_Titl(k), kGrey);
     }
+    // The shadow moves under the chosen thumbnail, which is marked with a
+    // border, on top, and its title blue.
     BBox->hide();
     setTwipsGeometry(BBox, QRectF(twipsLeft(Style_Pic(Index)) + kShadowOffset,
                                   twipsTop(Style_Pic(Index)) + kShadowOffset, twipsWidth(BBox),

@@ -2,8 +2,8 @@
 // item per stored CV), Save and Save As, and the rebuild of the Open submenu.
 #include "app/creat_cv.h"
 
-#include "app/creat_cv_p.h"
 #include "app/messages.h"
+#include "app/window_tables.h"
 #include "platform/controls.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
 
@@ -108,7 +109,7 @@ void Creat_CV::SaveCV_Click() {
     }
     if (!cvHasOwnerName(current.text)) {
         showError(msg::kSaveWithoutOwner);
-        PCmd_Click(2);
+        PCmd_Click(fieldPlace(kOwnerNameField).page);
         return;
     }
     if (!reopenDataFile()) {

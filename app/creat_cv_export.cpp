@@ -3,8 +3,8 @@
 // under the owner name, and the browser started on it.
 #include "app/creat_cv.h"
 
-#include "app/creat_cv_p.h"
 #include "app/messages.h"
+#include "app/window_tables.h"
 #include "export/html_export.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
@@ -29,7 +29,7 @@ void Creat_CV::Write_Data_2HTML_Files(int designIndex) {
     }
     if (!cvHasOwnerName(current.text)) {
         showError(msg::kExportWithoutOwner);
-        PCmd_Click(2);
+        PCmd_Click(fieldPlace(kOwnerNameField).page);
         return;
     }
     switch (designIndex) {
@@ -66,7 +66,7 @@ void Creat_CV::exportDesign(int designIndex) {
     const QString owner = trimSpaces(current.text[kOwnerNameField]);
     if (!html::isUsableFileName(owner, designIndex)) {
         showError(msg::kOwnerNotAFileName);
-        PCmd_Click(2);
+        PCmd_Click(fieldPlace(kOwnerNameField).page);
         return;
     }
     Html_File_Path = html::pagePath(Work_Str, designIndex, current);

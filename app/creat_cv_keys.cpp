@@ -22,6 +22,16 @@ using namespace cv;
 
 namespace {
 
+// Character codes of the keys the entry rules know by name.
+constexpr int kKeyBackspace = 8;
+constexpr int kKeyEnter = 13;
+constexpr int kKeyEscape = 27;
+constexpr int kKeyDelete = 0x7f;
+// KeyAscii set to this swallows the character: it never reaches the field.
+constexpr int kSwallowed = 0;
+// What typedCharacterCode gives for a key that types no character.
+constexpr int kNoCharacter = -1;
+
 // The character code a key press types, as a per-character key event sees
 // it: control combinations give their control code (Ctrl+V is 22), keys
 // that type no character give -1.
@@ -29,31 +39,35 @@ int typedCharacterCode(const QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return 13;
+        return kKeyEnter;
     case Qt::Key_Escape:
-        return 27;
+        return kKeyEscape;
     case Qt::Key_Backspace:
-        return 8;
+        return kKeyBackspace;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_Delete:
-        return -1;
+        return kNoCharacter;
     default:
         break;
     }
     const QString text = event->text();
-    if (text.size() == 1 && text.at(0).unicode() < 0x20)
+    // A control character (below the space) that the window system put in
+    // the text already.
+    if (text.size() == 1 && text.at(0).unicode() < u' ')
         return text.at(0).unicode();
+    // Otherwise a control combination gives its code from the key itself:
+    // Ctrl+A to Ctrl+Z are 1 to 26, Ctrl+[ to Ctrl+_ are 27 to 31.
     if (event->modifiers() & Qt::ControlModifier) {
         const int key = event->key();
         if (key >= Qt::Key_A && key <= Qt::Key_Z)
             return key - Qt::Key_A + 1;
         if (key >= Qt::Key_BracketLeft && key <= Qt::Key_Underscore)
-            return key - Qt::Key_BracketLeft + 27;
-        return -1;
+            return key - Qt::Key_BracketLeft + kKeyEscape;
+        return kNoCharacter;
     }
-    if (text.isEmpty() || text.at(0).unicode() == 0x7f)
-        return -1;
+    if (text.isEmpty() || text.at(0).unicode() == kKeyDelete)
+        return kNoCharacter;
     return text.at(0).unicode();
 }
 
@@ -130,11 +144,11 @@ bool Creat_CV::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
         int KeyAscii = typedCharacterCode(key);
-        if (KeyAscii < 0)
+        if (KeyAscii == kNoCharacter)
             break;
         Text1_KeyPress(index, KeyAscii);
-        if (KeyAscii == 0)
-            return true; // swallowed
+        if (KeyAscii == kSwallowed)
+            return true;
         break;
     }
     case QEvent::InputMethod: {
@@ -146,7 +160,7 @@ bool Creat_CV::eventFilter(QObject* watched, QEvent* event) {
         for (QChar c : committed) {
             int KeyAscii = c.unicode();
             Text1_KeyPress(index, KeyAscii);
-            if (KeyAscii != 0)
+            if (KeyAscii != kSwallowed)
                 passed += c;
         }
         if (passed != committed)
@@ -170,19 +184,24 @@ void Creat_CV::Text1_GotFocus(int Index) {
 }
 
 void Creat_CV::Text1_KeyPress(int Index, int& KeyAscii) {
-    if (KeyAscii == 13) {
-        KeyAscii = 0;
+    // Enter, in every field, moves on to the next control in keyboard order.
+    if (KeyAscii == kKeyEnter) {
+        KeyAscii = kSwallowed;
         sendKeys(this, QStringLiteral("{Tab}"));
         return;
     }
+    // A numeric field takes the digits, "/", "-", space and backspace; it
+    // swallows everything else, Escape included.
     if (isNumericField(Index)) {
-        if (KeyAscii == 8 || KeyAscii == 45 || KeyAscii == 32)
+        if (KeyAscii == kKeyBackspace || KeyAscii == '-' || KeyAscii == ' ')
             return;
-        if (KeyAscii < 47 || KeyAscii > 57)
-            KeyAscii = 0;
+        if (KeyAscii < '/' || KeyAscii > '9')
+            KeyAscii = kSwallowed;
     }
-    if (KeyAscii == 27) {
-        KeyAscii = 0;
+    // Escape opens the file menu: a lone Alt activates the menu bar, and
+    // the Down arrow opens its one menu.
+    if (KeyAscii == kKeyEscape) {
+        KeyAscii = kSwallowed;
         sendKeys(this, QStringLiteral("%"));
         sendKeys(this, QStringLiteral("{DOWN}"));
     }

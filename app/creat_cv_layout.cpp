@@ -209,6 +209,95 @@ void Creat_CV::buildMenu() {
                      [this] { CVExet_Click(); });
 }
 
+// ---------------------------------------------------------------------------
+// Start-up: the places of the pages, the tab headers and the tab buttons, all
+// worked out from the size of page 0 (W x H below).
+
+namespace {
+
+constexpr double kPageLeft = 200;
+constexpr double kPageWidth = 5630;
+constexpr double kPageHeight = 6500;
+// The tab headers: the two-tab row at the top, the three-tab row under it.
+constexpr double kHeaderHeight = 400;
+constexpr double kTwoTabRowTop = 0;
+constexpr double kThreeTabRowTop = 400;
+// A page begins 40 above the bottom of the three-tab row.
+constexpr double kPageOverlap = 40;
+// The window's outer size: 400 wider than the page, and higher than it by
+// both tab rows and 900 more (caption bar, menu bar, border and margins).
+constexpr double kWindowExtraWidth = 400;
+constexpr double kWindowExtraHeight = 900;
+// A tab button is 100 higher than its header, in a 14-point font.
+constexpr double kTabExtraHeight = 100;
+constexpr double kTabPointSize = 14;
+
+} // namespace
+
+void Creat_CV::fillMaritalStatusList() {
+    for (int i = 0; i < kComboItemCount; ++i)
+        Combo1->addItem(comboItemText(i));
+    Combo1->setCurrentIndex(0);
+}
+
+void Creat_CV::layOutPagesAndHeaders() {
+    setTwipsWidth(PW1(0), kPageWidth);
+    setTwipsHeight(PW1(0), kPageHeight);
+    const double W = twipsWidth(PW1(0));
+    const double H = twipsHeight(PW1(0));
+    // Every header a third of the page wide in the three-tab row (headers 0
+    // and 1 start there too), and every page right under that row, in the
+    // button colours, enabled and visible.
+    for (int k = 0; k < kPageCount; ++k) {
+        QWidget* header = PT1(k);
+        const double width = W / 3;
+        setTwipsGeometry(
+            header, QRectF(width * (k - 2) + kPageLeft, kThreeTabRowTop, width, kHeaderHeight));
+        QPalette colours = header->palette();
+        colours.setColor(QPalette::Window, buttonFace());
+        colours.setColor(QPalette::WindowText, buttonText());
+        header->setPalette(colours);
+        header->hide();
+        PicturePanel* page = PW1(k);
+        setTwipsGeometry(
+            page, QRectF(kPageLeft, twipsTop(header) + twipsHeight(header) - kPageOverlap, W, H));
+        page->setBackColor(buttonFace());
+        page->setForeColor(buttonText());
+        page->setEnabled(true);
+        page->setVisible(true);
+    }
+    // Headers 0 and 1 make the two-tab row, half the page wide each.
+    for (int k = 0; k <= 1; ++k) {
+        QWidget* header = PT1(k);
+        const double width = W / 2;
+        setTwipsGeometry(
+            header, QRectF(width * k + twipsLeft(PW1(0)), kTwoTabRowTop, width, kHeaderHeight));
+        header->hide();
+    }
+}
+
+void Creat_CV::sizeWindowToPages() {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, PW1(0)->backColor());
+    setPalette(colours);
+    // The stated size is the outer one, frame included.
+    const double outerWidth = twipsWidth(PW1(0)) + kWindowExtraWidth;
+    const double outerHeight =
+        twipsHeight(PW1(0)) + 2 * twipsHeight(PT1(kPersonalDataPage)) + kWindowExtraHeight;
+    const QSize client = clientPixelsForOuterTwips(outerWidth, outerHeight);
+    client_->setFixedSize(client);
+    setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
+}
+
+void Creat_CV::drawPageFrames() {
+    // Each page is brought to the front in turn, so page 4 ends on top.
+    for (int k = 0; k < kPageCount; ++k) {
+        PW1(k)->raise();
+        PW1(k)->clearDrawing();
+        drawPageFrame(k);
+    }
+}
+
 void Creat_CV::drawPageFrame(int k) {
     PicturePanel* page = PW1(k);
     const double W = twipsWidth(page);
@@ -221,4 +310,45 @@ void Creat_CV::drawPageFrame(int k) {
     page->drawLine(W - 40, 10, W - 40, H, kGrey);
     page->drawLine(10, H - 20, W, H - 20, kBlack);
     page->drawLine(30, H - 30, W - 20, H - 30, kGrey);
+}
+
+void Creat_CV::createTabButtons() {
+    // PCmd(1) to PCmd(4) join the array of the designed PCmd(0), like it.
+    for (int k = 1; k < kPageCount; ++k) {
+        auto* tab = PCmd.add(k, new QPushButton(client_));
+        tab->setFont(PCmd(0)->font());
+        tab->setAutoDefault(PCmd(0)->autoDefault());
+        tab->hide();
+        connect(tab, &QPushButton::clicked, this, [this, k] { PCmd_Click(k); });
+    }
+}
+
+void Creat_CV::placeTabButtons() {
+    // Each tab button takes its header's place, a little higher, its colour,
+    // and its caption's text and font family.
+    for (int k = 0; k < kPageCount; ++k) {
+        QPushButton* tab = PCmd(k);
+        QWidget* header = PT1(k);
+        setTwipsGeometry(tab, QRectF(twipsLeft(header), twipsTop(header), twipsWidth(header),
+                                     twipsHeight(header) + kTabExtraHeight));
+        tab->setEnabled(true);
+        tab->setVisible(true);
+        QPalette colours = tab->palette();
+        colours.setColor(QPalette::Button, header->palette().color(QPalette::Window));
+        tab->setPalette(colours);
+        QFont font = tab->font();
+        font.setPointSizeF(kTabPointSize);
+        font.setFamily(PLab1(k)->font().family());
+        tab->setFont(font);
+        tab->setText(PLab1(k)->text());
+        tab->raise();
+    }
+    // Then the first tab of each row moves 15 to the right, the middle tab of
+    // the three-tab row 10, and the last tab of each row loses 15 of its
+    // width.
+    setTwipsLeft(PCmd(0), twipsLeft(PCmd(0)) + 15);
+    setTwipsLeft(PCmd(2), twipsLeft(PCmd(0)));
+    setTwipsLeft(PCmd(3), twipsLeft(PCmd(3)) + 10);
+    setTwipsWidth(PCmd(1), twipsWidth(PCmd(1)) - 15);
+    setTwipsWidth(PCmd(4), twipsWidth(PCmd(4)) - 15);
 }
