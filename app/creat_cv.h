@@ -1,7 +1,8 @@
 // Creat_CV, the program's one window: five stacked pages of CV fields under
 // two rows of tab buttons, the file menu, the design chooser on page 0, the
 // field entry rules, and the CV commands (New, Open, Save, Save As) and the
-// HTML export that the menu and the chooser start.
+// HTML export that the menu and the chooser start. One class; its code lies
+// in app/creat_cv*.cpp, a file per concern (ARCHITECTURE.md lists them).
 #pragma once
 
 #include "platform/control_array.h"
@@ -70,7 +71,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The controls as designed (creat_cv_layout.cpp, creat_cv_chooser.cpp).
+    // Start-up and end, and the message boxes (creat_cv.cpp).
+    void Form_Load();
+    void Form_Unload();
+    void showError(QStringView text);
+    // A file error: what failed, the file, and the system's reason, a line each.
+    void showFileError(QStringView action, const QString& path, const QString& reason);
+    void showDataFileError(QStringView action);
+    void showCapacityMessage();
+
+    // The controls as designed (creat_cv_layout.cpp; the design page in
+    // creat_cv_chooser.cpp).
     void buildDesignTimeControls();
     void buildDesignChooser();
     void buildFieldPages();
@@ -82,9 +93,6 @@ private:
     // The control that stands at a stop of the field pages' keyboard order.
     QWidget* stopControl(const cv::Stop& stop) const;
 
-    void Form_Load();
-    void Form_Unload();
-
     // The steps of start-up that lay the window out (creat_cv_layout.cpp).
     void fillMaritalStatusList();
     void layOutPagesAndHeaders();
@@ -94,20 +102,17 @@ private:
     void createTabButtons();
     void placeTabButtons();
 
-    // Export: one procedure per design, each from frame start to frame end.
+    // The data file (creat_cv_commands.cpp).
+    qint64 recordCount() const;
+    bool reopenDataFile();
+
+    // Export (creat_cv_export.cpp): one procedure per design, each from
+    // frame start to frame end.
     void Convirt_2HTML_CV_Nmozaj1();
     void Convirt_2HTML_CV_Nmozaj2();
     void Convirt_2HTML_CV_Nmozaj3();
     void exportDesign(int designIndex);
     void openPageInBrowser();
-
-    void showError(QStringView text);
-    void showCapacityMessage();
-    qint64 recordCount() const;
-    bool reopenDataFile();
-    // A file error: what failed, the file, and the system's reason, a line each.
-    void showFileError(QStringView action, const QString& path, const QString& reason);
-    void showDataFileError(QStringView action);
 
     // Controls, as control arrays indexed from 0.
     cv::ControlArray<cv::PicturePanel> PW1{QStringLiteral("PW1")};
