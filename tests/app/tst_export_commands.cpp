@@ -155,6 +155,9 @@ void ExportCommandsTest::unusableOwnerNames_data() {
     QTest::newRow("two dots") << "..";
     QTest::newRow("dot and spaces") << "  .  ";
     QTest::newRow("too long") << QString(200, u'م');
+    QTest::newRow("line feed") << "ab\ncd";
+    QTest::newRow("escape") << QStringLiteral("علي\x1b[31m");
+    QTest::newRow("delete") << QStringLiteral("Ali\x7f");
 }
 
 void ExportCommandsTest::unusableOwnerNames() {

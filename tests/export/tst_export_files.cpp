@@ -169,15 +169,24 @@ void TestExportFiles::isUsableFileName_data() {
 
     QTest::newRow("slash") << u"Ali/Ahmad"_s << 0 << false;
     QTest::newRow("backslash") << u"Ali\\Ahmad"_s << 0 << false;
-    QTest::newRow("NUL") << QString(u"Ali"_s + QChar(0) + u"x"_s) << 0 << false;
+    // Control characters are refused on every platform.
+    const struct {
+        const char* row;
+        char16_t c;
+    } controls[] = {{"NUL", 0x00},       {"U+0001", 0x01},          {"tab", 0x09},
+                    {"line feed", 0x0A}, {"carriage return", 0x0D}, {"escape", 0x1B},
+                    {"U+001F", 0x1F},    {"delete", 0x7F}};
+    for (const auto& control : controls) {
+        QTest::newRow(control.row) << QString(u"Ali"_s + QChar(control.c) + u"x"_s) << 0 << false;
+        QTest::addRow("%s at the end", control.row)
+            << QString(u"علي"_s + QChar(control.c)) << 2 << false;
+    }
     // What only Windows refuses in a name is refused there alone.
 #ifdef Q_OS_WIN
     const bool onlyWindowsRefuses = false;
 #else
     const bool onlyWindowsRefuses = true;
 #endif
-    QTest::newRow("tab") << u"Ali\tAhmad"_s << 0 << onlyWindowsRefuses;
-    QTest::newRow("line feed") << u"Ali\nAhmad"_s << 0 << onlyWindowsRefuses;
     for (const QChar c : u":*?\"<>|"_s) {
         QTest::addRow("character %c", c.toLatin1())
             << (u"Ali"_s + QChar(c) + u"x"_s) << 0 << onlyWindowsRefuses;
