@@ -1,5 +1,6 @@
 #include "app/creat_cv.h"
 
+#include "app/data_file_messages.h"
 #include "export/html_export.h"
 #include "platform/controls.h"
 #include "platform/desktop.h"
@@ -853,7 +854,7 @@ void Creat_CV::showCapacityMessage() {
 }
 
 void Creat_CV::showDataFileError(const QString& action) {
-    showError(action + u'\r' + dataFile_->path() + u'\r' + dataFile_->errorString());
+    showError(action + u'\r' + dataFile_->path() + u'\r' + dataFileFailureReason(*dataFile_));
 }
 
 // ---------------------------------------------------------------------------
@@ -865,7 +866,9 @@ bool Creat_CV::reopenDataFile() {
 }
 
 qint64 Creat_CV::recordCount() const {
-    if (!dataFile_->isOpen() && !dataFile_->open())
+    // Opened anew: the file another program saved since is the one counted
+    // and read.
+    if (!dataFile_->open())
         return -1;
     return dataFile_->recordCount();
 }

@@ -1,0 +1,16 @@
+#include "app/data_file_messages.h"
+
+#include "store/cv_datafile.h"
+
+#include <QDir>
+
+namespace cv {
+
+QString dataFileFailureReason(const CvDataFile& file) {
+    const QString target = file.missingLinkTarget();
+    if (target.isEmpty())
+        return file.errorString();
+    return kDataFileLinkTargetMissing + u'\r' + QDir::toNativeSeparators(target);
+}
+
+} // namespace cv
