@@ -123,7 +123,7 @@ bool isUsableFileName(const QString& ownerName, int designIndex) {
 }
 
 bool writePage(const QString& path, const QByteArray& bytes, QString* errorText) {
-    return writeFileAtomically(path, bytes, errorText);
+    return writeFileReplacingLink(path, bytes, errorText);
 }
 
 } // namespace cv::html

@@ -42,8 +42,10 @@ bool isUsableFileName(const QString& ownerName, int designIndex);
 
 // Writes the page through a temporary file in the same folder that is
 // flushed to disk and renamed over the page, so that a failure leaves an
-// existing page as it was. On failure returns false and, when errorText is
-// given, puts the system's reason there.
+// existing page as it was. The page lands in its folder: a symbolic link
+// at the page's name is replaced by the page, never written through. On
+// failure returns false and, when errorText is given, puts the system's
+// reason there.
 bool writePage(const QString& path, const QByteArray& bytes, QString* errorText);
 
 } // namespace cv::html

@@ -61,6 +61,8 @@ private slots:
     void writePageFailure_data();
     void writePageFailure();
     void failedWriteKeepsTheExistingPage();
+    void writePageReplacesALink_data();
+    void writePageReplacesALink();
 };
 
 void TestExportFiles::encodePage_data() {
@@ -281,6 +283,57 @@ void TestExportFiles::failedWriteKeepsTheExistingPage() {
     QVERIFY2(!error.isEmpty(), "no reason given");
     QCOMPARE(readBytes(path), old);
     QCOMPARE(entriesOf(folder.path()), QStringList{name});
+}
+
+void TestExportFiles::writePageReplacesALink_data() {
+    QTest::addColumn<QString>("target"); // the link's target, as written in the link
+    QTest::addColumn<bool>("absolute");
+
+    QTest::newRow("to a file outside the folder") << u"../outside/victim.txt"_s << false;
+    QTest::newRow("absolute, to a file outside") << u"../outside/victim.txt"_s << true;
+    QTest::newRow("to a missing file outside") << u"../outside/missing.txt"_s << false;
+    QTest::newRow("to a folder outside") << u"../outside"_s << false;
+    QTest::newRow("to a file beside it") << u"other.HTM"_s << false;
+}
+
+// A page whose name in the folder is a symbolic link: the page takes the
+// link's place as a file of its own; the link's target stays as it was.
+void TestExportFiles::writePageReplacesALink() {
+#ifdef Q_OS_UNIX
+    QFETCH(QString, target);
+    QFETCH(bool, absolute);
+    QTemporaryDir outer;
+    QVERIFY(outer.isValid());
+    const QString folder = outer.filePath(u"program"_s);
+    const QString outside = outer.filePath(u"outside"_s);
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(writeBytes(outside + u"/victim.txt"_s, "victim\n"));
+    QVERIFY(writeBytes(folder + u"/other.HTM"_s, "other page\r\n"));
+    const QString path = folder + u"/Sara1.HTM"_s;
+    QVERIFY(QFile::link(absolute ? QDir::cleanPath(folder + u'/' + target) : target, path));
+    QVERIFY(QFileInfo(path).isSymLink());
+
+    const QByteArray page = cv::html::encodePage(designPage(0, loadFixture(u"full_cv.fields"_s)));
+    QString error;
+    QVERIFY2(writePage(path, page, &error), qPrintable(error));
+
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QVERIFY(QFileInfo(path).isFile());
+    QCOMPARE(readBytes(path), page);
+    QVERIFY(QFileInfo(path).permissions().testFlag(QFile::ReadOther));
+    QCOMPARE(entriesOf(folder), (QStringList{u"Sara1.HTM"_s, u"other.HTM"_s}));
+    QCOMPARE(readBytes(folder + u"/other.HTM"_s), QByteArray("other page\r\n"));
+    QCOMPARE(entriesOf(outside), QStringList{u"victim.txt"_s});
+    QCOMPARE(readBytes(outside + u"/victim.txt"_s), QByteArray("victim\n"));
+
+    // The page is now a file of its own, replaced as any page is.
+    QVERIFY(writePage(path, "again\r\n", nullptr));
+    QCOMPARE(readBytes(path), QByteArray("again\r\n"));
+    QCOMPARE(entriesOf(folder), (QStringList{u"Sara1.HTM"_s, u"other.HTM"_s}));
+#else
+    QSKIP("needs symbolic links");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestExportFiles)
