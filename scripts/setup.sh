@@ -5,7 +5,7 @@
 # Does nothing when everything is already there.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev clang-format
+packages=(g++ cmake ninja-build qt6-base-dev libgl-dev clang-format clang libclang-rt-14-dev
           fonts-noto-core fonts-hosny-amiri fonts-dejavu-core)
 
 missing=()
