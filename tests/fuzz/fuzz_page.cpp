@@ -6,13 +6,17 @@
 // page as its byte or, where the code page lacks it, as a numeric character
 // reference of it (U+FFFD for a lone surrogate); when no field holds a CR or
 // an LF the page has its fixed number of lines; and a name that passes as a
-// file name puts the page into the program folder.
+// file name puts the page into the program folder. The fourth design (the
+// command-line tool's) is UTF-8, its lines ended by LF, with no other
+// control character whatever the fields hold.
 #include "export/html_export.h"
+#include "export/reader_design.h"
 #include "fuzz_check.h"
 #include "platform/codepage.h"
 #include "store/cv_screen.h"
 
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <cstddef>
 #include <cstdint>
 
@@ -99,6 +103,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (QChar c : info.fileName())
                 FUZZ_CHECK(c.unicode() >= 0x20 && c.unicode() != 0x7f, path);
         }
+    }
+
+    const QString reader = html::readerDesignPage(screen);
+    const QByteArray readerBytes = html::readerDesignBytes(screen);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString readerDecoded = utf8.decode(readerBytes);
+    FUZZ_CHECK(!utf8.hasError() && readerDecoded.startsWith(u"<!DOCTYPE html>"),
+               QStringLiteral("design 4 is not UTF-8"));
+    for (QChar c : reader)
+        FUZZ_CHECK(c == u'\n' || (c.unicode() >= 0x20 && c.unicode() != 0x7f),
+                   QStringLiteral("U+%1 in design 4").arg(c.unicode(), 4, 16, QChar(u'0')));
+    if (html::isUsableReaderFileName(screen.text[kOwnerNameField])) {
+        const QFileInfo info(html::readerDesignPath(QStringLiteral("/program"), screen));
+        FUZZ_CHECK(info.path() == u"/program", info.filePath());
     }
     return 0;
 }
