@@ -10,7 +10,7 @@ QString dataFileFailureReason(const CvDataFile& file) {
     const QString target = file.missingLinkTarget();
     if (target.isEmpty())
         return file.errorString();
-    return kDataFileLinkTargetMissing + u'\r' + QDir::toNativeSeparators(target);
+    return kDataFileLinkTargetMissing.toString() + u'\r' + QDir::toNativeSeparators(target);
 }
 
 } // namespace cv

@@ -1,13 +1,16 @@
-// Starts the program: its one window, built in the folder of the executable,
-// where the data file and the exported pages are kept. A second start on the
-// same folder is refused before the window is built.
+// Starts the program: Qt's own texts in Arabic, then its one window, built in
+// the folder of the executable, where the data file and the exported pages
+// are kept. A second start on the same folder is refused before the window
+// is built.
 #include "app/creat_cv.h"
 #include "app/startup_lock.h"
+#include "platform/arabic_ui.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    cv::installArabicTranslation(app);
     const QString programFolder = QCoreApplication::applicationDirPath();
     // Held until the window is gone.
     const std::unique_ptr<cv::FolderLock> lock = cv::lockProgramFolder(programFolder);

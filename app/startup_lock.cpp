@@ -15,11 +15,11 @@ std::unique_ptr<FolderLock> lockProgramFolder(const QString& programFolder) {
     case FolderLock::Outcome::Unavailable:
         return lock;
     case FolderLock::Outcome::HeldOnThisMachine:
-        text = kFolderInUse + u'\r' + QDir::toNativeSeparators(programFolder);
+        text = kFolderInUse.toString() + u'\r' + QDir::toNativeSeparators(programFolder);
         break;
     case FolderLock::Outcome::HeldOnAnotherMachine:
-        text = kFolderInUseOnMachine + u'\r' + lock->holderHostName() + u'\r' + kRemoveLockFile +
-               u'\r' + QDir::toNativeSeparators(lock->lockFilePath());
+        text = kFolderInUseOnMachine.toString() + u'\r' + lock->holderHostName() + u'\r' +
+               kRemoveLockFile.toString() + u'\r' + QDir::toNativeSeparators(lock->lockFilePath());
         break;
     }
     prepareApplicationLook();

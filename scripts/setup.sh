@@ -7,6 +7,9 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev clang-format clang libclang-rt-14-dev
           fonts-noto-core fonts-hosny-amiri fonts-dejavu-core)
+# The desktop: Qt's translations, fonts for the pages, the page opener
+# (xdg-open) and the menu entry checker.
+packages+=(qt6-translations-l10n fonts-liberation xdg-utils desktop-file-utils)
 
 missing=()
 for p in "${packages[@]}"; do

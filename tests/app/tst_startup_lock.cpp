@@ -121,10 +121,10 @@ void StartupLockTest::secondStartIsRefused() {
     QCOMPARE(m_messages.size(), size_t(1));
     QCOMPARE(m_messages[0].icon, MessageIcon::Error);
     QCOMPARE(m_messages[0].title, Creat_CV::applicationTitle());
-    const QString expected = onThisMachine
-                                 ? kFolderInUse + u'\r' + QDir::toNativeSeparators(dir.path())
-                                 : kFolderInUseOnMachine + QStringLiteral("\rfar-host\r") +
-                                       kRemoveLockFile + u'\r' + QDir::toNativeSeparators(lockPath);
+    const QString expected =
+        onThisMachine ? kFolderInUse.toString() + u'\r' + QDir::toNativeSeparators(dir.path())
+                      : kFolderInUseOnMachine.toString() + QStringLiteral("\rfar-host\r") +
+                            kRemoveLockFile.toString() + u'\r' + QDir::toNativeSeparators(lockPath);
     QCOMPARE(m_messages[0].text, expected);
     // Nothing touched: no data file, the lock as it was.
     QCOMPARE(entriesOf(dir.path()), (QStringList{FolderLock::fileName(), "sub"}));
