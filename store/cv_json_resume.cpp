@@ -234,7 +234,8 @@ public:
                 continue;
             QString what;
             if (v.isArray())
-                what = u" (%1 entries)"_s.arg(v.toArray().size());
+                what = v.toArray().size() == 1 ? u" (1 entry)"_s
+                                               : u" (%1 entries)"_s.arg(v.toArray().size());
             m_notes << keyPath(it.key()) + what + u": no place in the CV record, dropped"_s;
         }
     }
