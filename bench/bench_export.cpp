@@ -1,12 +1,15 @@
 // bench_export: how long exporting a page takes next to the safe write alone.
-// For each design it exports a full CV many times into a temporary folder and
-// prints the median time of one export (page text, windows-1256 bytes, safe
-// write) beside the median time of writing the same bytes the same safe way
-// (temporary file, flush to disk, rename), and their ratio. The two are timed
-// in turn within each round so that both see the same disk conditions.
+// For each design (1 to 3 of the window, and design 4 of the command-line
+// tool) it exports a full CV many times into a temporary folder and
+// prints the median time of one export (page text, its bytes, safe write) beside the median time of
+// writing the same bytes the same safe way (temporary file, flush to disk, rename), and their
+// ratio. The two are timed in turn within each round so that both see the same disk conditions.
+// Last it prints how long the page text and its bytes take for design 4 next to design 1, in the
+// same run.
 //
 // Usage: bench_export [rounds]   (default 200)
 #include "export/html_export.h"
+#include "export/reader_design.h"
 #include "store/cv_screen.h"
 
 #include <QCoreApplication>
@@ -101,22 +104,37 @@ int main(int argc, char* argv[]) {
     std::printf("%-8s %7s %7s %12s %12s %12s %12s %7s\n", "design", "lines", "bytes", "text (us)",
                 "encode (us)", "export (us)", "write (us)", "ratio");
 
-    for (int design = 0; design < cv::html::kDesignCount; ++design) {
-        const QString pagePath = cv::html::pagePath(programFolder, design, screen);
-        const QString writeOnlyPath = programFolder + QStringLiteral("/write-only.HTM");
-        const QByteArray reference = cv::html::encodePage(cv::html::designPage(design, screen));
+    // Designs 1 to 3 (index 0 to 2) as the window exports them; index 3 is
+    // design 4, the page of the command-line tool, in UTF-8.
+    constexpr int kReaderDesign = cv::html::kDesignCount;
+    const auto pageText = [&screen](int design) {
+        return design == kReaderDesign ? cv::html::readerDesignPage(screen)
+                                       : cv::html::designPage(design, screen);
+    };
+    const auto pageBytes = [](int design, const QString& text) {
+        return design == kReaderDesign ? text.toUtf8() : cv::html::encodePage(text);
+    };
+    double textAndEncode[kReaderDesign + 1] = {};
 
-        QList<qint64> textTimes, encodeTimes, exportTimes, writeTimes;
+    for (int design = 0; design <= kReaderDesign; ++design) {
+        const QString pagePath = design == kReaderDesign
+                                     ? cv::html::readerDesignPath(programFolder, screen)
+                                     : cv::html::pagePath(programFolder, design, screen);
+        const QString writeOnlyPath = programFolder + QStringLiteral("/write-only.HTM");
+        const QByteArray reference = pageBytes(design, pageText(design));
+
+        QList<qint64> textTimes, encodeTimes, textAndEncodeTimes, exportTimes, writeTimes;
         textTimes.reserve(rounds);
         encodeTimes.reserve(rounds);
+        textAndEncodeTimes.reserve(rounds);
         exportTimes.reserve(rounds);
         writeTimes.reserve(rounds);
         QElapsedTimer timer;
         for (int round = 0; round < rounds; ++round) {
             timer.start();
-            const QString page = cv::html::designPage(design, screen);
+            const QString page = pageText(design);
             const qint64 textDone = timer.nsecsElapsed();
-            const QByteArray bytes = cv::html::encodePage(page);
+            const QByteArray bytes = pageBytes(design, page);
             const qint64 encodeDone = timer.nsecsElapsed();
             QString error;
             if (!cv::html::writePage(pagePath, bytes, &error)) {
@@ -126,6 +144,7 @@ int main(int argc, char* argv[]) {
             exportTimes << timer.nsecsElapsed();
             textTimes << textDone;
             encodeTimes << encodeDone - textDone;
+            textAndEncodeTimes << encodeDone;
 
             timer.start();
             if (!safeWrite(writeOnlyPath, reference)) {
@@ -137,13 +156,17 @@ int main(int argc, char* argv[]) {
 
         const double exportMedian = medianMicroseconds(exportTimes);
         const double writeMedian = medianMicroseconds(writeTimes);
+        textAndEncode[design] = medianMicroseconds(textAndEncodeTimes);
         std::printf("%-8d %7lld %7lld %12.1f %12.1f %12.1f %12.1f %7.2f\n", design + 1,
-                    qlonglong(reference.count("\r\n")), qlonglong(reference.size()),
+                    qlonglong(reference.count('\n')), qlonglong(reference.size()),
                     medianMicroseconds(textTimes), medianMicroseconds(encodeTimes), exportMedian,
                     writeMedian, exportMedian / writeMedian);
     }
-    std::printf("text: page text; encode: windows-1256 bytes; export: text + encode + safe\n"
-                "write of the page; write: the same bytes written the same safe way alone;\n"
-                "ratio: export / write. Times are medians.\n");
+    std::printf("text + encode, design 4 / design 1: %.1f / %.1f us = %.2f\n",
+                textAndEncode[kReaderDesign], textAndEncode[0],
+                textAndEncode[kReaderDesign] / textAndEncode[0]);
+    std::printf("text: page text; encode: windows-1256 bytes (design 4: UTF-8); export:\n"
+                "text + encode + safe write of the page; write: the same bytes written the\n"
+                "same safe way alone; ratio: export / write. Times are medians.\n");
     return 0;
 }

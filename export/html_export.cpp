@@ -106,6 +106,10 @@ bool isUsableFileName(const QString& ownerName, int designIndex) {
     const QString ending = pageFileEnding(designIndex);
     if (ending.isEmpty())
         return false;
+    return isUsablePageFileName(ownerName, ending);
+}
+
+bool isUsablePageFileName(const QString& ownerName, const QString& ending) {
     const QString name = trimSpaces(ownerName);
     if (name == u"." || name == u"..")
         return false;

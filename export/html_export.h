@@ -39,6 +39,9 @@ QString pagePath(const QString& programFolder, int designIndex, const cv::CvScre
 // temporary file beside the page. False for a design index that names no
 // design.
 bool isUsableFileName(const QString& ownerName, int designIndex);
+// The same rule for any ending: whether the trimmed owner name followed by
+// ending can be a page's file name in the program folder.
+bool isUsablePageFileName(const QString& ownerName, const QString& ending);
 
 // Writes the page through a temporary file in the same folder that is
 // flushed to disk and renamed over the page, so that a failure leaves an

@@ -1,21 +1,28 @@
-// export_sample_pages: writes the page of each of the three designs for one
+// export_sample_pages: writes the page of each of the four designs for one
 // invented but complete CV, so that the design thumbnails of the design page
-// can be rendered from what the export really writes.
+// and the pictures of design 4 can be rendered from what the export really
+// writes.
 //
 // Usage: export_sample_pages FOLDER
 //
 // Writes FOLDER/design1.htm, design2.htm and design3.htm (windows-1256, as
-// the export writes them). The folder must exist.
+// the export writes them) and design4.htm (UTF-8), and design 4 of the full
+// and the nearly empty CV of the export tests (tests/export/data) as
+// full_cv-design4.htm and empty_cv-design4.htm. The folder must exist.
 #include "export/html_export.h"
+#include "export/reader_design.h"
+#include "export_fixture.h"
 #include "store/cv_catalogue.h"
 #include "store/cv_screen.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QList>
 #include <QString>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -80,18 +87,28 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // The four designs of the sample CV, then design 4 of the two CVs the
+    // export tests use: every field filled with long mixed texts, and only a
+    // name (the page that must fit on one A4 sheet, and the shortest page).
     const cv::CvScreen screen = sampleCv();
+    QList<std::pair<QString, QByteArray>> pages;
     for (int design = 0; design < cv::html::kDesignCount; ++design) {
-        const QString page = cv::html::designPage(design, screen);
-        if (page.isEmpty()) {
-            std::fprintf(stderr, "export_sample_pages: design %d wrote no page\n", design + 1);
-            return 1;
-        }
-        const QString path = QDir(folder).filePath(QStringLiteral("design%1.htm").arg(design + 1));
+        pages.append({QStringLiteral("design%1.htm").arg(design + 1),
+                      cv::html::encodePage(cv::html::designPage(design, screen))});
+    }
+    pages.append({QStringLiteral("design4.htm"), cv::html::readerDesignBytes(screen)});
+    for (const QString& fixture : {QStringLiteral("full_cv"), QStringLiteral("empty_cv")}) {
+        pages.append({fixture + QStringLiteral("-design4.htm"),
+                      cv::html::readerDesignBytes(
+                          exporttest::loadFixture(fixture + QStringLiteral(".fields")))});
+    }
+
+    for (const auto& [name, bytes] : pages) {
+        const QString path = QDir(folder).filePath(name);
         QString error;
-        if (!cv::html::writePage(path, cv::html::encodePage(page), &error)) {
+        if (bytes.isEmpty() || !cv::html::writePage(path, bytes, &error)) {
             std::fprintf(stderr, "export_sample_pages: %s: %s\n", qPrintable(path),
-                         qPrintable(error));
+                         bytes.isEmpty() ? "no page" : qPrintable(error));
             return 1;
         }
         std::printf("%s\n", qPrintable(path));

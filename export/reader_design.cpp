@@ -1,0 +1,515 @@
+#include "export/reader_design.h"
+
+#include "export/html_export.h"
+#include "platform/text.h"
+#include "store/cv_catalogue.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <initializer_list>
+#include <span>
+#include <utility>
+
+namespace cv::html {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr QChar kTatweel(0x0640);
+
+// CVLab indexes of the captions the page prints.
+constexpr int kTelephoneLab = 0;
+constexpr int kFaxLab = 1;
+constexpr int kEmailLab = 2;
+constexpr int kPersonalLab = 3;
+constexpr int kMaritalStatusLab = 4;
+constexpr int kNationalityLab = 5;
+constexpr int kBirthDateLab = 6;
+constexpr int kBirthPlaceLab = 7;
+constexpr int kEducationLab = 8;
+constexpr int kQualificationsLab = 9;
+constexpr int kExperienceLab = 10;
+constexpr int kSkillsLab = 11;
+constexpr int kMotherTongueLab = 12;
+constexpr int kHobbiesLab = 13;
+constexpr int kObjectiveLab = 14;
+constexpr int kAwardsLab = 15;
+constexpr int kRefereesLab = 16;
+constexpr int kEnglishLab = 17;
+constexpr int kOtherLanguagesLab = 18;
+constexpr int kMobileLab = 19;
+constexpr int kPagerLab = 20;
+constexpr int kRefereeTelephoneLab = 22;
+
+// Text1 indexes.
+constexpr int kAddressFields[] = {0, 1, 2};
+constexpr int kTelephoneField = 3;
+constexpr int kFaxField = 4;
+constexpr int kEmailField = 5;
+constexpr int kPagerField = 7;
+constexpr int kNationalityField = 8;
+constexpr int kBirthDateField = 9;
+constexpr int kBirthPlaceField = 10;
+constexpr int kEducationFields[] = {11, 12, 13, 14};
+constexpr int kQualificationFields[] = {15, 16};
+constexpr int kExperienceFields[] = {17, 18};
+constexpr int kSkillsField = 19;
+constexpr int kMotherTongueField = 20;
+constexpr int kHobbyFields[] = {21, 22, 23};
+constexpr int kObjectiveField = 24;
+constexpr int kAwardFields[] = {25, 26};
+constexpr int kRefereeFields[][2] = {{27, 28}, {29, 30}}; // name, telephone
+constexpr int kOtherLanguagesField = 31;
+constexpr int kMobileField = 32;
+
+// The heading of the languages section, which no caption of the window
+// names: mother tongue, English and other languages each have their own.
+constexpr QStringView kLanguagesHeading = u"اللغات";
+// The title: owner name, this piece, "السيرة الذاتية" (the CV).
+constexpr QStringView kTitleSeparator = u" – ";
+constexpr QStringView kTitleWords = u"السيرة الذاتية";
+// Between the address lines, and between a referee's name and telephone.
+constexpr QStringView kListComma = u"، ";
+
+// The style sheet, one rule a line. Screen sizes in rem, print sizes in pt;
+// line heights without a unit, so that a wrapped line never overlaps the
+// next whatever face draws it.
+constexpr QStringView kStyleLines[] = {
+    u"*{box-sizing:border-box}",
+    u"html{-webkit-text-size-adjust:100%;text-size-adjust:100%}",
+    u"body{margin:0;background:#fff;color:#1d232a;font-family:\"Amiri\",\"Noto Naskh "
+    u"Arabic\",serif;font-size:1.1875rem;line-height:1.7;overflow-wrap:anywhere}",
+    u"main{max-width:70ch;margin:0 auto;padding:3rem 1.5rem 4rem}",
+    u"header{padding-bottom:1rem;border-bottom:2px solid #0f5e6e}",
+    u"h1{margin:0;font-size:2.4rem;line-height:1.35;font-weight:700}",
+    u".contact{display:flex;flex-wrap:wrap;gap:0 1.6rem;margin:.6rem 0 0;padding:0;"
+    u"list-style:none;font-size:1rem}",
+    u".contact li{max-width:100%}",
+    u".address{margin:.2rem 0 0;font-size:1rem;color:#56606b}",
+    u".label{color:#56606b}",
+    u"h2{margin:1.6rem 0 .5rem;padding-bottom:.1rem;border-bottom:1px solid #dde1e5;"
+    u"font-size:1.35rem;line-height:1.4;font-weight:700;color:#0f5e6e;break-after:avoid}",
+    u"section p{margin:0}",
+    u"section ul{margin:0;padding:0;padding-inline-start:1.1em;list-style:square}",
+    u"section li{margin:0 0 .25rem}",
+    u"section li::marker{color:#0f5e6e}",
+    u"section .pairs{display:flex;flex-wrap:wrap;gap:0 2.2rem;padding-inline-start:0;"
+    u"list-style:none}",
+    u"li,p{break-inside:avoid}",
+    u"@page{size:A4;margin:15mm}",
+    u"@media (max-width:480px){body{font-size:1.0625rem}main{padding:1.75rem 1rem 2.5rem}"
+    u"h1{font-size:1.9rem}h2{margin-top:1.3rem}}",
+    u"@media print{body{font-size:10.5pt;line-height:1.4}main{max-width:none;padding:0}"
+    u"header{padding-bottom:5pt}h1{font-size:22pt}.contact,.address{font-size:9.5pt}"
+    u".contact{margin-top:4pt}.address{margin-top:1pt}h2{margin:9pt 0 2pt;font-size:12pt}"
+    u"section li{margin:0}}",
+};
+
+// The page text as it is built, one whole line at a time, each ended by LF.
+class ReaderLines {
+public:
+    explicit ReaderLines(qsizetype expectedChars) { m_text.reserve(expectedChars); }
+
+    void add(QStringView line) {
+        m_text += line;
+        m_text += u'\n';
+    }
+    void add(std::initializer_list<QStringView> pieces) {
+        for (QStringView piece : pieces)
+            m_text += piece;
+        m_text += u'\n';
+    }
+    QString take() { return std::exchange(m_text, QString()); }
+
+private:
+    QString m_text;
+};
+
+// A text of the screen as the page shows it: tatweels left out (they only
+// stretch a word, and a text tool would not find the word with them), every
+// control character as a space (no line break of a value may split the
+// page's lines, and a browser drops some of them), spaces at both ends
+// trimmed. An empty result means the value is empty.
+QString shownText(const QString& typed) {
+    QString text;
+    text.reserve(typed.size());
+    for (QChar c : typed) {
+        if (c == kTatweel)
+            continue;
+        text += (c.unicode() < 0x20 || c.unicode() == 0x7f) ? QChar(u' ') : c;
+    }
+    return trimSpaces(text);
+}
+
+// A caption of the window as a heading or a label: shown as above, without
+// its trailing colon.
+QString shownCaption(const QString& caption) {
+    QString text = shownText(caption);
+    if (text.endsWith(u':')) {
+        text.chop(1);
+        text = trimSpaces(text);
+    }
+    return text;
+}
+
+QString escaped(QStringView text) {
+    QString out;
+    out.reserve(text.size() + 16);
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case u'&':
+            out += u"&amp;";
+            break;
+        case u'<':
+            out += u"&lt;";
+            break;
+        case u'>':
+            out += u"&gt;";
+            break;
+        case u'"':
+            out += u"&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+// The code points of a text, each with where it starts in the text and its
+// length in UTF-16 units (a lone surrogate counts as one code point).
+struct CodePoint {
+    char32_t value;
+    qsizetype position;
+    qsizetype size;
+};
+
+QList<CodePoint> codePoints(QStringView text) {
+    QList<CodePoint> points;
+    points.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            points.append({QChar::surrogateToUcs4(text[i], text[i + 1]), i, 2});
+            ++i;
+        } else {
+            points.append({text[i].unicode(), i, 1});
+        }
+    }
+    return points;
+}
+
+bool isRightToLeft(QChar::Direction d) {
+    return d == QChar::DirR || d == QChar::DirAL;
+}
+
+bool holdsRightToLeftLetter(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (isRightToLeft(QChar::direction(c)))
+            return true;
+    }
+    return false;
+}
+
+// Whether a character next to a Latin run, with no space between, belongs
+// to the run: "++" in "C++", "#" in "C#", the dot of ".NET", the ">" of
+// "<Widgets>". Spaces, letters and digits do not, and neither do the marks
+// that end a clause, which belong to the whole right-to-left value; a dot
+// belongs to a run only before it.
+bool belongsToLatinRun(char32_t c, bool beforeTheRun) {
+    switch (QChar::direction(c)) {
+    case QChar::DirL:
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirEN:
+    case QChar::DirAN:
+    case QChar::DirWS:
+    case QChar::DirS:
+    case QChar::DirB:
+        return false;
+    default:
+        break;
+    }
+    if (c == u'.')
+        return beforeTheRun;
+    static constexpr QStringView kClauseMarks = u",:;!?،؛؟";
+    return c > 0xFFFF || !kClauseMarks.contains(QChar(char16_t(c)));
+}
+
+// A right-to-left value with each Latin run in a left-to-right <bdi>, so
+// that signs at a run's edges stay with it ("C++" would otherwise show as
+// "++C" at the end of an Arabic line). A run starts at a Latin letter and
+// ends at the last Latin letter or digit before the next right-to-left
+// letter, with the signs that belong to it on either side.
+QString withLatinRunsIsolated(QStringView text) {
+    const QList<CodePoint> points = codePoints(text);
+    const qsizetype n = points.size();
+    const auto directionAt = [&points](qsizetype i) { return QChar::direction(points[i].value); };
+    const auto positionAt = [&points, &text, n](qsizetype i) {
+        return i < n ? points[i].position : text.size();
+    };
+
+    QString out;
+    qsizetype written = 0; // code points already written
+    qsizetype i = 0;
+    while (i < n) {
+        if (directionAt(i) != QChar::DirL) {
+            ++i;
+            continue;
+        }
+        qsizetype last = i;
+        qsizetype next = i + 1;
+        for (; next < n && !isRightToLeft(directionAt(next)); ++next) {
+            const QChar::Direction d = directionAt(next);
+            if (d == QChar::DirL || d == QChar::DirEN || (d == QChar::DirNSM && next == last + 1))
+                last = next;
+        }
+        qsizetype first = i;
+        while (first > written && belongsToLatinRun(points[first - 1].value, true))
+            --first;
+        qsizetype end = last + 1;
+        while (end < next && belongsToLatinRun(points[end].value, false))
+            ++end;
+
+        out += escaped(text.sliced(positionAt(written), positionAt(first) - positionAt(written)));
+        out += u"<bdi dir=\"ltr\">";
+        out += escaped(text.sliced(positionAt(first), positionAt(end) - positionAt(first)));
+        out += u"</bdi>";
+        written = end;
+        i = next;
+    }
+    out += escaped(text.sliced(positionAt(written)));
+    return out;
+}
+
+enum class Reading { FromLetters, LeftToRight };
+
+// A shown value isolated in a <bdi> with its direction. FromLetters gives
+// right to left for a value with a right-to-left letter, its Latin runs
+// isolated in turn, and left to right for one without (a Latin value, or
+// digits and signs such as "2012 - 2016").
+QString isolated(const QString& shown, Reading reading) {
+    if (reading == Reading::FromLetters && holdsRightToLeftLetter(shown))
+        return u"<bdi dir=\"rtl\">"_s + withLatinRunsIsolated(shown) + u"</bdi>"_s;
+    return u"<bdi dir=\"ltr\">"_s + escaped(shown) + u"</bdi>"_s;
+}
+
+QString labelSpan(const QString& caption) {
+    return u"<span class=\"label\">"_s + escaped(shownCaption(caption)) + u":</span>"_s;
+}
+
+// A label and its value; empty when the value is.
+struct Pair {
+    QString caption;
+    QString typed;
+    Reading reading = Reading::FromLetters;
+};
+
+QString pairItem(const Pair& pair) {
+    const QString shown = shownText(pair.typed);
+    if (shown.isEmpty())
+        return {};
+    return u"<li>"_s + labelSpan(pair.caption) + u' ' + isolated(shown, pair.reading) + u"</li>"_s;
+}
+
+QStringList pairItems(std::initializer_list<Pair> pairs) {
+    QStringList items;
+    for (const Pair& pair : pairs) {
+        QString item = pairItem(pair);
+        if (!item.isEmpty())
+            items << std::move(item);
+    }
+    return items;
+}
+
+// One entry line per field that holds something.
+QStringList fieldItems(const CvScreen& screen, std::span<const int> fields) {
+    QStringList items;
+    for (int k : fields) {
+        const QString shown = shownText(screen.text[k]);
+        if (!shown.isEmpty())
+            items << u"<li>"_s + isolated(shown, Reading::FromLetters) + u"</li>"_s;
+    }
+    return items;
+}
+
+// A referee: the name, then the labelled telephone; either may be missing.
+QString refereeItem(const CvScreen& screen, int nameField, int telephoneField) {
+    const QString name = shownText(screen.text[nameField]);
+    const QString telephone = shownText(screen.text[telephoneField]);
+    if (name.isEmpty() && telephone.isEmpty())
+        return {};
+    QString item = u"<li>"_s;
+    if (!name.isEmpty())
+        item += isolated(name, Reading::FromLetters);
+    if (!name.isEmpty() && !telephone.isEmpty())
+        item += kListComma;
+    if (!telephone.isEmpty()) {
+        item += labelSpan(screen.cvLab[kRefereeTelephoneLab]) + u' ' +
+                isolated(telephone, Reading::LeftToRight);
+    }
+    return item + u"</li>"_s;
+}
+
+// A section: its heading, then the container's opening line, the entries
+// and the closing line. Nothing when there are no entries.
+void writeSection(ReaderLines& out, const QString& heading, QStringView open,
+                  const QStringList& entries, QStringView close) {
+    if (entries.isEmpty())
+        return;
+    out.add(u"<section>");
+    out.add({u"<h2>", escaped(heading), u"</h2>"});
+    if (!open.isEmpty())
+        out.add(open);
+    for (const QString& entry : entries)
+        out.add(entry);
+    if (!close.isEmpty())
+        out.add(close);
+    out.add(u"</section>");
+}
+
+// Entries that are lines of one item of the CV (education, experience ...).
+void writeListSection(ReaderLines& out, const CvScreen& screen, int captionLab,
+                      std::span<const int> fields) {
+    writeSection(out, shownCaption(screen.cvLab[captionLab]), u"<ul>", fieldItems(screen, fields),
+                 u"</ul>");
+}
+
+// A single field written as a paragraph (the objective, the skills).
+void writeParagraphSection(ReaderLines& out, const CvScreen& screen, int captionLab, int field) {
+    const QString shown = shownText(screen.text[field]);
+    QStringList entries;
+    if (!shown.isEmpty())
+        entries << u"<p>"_s + isolated(shown, Reading::FromLetters) + u"</p>"_s;
+    writeSection(out, shownCaption(screen.cvLab[captionLab]), {}, entries, {});
+}
+
+void writePairSection(ReaderLines& out, const QString& heading, std::initializer_list<Pair> pairs) {
+    writeSection(out, heading, u"<ul class=\"pairs\">", pairItems(pairs), u"</ul>");
+}
+
+void writeHead(ReaderLines& out, const QString& name) {
+    out.add(u"<!DOCTYPE html>");
+    out.add(u"<html lang=\"ar\" dir=\"rtl\">");
+    out.add(u"<head>");
+    out.add(u"<meta charset=\"utf-8\">");
+    out.add(u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
+    if (name.isEmpty())
+        out.add({u"<title>", kTitleWords, u"</title>"});
+    else
+        out.add({u"<title>", escaped(name), kTitleSeparator, kTitleWords, u"</title>"});
+    out.add(u"<style>");
+    for (QStringView line : kStyleLines)
+        out.add(line);
+    out.add(u"</style>");
+    out.add(u"</head>");
+}
+
+// The name, the contact line (numbers and e-mail) and the address.
+void writeHeader(ReaderLines& out, const CvScreen& screen, const QString& name) {
+    out.add(u"<header>");
+    out.add({u"<h1>", isolated(name, Reading::FromLetters), u"</h1>"});
+
+    const QStringList contact = pairItems({
+        {screen.cvLab[kTelephoneLab], screen.text[kTelephoneField], Reading::LeftToRight},
+        {screen.cvLab[kMobileLab], screen.text[kMobileField], Reading::LeftToRight},
+        {screen.cvLab[kEmailLab], screen.text[kEmailField], Reading::LeftToRight},
+        {screen.cvLab[kFaxLab], screen.text[kFaxField], Reading::LeftToRight},
+        {screen.cvLab[kPagerLab], screen.text[kPagerField], Reading::LeftToRight},
+    });
+    if (!contact.isEmpty()) {
+        out.add(u"<ul class=\"contact\">");
+        for (const QString& item : contact)
+            out.add(item);
+        out.add(u"</ul>");
+    }
+
+    QString address;
+    for (int k : kAddressFields) {
+        const QString shown = shownText(screen.text[k]);
+        if (shown.isEmpty())
+            continue;
+        if (!address.isEmpty())
+            address += kListComma;
+        address += isolated(shown, Reading::FromLetters);
+    }
+    if (!address.isEmpty())
+        out.add({u"<p class=\"address\">", address, u"</p>"});
+    out.add(u"</header>");
+}
+
+void writeReferees(ReaderLines& out, const CvScreen& screen) {
+    QStringList items;
+    for (const auto& referee : kRefereeFields) {
+        QString item = refereeItem(screen, referee[0], referee[1]);
+        if (!item.isEmpty())
+            items << std::move(item);
+    }
+    writeSection(out, shownCaption(screen.cvLab[kRefereesLab]), u"<ul>", items, u"</ul>");
+}
+
+// Room for the page: the fixed markup and every field a few times over.
+qsizetype expectedPageChars(const CvScreen& screen) {
+    qsizetype fieldChars = 0;
+    for (const QString& t : screen.text)
+        fieldChars += t.size();
+    return 8 * 1024 + 2 * fieldChars;
+}
+
+} // namespace
+
+QString readerDesignPage(const cv::CvScreen& screen) {
+    ReaderLines out(expectedPageChars(screen));
+    const QString name = shownText(screen.text[kOwnerNameField]);
+    writeHead(out, name);
+    out.add(u"<body>");
+    out.add(u"<main>");
+    writeHeader(out, screen, name);
+    // What an employer reads first: the aim, then work, study and skills.
+    writeParagraphSection(out, screen, kObjectiveLab, kObjectiveField);
+    writeListSection(out, screen, kExperienceLab, kExperienceFields);
+    writeListSection(out, screen, kEducationLab, kEducationFields);
+    writeListSection(out, screen, kQualificationsLab, kQualificationFields);
+    writeParagraphSection(out, screen, kSkillsLab, kSkillsField);
+    writePairSection(out, kLanguagesHeading.toString(),
+                     {
+                         {screen.cvLab[kMotherTongueLab], screen.text[kMotherTongueField]},
+                         {screen.cvLab[kEnglishLab], screen.optionCaption[screen.englishLevel()]},
+                         {screen.cvLab[kOtherLanguagesLab], screen.text[kOtherLanguagesField]},
+                     });
+    writeListSection(out, screen, kAwardsLab, kAwardFields);
+    writePairSection(out, shownCaption(screen.cvLab[kPersonalLab]),
+                     {
+                         {screen.cvLab[kMaritalStatusLab], screen.comboText},
+                         {screen.cvLab[kNationalityLab], screen.text[kNationalityField]},
+                         {screen.cvLab[kBirthDateLab], screen.text[kBirthDateField]},
+                         {screen.cvLab[kBirthPlaceLab], screen.text[kBirthPlaceField]},
+                     });
+    writeListSection(out, screen, kHobbiesLab, kHobbyFields);
+    writeReferees(out, screen);
+    out.add(u"</main>");
+    out.add(u"</body>");
+    out.add(u"</html>");
+    return out.take();
+}
+
+QByteArray readerDesignBytes(const cv::CvScreen& screen) {
+    return readerDesignPage(screen).toUtf8();
+}
+
+QString readerDesignPath(const QString& programFolder, const cv::CvScreen& screen) {
+    return cv::programFolderWithSeparator(programFolder) +
+           trimSpaces(screen.text[kOwnerNameField]) + kReaderDesignEnding.toString();
+}
+
+bool isUsableReaderFileName(const QString& ownerName) {
+    return isUsablePageFileName(ownerName, kReaderDesignEnding.toString());
+}
+
+} // namespace cv::html

@@ -1,0 +1,191 @@
+#!/usr/bin/env bash
+# Remakes the three pictures of design 4 in docs/pictures/ from the page the
+# program's own export writes for a sample CV (tools/export_sample_pages):
+#   design4-desktop.png  the page in a browser window 1000 pixels wide
+#   design4-phone.png    the page on a phone screen 390 pixels wide
+#   design4-print.png    the page printed on A4 (15 mm margins), at 60 dpi
+# and checks on the way, for the sample CV and for the full CV of the export
+# tests (every field filled): nothing scrolls sideways at 320, 390 and 1000
+# pixels, and a print is one page.
+#
+# Steps: build tools/export_sample_pages under build-pictures/, let it write
+# the pages into a temporary folder, measure, shoot and print them with
+# headless Chromium, count the printed pages with pdfinfo, turn the print
+# into a picture with pdftoppm and reduce the pictures with ImageMagick.
+# Chromium, poppler-utils, ImageMagick and the fonts are installed when
+# missing (as root or through sudo).
+#
+# Chromium's headless window is at least 500 pixels wide, so narrower views
+# are made by showing the page in a frame of the wanted width inside a
+# wider window: the frame is the page's viewport, as a phone's screen is.
+#
+# Usage: bash scripts/make-design4-pictures.sh
+# Environment: PICTURES_KEEP=1 keeps the temporary folder (pages, full-size
+# screenshots, PDFs) and prints where it is.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build-pictures"
+out="$root/docs/pictures"
+
+desktop_w=1000
+phone_w=390
+narrowest_w=320
+desktop_picture_w=700 # the desktop shot reduced to this width
+
+# --- what the script needs -------------------------------------------------
+bash "$root/scripts/setup.sh"
+need=()
+command -v chromium >/dev/null 2>&1 || need+=(chromium)
+{ command -v pdfinfo >/dev/null 2>&1 && command -v pdftoppm >/dev/null 2>&1; } ||
+    need+=(poppler-utils)
+{ command -v convert >/dev/null 2>&1 && command -v identify >/dev/null 2>&1; } || need+=(imagemagick)
+fc-list -q 'Amiri' || need+=(fonts-hosny-amiri)
+fc-list -q 'Noto Naskh Arabic' || need+=(fonts-noto-core)
+if [ ${#need[@]} -gt 0 ]; then
+    echo "Installing: ${need[*]}"
+    if [ "$(id -u)" -eq 0 ]; then
+        as_root=()
+    elif command -v sudo >/dev/null 2>&1; then
+        as_root=(sudo)
+    else
+        echo "error: these Debian packages are missing: ${need[*]}" >&2
+        echo "    apt-get install ${need[*]}" >&2
+        exit 1
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" apt-get install -y -qq "${need[@]}"
+fi
+
+# --- the pages ---------------------------------------------------------------
+if [ ! -f "$build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCV_BUILD_TESTS=OFF
+fi
+cmake --build "$build" --target export_sample_pages --parallel
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/cv-design4.XXXXXX")"
+if [ "${PICTURES_KEEP:-0}" = 1 ]; then
+    echo "Temporary files kept in $work"
+else
+    trap 'rm -rf "$work"' EXIT
+fi
+mkdir -p "$work/pages" "$work/shots"
+"$build/tools/export_sample_pages" "$work/pages" >/dev/null
+pages=(design4 full_cv-design4) # the sample CV, the full CV of the tests
+
+# --- Chromium ------------------------------------------------------------------
+sandbox=()
+[ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
+
+# chromium LOG ARGUMENTS...: headless, offline, with a fresh profile.
+chromium_run() {
+    local log="$1"
+    shift
+    local profile
+    profile="$(mktemp -d "$work/profile.XXXXXX")"
+    local status=0
+    timeout 120 chromium --headless --disable-gpu --disable-quic --no-first-run \
+        --disable-background-networking --disable-component-update --disable-sync \
+        --user-data-dir="$profile" "${sandbox[@]}" --force-device-scale-factor=1 \
+        --hide-scrollbars --allow-file-access-from-files "$@" 2>"$log" || status=$?
+    rm -rf "$profile"
+    return $status
+}
+
+# A page in a frame of the given width (and height), beside the pages, so
+# that the frame's script may read the page's sizes.
+frame_page() { # PAGE WIDTH HEIGHT -> path of the framing page
+    local frame="$work/pages/frame-$1-$2.html"
+    cat >"$frame" <<EOF
+<!DOCTYPE html>
+<html><body style="margin:0">
+<iframe id="page" src="$1.htm" scrolling="no" style="display:block;border:0;width:$2px;height:$3px"></iframe>
+<script>
+page.onload = function () {
+    var d = page.contentDocument.documentElement;
+    document.body.dataset.sizes = d.scrollWidth + " " + d.scrollHeight;
+};
+</script>
+</body></html>
+EOF
+    echo "$frame"
+}
+
+# measure PAGE WIDTH -> "scrollWidth scrollHeight" of the page at that width
+measure() {
+    local frame dom
+    frame="$(frame_page "$1" "$2" 600)"
+    dom="$(chromium_run "$work/measure-$1-$2.log" --window-size=1200,800 \
+        --virtual-time-budget=5000 --dump-dom "file://$frame")" || {
+        echo "error: chromium could not measure $1 at $2 pixels:" >&2
+        cat "$work/measure-$1-$2.log" >&2
+        exit 1
+    }
+    sed -n 's/.*data-sizes="\([0-9]*\) \([0-9]*\)".*/\1 \2/p' <<<"$dom"
+}
+
+# shoot PAGE WIDTH PNG: the whole page at that width
+shoot() {
+    local width height frame window_w
+    read -r width height <<<"$(measure "$1" "$2")"
+    frame="$(frame_page "$1" "$2" "$height")"
+    window_w=$(($2 > 500 ? $2 : 500))
+    chromium_run "$work/shot-$1-$2.log" --window-size="$window_w,$height" \
+        --screenshot="$3.full.png" "file://$frame" >/dev/null || {
+        echo "error: chromium could not shoot $1 at $2 pixels:" >&2
+        cat "$work/shot-$1-$2.log" >&2
+        exit 1
+    }
+    convert "$3.full.png" -crop "${2}x${height}+0+0" +repage "$3"
+}
+
+# print PAGE PDF: A4, the page's own margins, no header or footer
+print_pdf() {
+    chromium_run "$work/print-$1.log" --no-pdf-header-footer --print-to-pdf="$2" \
+        "file://$work/pages/$1.htm" >/dev/null || {
+        echo "error: chromium could not print $1:" >&2
+        cat "$work/print-$1.log" >&2
+        exit 1
+    }
+}
+
+# --- checks --------------------------------------------------------------------
+status=0
+for page in "${pages[@]}"; do
+    for width in "$narrowest_w" "$phone_w" "$desktop_w"; do
+        read -r scroll_w scroll_h <<<"$(measure "$page" "$width")"
+        if [ -z "${scroll_w:-}" ] || [ "$scroll_w" -gt "$width" ]; then
+            echo "error: $page at $width pixels is ${scroll_w:-?} pixels wide" >&2
+            status=1
+        else
+            echo "$page at $width pixels: nothing wider (${scroll_w} x ${scroll_h})"
+        fi
+    done
+    print_pdf "$page" "$work/$page.pdf"
+    read -r _ sheets <<<"$(pdfinfo "$work/$page.pdf" | grep '^Pages:')"
+    paper="$(pdfinfo "$work/$page.pdf" | sed -n 's/^Page size: *//p')"
+    if [ "$sheets" != 1 ]; then
+        echo "error: $page prints on $sheets pages" >&2
+        status=1
+    else
+        echo "$page in print: 1 page, $paper"
+    fi
+done
+
+# --- the pictures ----------------------------------------------------------------
+mkdir -p "$out"
+shoot design4 "$desktop_w" "$work/shots/desktop.png"
+shoot design4 "$phone_w" "$work/shots/phone.png"
+pdftoppm -png -r 60 -singlefile "$work/design4.pdf" "$work/shots/print"
+
+# 64 colours keep the anti-aliased text smooth at a fraction of the size.
+convert "$work/shots/desktop.png" -filter Lanczos -resize "${desktop_picture_w}x" \
+    -dither None -colors 64 -strip "PNG8:$out/design4-desktop.png"
+convert "$work/shots/phone.png" -dither None -colors 64 -strip "PNG8:$out/design4-phone.png"
+convert "$work/shots/print.png" -dither None -colors 64 -strip "PNG8:$out/design4-print.png"
+
+for name in desktop phone print; do
+    file="$out/design4-$name.png"
+    echo "$file: $(identify -format '%w x %h' "$file"), $(($(stat -c %s "$file") / 1024)) KB"
+done
+exit $status
