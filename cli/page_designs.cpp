@@ -1,6 +1,7 @@
 #include "cli/page_designs.h"
 
 #include "export/html_export.h"
+#include "export/reader_design.h"
 
 namespace cv::cli {
 
@@ -35,6 +36,9 @@ const std::vector<PageDesign>& pageDesigns() {
         windowDesign<0>(),
         windowDesign<1>(),
         windowDesign<2>(),
+        // The reader's design: UTF-8, and fonts that need no stand-ins.
+        PageDesign{4, &html::readerDesignBytes, &html::readerDesignPath,
+                   &html::isUsableReaderFileName, u"utf-8"_s, false},
     };
     return designs;
 }

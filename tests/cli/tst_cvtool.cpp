@@ -5,6 +5,7 @@
 // usage errors, help and exit status.
 #include "cli_fixture.h"
 #include "export/html_export.h"
+#include "export/reader_design.h"
 #include "export_fixture.h"
 #include "store/cv_json_resume.h"
 #include "store/folder_lock.h"
@@ -271,6 +272,7 @@ void TestCvtool::pageIsTheWindowsExport_data() {
     QTest::newRow("design 1") << 1;
     QTest::newRow("design 2") << 2;
     QTest::newRow("design 3") << 3;
+    QTest::newRow("design 4") << 4;
 }
 
 void TestCvtool::pageIsTheWindowsExport() {
@@ -284,7 +286,11 @@ void TestCvtool::pageIsTheWindowsExport() {
     QString expected = exporttest::readUtf8File(u"full_cv_design%1.html"_s.arg(design));
     QCOMPARE(expected.count(u"📚"_s), 1);
     expected.replace(u"📚"_s, u"??"_s);
-    const QByteArray expectedBytes = cv::html::encodePage(expected);
+    // Designs 1 to 3 are windows-1256, design 4 UTF-8.
+    const QByteArray expectedBytes =
+        design == 4 ? expected.toUtf8() : cv::html::encodePage(expected);
+    if (design == 4)
+        QCOMPARE(cv::html::readerDesignBytes(openedScreen(full)), expectedBytes);
 
     const Run toStdout = runIn(
         dir.path(), {u"page"_s, u"2"_s, u"--design"_s, QString::number(design), u"-o"_s, u"-"_s});
@@ -296,7 +302,9 @@ void TestCvtool::pageIsTheWindowsExport() {
     const Run toFile =
         runIn(dir.path(), {u"page"_s, u"2"_s, u"--design"_s, QString::number(design)});
     QCOMPARE(toFile.status, 0);
-    const QString page = cv::html::pagePath(dir.path(), design - 1, openedScreen(full));
+    const QString page = design == 4
+                             ? cv::html::readerDesignPath(dir.path(), openedScreen(full))
+                             : cv::html::pagePath(dir.path(), design - 1, openedScreen(full));
     QCOMPARE(QFileInfo(page).fileName(), u"عـلي أحمد: Ali Ahmad%1.HTM"_s.arg(design));
     QCOMPARE(toFile.outText(), page + u'\n');
     QCOMPARE(readAll(page), expectedBytes);
@@ -596,7 +604,7 @@ void TestCvtool::usageErrors_data() {
     QTest::newRow("import-json without a file")
         << QStringList{u"import-json"_s} << u"import-json: takes one JSON file"_s;
     QTest::newRow("page without --design")
-        << QStringList{u"page"_s, u"1"_s} << u"page: --design 1, 2 or 3 is needed"_s;
+        << QStringList{u"page"_s, u"1"_s} << u"page: --design 1, 2, 3 or 4 is needed"_s;
     QTest::newRow("page --design 9") << QStringList{u"page"_s, u"1"_s, u"--design"_s, u"9"_s}
                                      << u"page: there is no design \"9\""_s;
     QTest::newRow("page --design without a value")

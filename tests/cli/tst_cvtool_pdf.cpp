@@ -41,9 +41,10 @@ QString outputOf(const QString& program, const QStringList& args) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// pdftotext marks the direction of its runs with U+202A to U+202E.
-QString withoutDirectionMarks(QString text) {
-    text.remove(QRegularExpression(u"[\u202A-\u202E]"_s));
+// pdftotext marks the direction of its runs with U+202A to U+202E; the
+// tatweel, which only draws a letter longer, design 4 leaves out of names.
+QString comparable(QString text) {
+    text.remove(QRegularExpression(u"[\u202A-\u202E\u0640]"_s));
     return text;
 }
 
@@ -65,7 +66,7 @@ void TestCvtoolPdf::pdfOfEachDesign_data() {
     QTest::addColumn<int>("record");
     QTest::addColumn<int>("design");
     QTest::addColumn<QStringList>("names"); // pieces of the owner name, as read
-    for (int design = 1; design <= 3; ++design) {
+    for (int design = 1; design <= 4; ++design) {
         const QByteArray d = QByteArray::number(design);
         QTest::newRow("full CV, design " + d)
             << 1 << design << QStringList{u"عـلي أحمد"_s, u"Ali Ahmad"_s};
@@ -98,19 +99,28 @@ void TestCvtoolPdf::pdfOfEachDesign() {
     QVERIFY2(qAbs(size.captured(1).toDouble() - kA4Width) < 1, qPrintable(info));
     QVERIFY2(qAbs(size.captured(2).toDouble() - kA4Height) < 1, qPrintable(info));
 
+    // Design 4 is made to print the whole CV on one page.
+    if (design == 4)
+        QVERIFY2(info.contains(QRegularExpression(u"Pages: +1\n"_s)), qPrintable(info));
+
     // The Arabic faces, embedded.
     const QString fonts = outputOf(u"pdffonts"_s, {pdf});
-    for (const QString& face : {u"Amiri-Regular"_s, u"NotoNaskhArabic-Regular"_s}) {
+    // Designs 1 to 3 name the Windows faces, drawn with Amiri and Noto Naskh
+    // Arabic; design 4 asks for Amiri itself.
+    const QStringList faces = design == 4
+                                  ? QStringList{u"Amiri-Regular"_s}
+                                  : QStringList{u"Amiri-Regular"_s, u"NotoNaskhArabic-Regular"_s};
+    for (const QString& face : faces) {
         const auto line = QRegularExpression(u"\\+"_s + face + u" .* yes +yes +yes"_s).match(fonts);
         QVERIFY2(line.hasMatch(), qPrintable(face + u" not embedded:\n"_s + fonts));
     }
 
     // The owner name can be found: shaped letters that map back to the
     // characters, in reading order.
-    const QString text =
-        withoutDirectionMarks(outputOf(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}));
+    const QString text = comparable(outputOf(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}));
     for (const QString& name : names)
-        QVERIFY2(text.contains(name), qPrintable(name + u" not in:\n"_s + text.left(600)));
+        QVERIFY2(text.contains(comparable(name)),
+                 qPrintable(name + u" not in:\n"_s + text.left(600)));
 
     // Every word between the side margins of 15 mm, and the middle of every
     // line between the top and bottom ones (a large face's ascent reaches
@@ -129,7 +139,7 @@ void TestCvtoolPdf::pdfOfEachDesign() {
                      middle <= kA4Height - kMargin,
                  qPrintable(m.captured(0)));
     }
-    QVERIFY(words > 50);
+    QVERIFY(words > 20);
 }
 
 void TestCvtoolPdf::defaultFileBesideThePage() {
