@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev clang-format
-          fonts-noto-core fonts-hosny-amiri fonts-dejavu-core)
+          fonts-noto-core fonts-hosny-amiri fonts-dejavu-core qt6-webengine-dev poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do
