@@ -1,7 +1,8 @@
 // Creat_CV, the program's one window: five stacked pages of CV fields under
 // two rows of tab buttons, the file menu, the design chooser on page 0, the
 // field entry rules, and the CV commands (New, Open, Save, Save As) and the
-// HTML export that the menu and the chooser start.
+// HTML export that the menu and the chooser start. One class; its code lies
+// in app/creat_cv*.cpp, a file per concern (ARCHITECTURE.md lists them).
 #pragma once
 
 #include "platform/control_array.h"
@@ -24,6 +25,9 @@ namespace cv {
 class CvDataFile;
 class ClickLabel;
 class FieldEdit;
+struct CaptionPlace;
+struct FieldPlace;
+struct Stop;
 } // namespace cv
 
 class Creat_CV : public QMainWindow {
@@ -67,33 +71,48 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildDesignTimeControls();
-    void buildPage0();
-    void buildPage1();
-    void buildPage2();
-    void buildPage3();
-    void buildPage4();
-    void buildMenu();
+    // Start-up and end, and the message boxes (creat_cv.cpp).
     void Form_Load();
     void Form_Unload();
+    void showError(QStringView text);
+    // A file error: what failed, the file, and the system's reason, a line each.
+    void showFileError(QStringView action, const QString& path, const QString& reason);
+    void showDataFileError(QStringView action);
+    void showCapacityMessage();
+
+    // The controls as designed (creat_cv_layout.cpp; the design page in
+    // creat_cv_chooser.cpp).
+    void buildDesignTimeControls();
+    void buildDesignChooser();
+    void buildFieldPages();
+    void buildMenu();
+    void addCaption(const cv::CaptionPlace& place);
+    void addField(const cv::FieldPlace& place);
+    void addMaritalStatusList();
+    void addEnglishLevelOption(int i);
+    // The control that stands at a stop of the field pages' keyboard order.
+    QWidget* stopControl(const cv::Stop& stop) const;
+
+    // The steps of start-up that lay the window out (creat_cv_layout.cpp).
+    void fillMaritalStatusList();
+    void layOutPagesAndHeaders();
+    void sizeWindowToPages();
+    void drawPageFrames();
     void drawPageFrame(int k);
+    void createTabButtons();
+    void placeTabButtons();
 
-    QLabel* addCaption(QLabel* label, double left, double top, double width, double height,
-                       double pointSize, bool autoSize);
-    cv::FieldEdit* addField(int k, int page, double left, double top, double width, double height);
+    // The data file (creat_cv_commands.cpp).
+    qint64 recordCount() const;
+    bool reopenDataFile();
 
-    // Export: one procedure per design, each from frame start to frame end.
+    // Export (creat_cv_export.cpp): one procedure per design, each from
+    // frame start to frame end.
     void Convirt_2HTML_CV_Nmozaj1();
     void Convirt_2HTML_CV_Nmozaj2();
     void Convirt_2HTML_CV_Nmozaj3();
     void exportDesign(int designIndex);
     void openPageInBrowser();
-
-    void showError(const QString& text);
-    void showCapacityMessage();
-    qint64 recordCount() const;
-    bool reopenDataFile();
-    void showDataFileError(const QString& action);
 
     // Controls, as control arrays indexed from 0.
     cv::ControlArray<cv::PicturePanel> PW1{QStringLiteral("PW1")};
@@ -121,7 +140,8 @@ private:
     QAction* CVDelete = nullptr;
     QAction* CVExet = nullptr;
 
-    // Module- and form-level state.
+    // Module- and form-level state. Loop_Idx carries the design index from
+    // the HTML menu's handler to the export.
     long CurCV_RecNo = 0;
     QString Html_File_Path;
     std::int16_t Loop_Idx = 0;

@@ -1,14 +1,18 @@
-// Start-up time: from the start of the process until its window is shown
-// and enabled. "cv" builds the program's own window (in a temporary program
-// folder), "minimal" a bare Qt main window, and "arabic" a bare main window
-// that shows one line of Arabic in the same font, for comparison. The second
-// argument is the wall clock in nanoseconds just before the process was
-// started (`date +%s%N` in the shell); the program prints the milliseconds
-// from then until the window is up, and quits.
+// Start-up time and peak memory: from the start of the process until its
+// window is shown and enabled. "cv" builds the program's own window (in a
+// temporary program folder), "minimal" a bare Qt main window, and "arabic" a
+// bare main window that shows one line of Arabic in the same font, for
+// comparison. The second argument is the wall clock in nanoseconds just
+// before the process was started (`date +%s%N` in the shell). The program
+// prints two numbers on one line: the milliseconds from then until the
+// window is up, and the process's peak resident memory in KiB once the
+// window has been painted (VmHWM of /proc/self/status; 0 where there is no
+// such file), and quits.
 #include "app/creat_cv.h"
 #include "platform/desktop.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTemporaryDir>
@@ -20,12 +24,35 @@
 
 namespace {
 
-void printElapsed(const char* startedNs) {
+double elapsedMs(const char* startedNs) {
     const long long started = std::atoll(startedNs);
     const long long now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                               std::chrono::system_clock::now().time_since_epoch())
                               .count();
-    std::printf("%.2f\n", double(now - started) / 1e6);
+    return double(now - started) / 1e6;
+}
+
+// The high-water mark of the resident set, in KiB.
+long long peakResidentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+// Lets the window paint once, then prints both numbers and quits.
+int finish(QApplication& app, QWidget& window, double ms) {
+    QTimer::singleShot(0, &app, [&app, &window, ms] {
+        window.repaint();
+        std::printf("%.2f %lld\n", ms, peakResidentKiB());
+        app.quit();
+    });
+    return app.exec();
 }
 
 } // namespace
@@ -49,12 +76,8 @@ int main(int argc, char* argv[]) {
             window.setCentralWidget(label);
         }
         window.show();
-        printElapsed(argv[2]);
-        QTimer::singleShot(0, &app, &QCoreApplication::quit);
-        return app.exec();
+        return finish(app, window, elapsedMs(argv[2]));
     }
     Creat_CV window(folder.path()); // shown and enabled when built
-    printElapsed(argv[2]);
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
-    return app.exec();
+    return finish(app, window, elapsedMs(argv[2]));
 }

@@ -116,15 +116,21 @@ std::optional<QString>& browserOverride() {
 QString browserProgram() {
     if (browserOverride())
         return *browserOverride();
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN)
     return QStringLiteral("C:\\Program Files\\Internet Explorer\\IEXPLORE.EXE");
+#elif defined(Q_OS_LINUX)
+    // The desktop's own opener: it shows the page in the user's browser.
+    return QStringLiteral("/usr/bin/xdg-open");
 #else
     return QString();
 #endif
 }
 
 void setBrowserProgram(const QString& program) {
-    browserOverride() = program;
+    if (program.isEmpty())
+        browserOverride().reset();
+    else
+        browserOverride() = program;
 }
 
 void prepareApplicationLook() {

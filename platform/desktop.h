@@ -43,10 +43,12 @@ bool startProgram(const QString& program, const QStringList& arguments);
 using ProgramStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
 void setProgramStarter(ProgramStarter starter);
 
-// The browser that shows an exported page: Internet Explorer at its fixed
-// place on Windows, looked up only there (on other systems that path names
-// no file, and no name relative to the working folder is ever tried).
-// Empty where there is none. A test may name a program of its own.
+// The program that shows an exported page, always at a fixed place (no name
+// relative to the working folder is ever tried): Internet Explorer on
+// Windows, the desktop's opener /usr/bin/xdg-open on Linux, which passes the
+// page on to the user's browser. Empty where there is none. The page is
+// opened only when this file exists. A test may name a program of its own;
+// an empty name restores the fixed one.
 QString browserProgram();
 void setBrowserProgram(const QString& program);
 

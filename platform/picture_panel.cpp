@@ -2,11 +2,21 @@
 
 #include "platform/twips.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 
 namespace cv {
+
+namespace {
+
+// A rectangle between two corners given in twips, in whole pixels.
+QRect pixelBox(double x1, double y1, double x2, double y2) {
+    return QRect(QPoint(px(x1), px(y1)), QPoint(px(x2), px(y2))).normalized();
+}
+
+} // namespace
 
 PicturePanel::PicturePanel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -19,55 +29,75 @@ void PicturePanel::setBackColor(const QColor& color) {
     update();
 }
 
-void PicturePanel::ensureCanvas() {
-    const QSize wanted = size().expandedTo(QSize(1, 1));
-    if (canvas_.size() == wanted)
-        return;
-    QImage grown(wanted, QImage::Format_RGB32);
-    grown.fill(backColor_);
-    if (!canvas_.isNull()) {
-        QPainter p(&grown);
-        p.drawImage(0, 0, canvas_);
-    }
-    canvas_ = grown;
-}
-
 void PicturePanel::clearDrawing() {
-    ensureCanvas();
-    canvas_.fill(backColor_);
+    shapes_.clear();
+    clearColor_ = backColor_;
     update();
 }
 
 void PicturePanel::drawLine(double x1, double y1, double x2, double y2, const QColor& color) {
-    ensureCanvas();
-    QPainter p(&canvas_);
-    p.setPen(QPen(color, drawWidth_, Qt::SolidLine, Qt::SquareCap));
-    p.drawLine(px(x1), px(y1), px(x2), px(y2));
-    update();
+    addShape({Shape::Kind::Line, QLine(px(x1), px(y1), px(x2), px(y2)), {}, color, drawWidth_});
 }
 
 void PicturePanel::drawBox(double x1, double y1, double x2, double y2, const QColor& color) {
-    ensureCanvas();
-    QPainter p(&canvas_);
-    p.setPen(QPen(color, drawWidth_));
-    p.setBrush(Qt::NoBrush);
-    const QRect r = QRect(QPoint(px(x1), px(y1)), QPoint(px(x2), px(y2))).normalized();
-    p.drawRect(r.adjusted(0, 0, -1, -1).normalized());
-    update();
+    // The outline runs along the inside of the box's last row and column.
+    const QRect outline = pixelBox(x1, y1, x2, y2).adjusted(0, 0, -1, -1).normalized();
+    addShape({Shape::Kind::Box, {}, outline, color, drawWidth_});
 }
 
 void PicturePanel::fillBox(double x1, double y1, double x2, double y2, const QColor& color) {
-    ensureCanvas();
-    QPainter p(&canvas_);
-    const QRect r = QRect(QPoint(px(x1), px(y1)), QPoint(px(x2), px(y2))).normalized();
-    p.fillRect(r, color);
+    addShape({Shape::Kind::FilledBox, {}, pixelBox(x1, y1, x2, y2), color, drawWidth_});
+}
+
+QRect PicturePanel::Shape::reach() const {
+    if (kind == Kind::FilledBox)
+        return rect;
+    // A stroke may reach a pen width beyond its line or outline on every side.
+    const QRect middle = kind == Kind::Line ? QRect(line.p1(), line.p2()).normalized() : rect;
+    const int margin = std::max(width, 1);
+    return middle.adjusted(-margin, -margin, margin, margin);
+}
+
+void PicturePanel::addShape(const Shape& shape) {
+    // An opaque filled box hides for good whatever lies wholly under it.
+    if (shape.kind == Shape::Kind::FilledBox && shape.color.alpha() == 255) {
+        std::erase_if(shapes_,
+                      [&shape](const Shape& drawn) { return shape.rect.contains(drawn.reach()); });
+    }
+    shapes_.push_back(shape);
     update();
 }
 
+void PicturePanel::paintDrawing(QPainter& painter) const {
+    painter.fillRect(rect(), clearColor_.isValid() ? clearColor_ : backColor_);
+    for (const Shape& shape : shapes_) {
+        switch (shape.kind) {
+        case Shape::Kind::Line:
+            painter.setPen(QPen(shape.color, shape.width, Qt::SolidLine, Qt::SquareCap));
+            painter.drawLine(shape.line);
+            break;
+        case Shape::Kind::Box:
+            painter.setPen(QPen(shape.color, shape.width));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(shape.rect);
+            break;
+        case Shape::Kind::FilledBox:
+            painter.fillRect(shape.rect, shape.color);
+            break;
+        }
+    }
+}
+
 QColor PicturePanel::drawnPixel(int x, int y) const {
-    if (!canvas_.valid(x, y))
+    if (!rect().contains(x, y))
         return {};
-    return canvas_.pixelColor(x, y);
+    // The drawing painted into one pixel, moved under it.
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    QPainter painter(&pixel);
+    painter.translate(-x, -y);
+    paintDrawing(painter);
+    painter.end();
+    return pixel.pixelColor(0, 0);
 }
 
 void PicturePanel::setPicture(const QPixmap& picture) {
@@ -95,9 +125,8 @@ void PicturePanel::fitToPicture() {
 }
 
 void PicturePanel::paintEvent(QPaintEvent*) {
-    ensureCanvas();
     QPainter p(this);
-    p.drawImage(0, 0, canvas_);
+    paintDrawing(p);
     const int inset = border_ ? 1 : 0;
     if (!picture_.isNull())
         p.drawPixmap(inset, inset, picture_);
@@ -106,11 +135,6 @@ void PicturePanel::paintEvent(QPaintEvent*) {
         p.setBrush(Qt::NoBrush);
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-}
-
-void PicturePanel::resizeEvent(QResizeEvent* event) {
-    ensureCanvas();
-    QWidget::resizeEvent(event);
 }
 
 void PicturePanel::mousePressEvent(QMouseEvent* event) {

@@ -1,14 +1,21 @@
 // PicturePanel: a panel whose drawing persists. What is drawn on it (lines,
-// boxes, filled boxes, in twips of its own coordinates) goes into a backing
-// image that is kept and repainted as it is, so a frame is drawn once, not on
-// every paint. It can show a stored picture, sizing itself to it, carry a
-// single-line border, and take the focus.
+// boxes, filled boxes, in twips of its own coordinates) is kept as a short
+// list of shapes, in pixels, and drawn again on every paint, so a frame is
+// drawn once by its caller and costs no image of the panel's size. A filled
+// box takes the place of the shapes it covers whole, so drawing the same
+// thing again does not make the list grow. The panel can show a stored
+// picture, sizing itself to it, carry a single-line border, and take the
+// focus.
 #pragma once
 
 #include <QColor>
-#include <QImage>
+#include <QLine>
 #include <QPixmap>
+#include <QRect>
 #include <QWidget>
+#include <vector>
+
+class QPainter;
 
 namespace cv {
 
@@ -23,7 +30,7 @@ public:
     QColor foreColor() const { return foreColor_; }
     void setDrawWidth(int pixels) { drawWidth_ = pixels; }
 
-    // Clears the drawing to the back colour.
+    // Clears the drawing to the back colour as it is now.
     void clearDrawing();
     // Strokes, in twips measured from the panel's top-left corner.
     void drawLine(double x1, double y1, double x2, double y2, const QColor& color);
@@ -44,19 +51,33 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    void ensureCanvas();
+    struct Shape {
+        enum class Kind { Line, Box, FilledBox };
+        Kind kind;
+        QLine line; // a line, from end to end
+        QRect rect; // a box's outline or a filled box, in whole pixels
+        QColor color;
+        int width; // pen width in pixels
+        // The pixels the shape may touch.
+        QRect reach() const;
+    };
+    void addShape(const Shape& shape);
+    // The drawing: the clear colour, then the shapes in the order drawn.
+    void paintDrawing(QPainter& painter) const;
     void fitToPicture();
 
     QColor backColor_;
     QColor foreColor_;
     int drawWidth_ = 1;
-    QImage canvas_;
+    // The colour the drawing was last cleared to; invalid before the first
+    // clear, when the drawing shows the back colour.
+    QColor clearColor_;
+    std::vector<Shape> shapes_;
     QPixmap picture_;
     bool border_ = false;
     bool pressed_ = false;

@@ -58,9 +58,8 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 
 # --- the pages ---------------------------------------------------------------
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCV_BUILD_TESTS=OFF
-fi
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCV_BUILD_TESTS=OFF \
+    -DCV_BUILD_TOOLS=ON >/dev/null
 cmake --build "$build" --target export_sample_pages --parallel
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/cv-design4.XXXXXX")"

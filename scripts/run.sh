@@ -1,6 +1,19 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the program.
+# Sets up, builds and starts the program:
+# 1. installs what building needs (setup.sh; as root or through sudo);
+# 2. builds the program alone, optimised, without tests and benchmarks (the
+#    release preset, under build/release);
+# 3. installs it for this user (install-user.sh): the program folder
+#    ${XDG_DATA_HOME:-~/.local/share}/cv-designer, where the saved CVs and
+#    the pages are kept, a menu entry and fonts for the pages;
+# 4. starts the installed program.
+# Running it again rebuilds what changed and installs the newer program; the
+# saved CVs and the pages stay as they are.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$root/scripts/build.sh"
-exec "$root/build/cv-designer"
+cd "$root"
+bash scripts/setup.sh
+cmake --preset release >/dev/null
+cmake --build --preset release --parallel
+bash scripts/install-user.sh "$root/build/release"
+exec "$(bash scripts/install-user.sh --folder)/cv-designer"

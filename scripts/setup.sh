@@ -6,7 +6,12 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev libgl-dev clang-format
-          fonts-noto-core fonts-hosny-amiri fonts-dejavu-core qt6-webengine-dev poppler-utils)
+          fonts-noto-core fonts-hosny-amiri fonts-dejavu-core)
+# The desktop: Qt's translations, fonts for the pages, the page opener
+# (xdg-open) and the menu entry checker.
+packages+=(qt6-translations-l10n fonts-liberation xdg-utils desktop-file-utils)
+# cvtool's PDF renderer (Qt WebEngine) and the PDF tests' readers (poppler).
+packages+=(qt6-webengine-dev poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -210,11 +210,14 @@ void ExportCommandsTest::browserGetsThePathAsOneArgument() {
 }
 
 void ExportCommandsTest::noBrowserNoStart() {
-    // On this platform there is no Internet Explorer: the page is written
-    // and not opened, and no file of that name in the working folder counts.
+    // Where the browser's program file is missing the page is written and
+    // not opened.
+    QTemporaryDir dir;
+    setBrowserProgram(dir.path() + QStringLiteral("/missing-browser"));
     WindowFixture f;
     f.fillCompleteCv(QStringLiteral("Sami"));
     f.window->Write_Data_2HTML_Files(0);
+    setBrowserProgram(QString());
     QVERIFY(QFile::exists(f.file("Sami1.HTM")));
     QVERIFY(f.started.empty());
     QVERIFY(f.messages.empty());

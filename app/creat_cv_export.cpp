@@ -1,0 +1,88 @@
+// The HTML export started from the menu or the design chooser: the
+// completeness checks, one page per design written into the program folder
+// under the owner name, and the browser started on it.
+#include "app/creat_cv.h"
+
+#include "app/messages.h"
+#include "app/window_tables.h"
+#include "export/html_export.h"
+#include "platform/desktop.h"
+#include "platform/text.h"
+#include "store/cv_catalogue.h"
+#include "store/cv_record.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace cv;
+
+void Creat_CV::CV_SaveAs_HTML_Tasmim_Click(int Index) {
+    Loop_Idx = std::int16_t(Index / 2 - 1);
+    Write_Data_2HTML_Files(Loop_Idx);
+}
+
+void Creat_CV::Write_Data_2HTML_Files(int designIndex) {
+    const CvScreen current = screen();
+    if (!cvIsComplete(current.text)) {
+        showError(msg::kExportIncomplete);
+        return;
+    }
+    if (!cvHasOwnerName(current.text)) {
+        showError(msg::kExportWithoutOwner);
+        PCmd_Click(fieldPlace(kOwnerNameField).page);
+        return;
+    }
+    switch (designIndex) {
+    case 0:
+        Convirt_2HTML_CV_Nmozaj1();
+        break;
+    case 1:
+        Convirt_2HTML_CV_Nmozaj2();
+        break;
+    case 2:
+        Convirt_2HTML_CV_Nmozaj3();
+        break;
+    default:
+        break;
+    }
+}
+
+void Creat_CV::Convirt_2HTML_CV_Nmozaj1() {
+    exportDesign(0);
+}
+
+void Creat_CV::Convirt_2HTML_CV_Nmozaj2() {
+    exportDesign(1);
+}
+
+void Creat_CV::Convirt_2HTML_CV_Nmozaj3() {
+    exportDesign(2);
+}
+
+void Creat_CV::exportDesign(int designIndex) {
+    // Frame start: the page is the program folder + the owner name + ending.
+    Work_Str = programFolderWithSeparator(programFolder_);
+    const CvScreen current = screen();
+    const QString owner = trimSpaces(current.text[kOwnerNameField]);
+    if (!html::isUsableFileName(owner, designIndex)) {
+        showError(msg::kOwnerNotAFileName);
+        PCmd_Click(fieldPlace(kOwnerNameField).page);
+        return;
+    }
+    Html_File_Path = html::pagePath(Work_Str, designIndex, current);
+    const QByteArray bytes = html::encodePage(html::designPage(designIndex, current));
+    QString reason;
+    if (!html::writePage(Html_File_Path, bytes, &reason)) {
+        showFileError(msg::kCannotSavePage, Html_File_Path, reason);
+        return;
+    }
+    // Frame end: the page is complete and closed; open it in the browser.
+    openPageInBrowser();
+}
+
+void Creat_CV::openPageInBrowser() {
+    const QString browser = browserProgram();
+    if (browser.isEmpty() || !QFileInfo(browser).isFile())
+        return;
+    startProgram(browser, {QDir::toNativeSeparators(Html_File_Path)});
+}

@@ -1,0 +1,68 @@
+// Every text the window itself shows: its title, the file menu's captions,
+// the design titles and every message box, kept exactly as the user sees
+// them (doubled spaces, tatweels and trailing spaces included). A carriage
+// return in a message is a line break of the box. A file error is put
+// together by Creat_CV::showFileError from one of the actions below, the
+// file's path and the system's reason. The captions of the CV fields live in
+// the CV field catalogue (store/cv_catalogue.h): the exported pages print
+// them too.
+#pragma once
+
+#include <QStringView>
+
+namespace cv::msg {
+
+// The window's caption and the title of every message box.
+inline constexpr QStringView kApplicationTitle = u"تصميم السيرة الذاتية";
+
+// ---------------------------------------------------------------------------
+// The file menu; "&" marks an item's access key.
+
+inline constexpr QStringView kFileMenu = u"&مـــلـــــــــــف";
+inline constexpr QStringView kNewCv = u"سيرة ذاتية جديدة";
+inline constexpr QStringView kOpenCvMenu = u"&فتح سيرة ذاتية ";
+inline constexpr QStringView kNoCvStored = u"~"; // the first Open item until a CV is stored
+inline constexpr QStringView kSaveCv = u"&حفظ السيرة الحالية";
+inline constexpr QStringView kSaveCvAs = u"&حفظ باسم السيرة الحالية";
+inline constexpr QStringView kExportMenu = u"حفظ بصيغة  HTML";
+inline constexpr QStringView kExportDesign1 = u"تصميم متقدم";
+inline constexpr QStringView kExportDesign2 = u"تصميم  معاصر";
+inline constexpr QStringView kExportDesign3 = u"تصميم  متميز";
+inline constexpr QStringView kDeleteCv = u"حذف السيرة الذاتية"; // hidden
+inline constexpr QStringView kExit = u"إنهاء البرنامج";
+
+// ---------------------------------------------------------------------------
+// The design chooser: the title of thumbnail k, design k + 1.
+
+inline constexpr QStringView kDesignTitles[] = {u"متقدم", u"معاصر", u"مميز"};
+
+// ---------------------------------------------------------------------------
+// The CV commands.
+
+inline constexpr QStringView kStoreFull = u"لايمكن حفظ أكثر من هذا العدد من السير الذاتية";
+inline constexpr QStringView kSaveIncomplete = u"لايمكن حفظ سيرة بدون بيانات كاملة";
+inline constexpr QStringView kSaveWithoutOwner = u"لايمكن حفظ السيرة الحالية بدون اسم صاحب السيرة";
+// Followed by two line breaks and the owner name as stored.
+inline constexpr QStringView kCvSaved = u"تم حفظ بيانات سيرة:";
+
+// ---------------------------------------------------------------------------
+// The export.
+
+inline constexpr QStringView kExportIncomplete =
+    u"لايمكن الاستمرار !!!    يجب كتابة البيانات كاملة";
+inline constexpr QStringView kExportWithoutOwner =
+    u"لايمكن الاستمرار !!!    يجب كتابة اسم صاحب السيرة";
+inline constexpr QStringView kOwnerNotAFileName =
+    u"لايمكن الاستمرار !!!    اسم صاحب السيرة لا يصلح اسماً لملف الصفحة\r"
+    u"(لا يكون \".\" أو \"..\"، ولا يحوي / أو \\، ولا يطول عن حد أسماء الملفات)";
+
+// ---------------------------------------------------------------------------
+// File errors: the first line says what failed.
+
+inline constexpr QStringView kCannotOpenDataFile = u"تعذر فتح ملف البيانات:";
+inline constexpr QStringView kCannotReadDataFile = u"تعذرت قراءة ملف البيانات:";
+inline constexpr QStringView kCannotSaveCv = u"تعذر حفظ السيرة في ملف البيانات:";
+inline constexpr QStringView kCannotReadCv = u"تعذرت قراءة السيرة من ملف البيانات:";
+inline constexpr QStringView kCannotSavePage = u"تعذر حفظ الصفحة:";
+
+} // namespace cv::msg

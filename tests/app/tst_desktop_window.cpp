@@ -1,0 +1,290 @@
+// The window on a desktop: with Qt's Arabic translation loaded the window
+// is drawn as before and the message boxes keep their direction while their
+// button and the fields' context menus read in Arabic; the submenus are drawn
+// right to left and show owner names as typed; an exported page is handed to
+// the desktop's opener.
+#include "platform/arabic_ui.h"
+#include "platform/text.h"
+#include "store/cv_record.h"
+#include "tests/support/menu_ink.h"
+#include "window_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+
+using namespace cv;
+
+namespace {
+
+const QString kOk = QString::fromUtf16(u"حسنًا");
+
+bool hasArabicLetter(const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x0600 && c.unicode() <= 0x06FF)
+            return true;
+    }
+    return false;
+}
+
+// Every page of the window, with text in its fields and the focus in none
+// of them (no caret to blink between two grabs).
+QList<QImage> grabPages(WindowFixture& f) {
+    for (int k = 0; k < kTextFieldCount; ++k)
+        f.text1(k)->setText(QStringLiteral("نص %1 text").arg(k));
+    f.text1(5)->setText(QStringLiteral("name@example.com"));
+    QList<QImage> pages;
+    for (int page = 0; page < 5; ++page) {
+        f.window->PCmd_Click(page);
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+        pages << f.window->grab().toImage();
+    }
+    return pages;
+}
+
+// A data file of CVs with these owner names, made elsewhere: it may hold
+// characters that the window does not let one type.
+void writeStore(const QString& folder, const QStringList& owners) {
+    QByteArray bytes;
+    for (const QString& owner : owners) {
+        CvScreen s = CvScreen::atStartUp();
+        for (int k = 0; k < kTextFieldCount; ++k)
+            s.text[k] = QStringLiteral("حقل %1").arg(k);
+        s.text[kOwnerNameField] = owner;
+        bytes += recordFromScreen(s).toBytes();
+    }
+    QFile file(folder + QStringLiteral("/CVDat.MRV"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Pops the file menu up, then the submenu, as the user does, and grabs both.
+struct Grabbed {
+    QImage file;
+    QImage submenu;
+};
+
+Grabbed grabSubmenu(WindowFixture& f, const QString& name) {
+    auto* file = f.find<QMenu>(QStringLiteral("Fil1"));
+    auto* submenu = f.find<QMenu>(name);
+    Grabbed grabbed;
+    f.window->menuBar()->setActiveAction(file->menuAction());
+    if (!QTest::qWaitFor([&] { return file->isVisible(); }))
+        return grabbed;
+    grabbed.file = file->grab().toImage();
+    file->setActiveAction(submenu->menuAction());
+    if (QTest::qWaitFor([&] { return submenu->isVisible(); })) {
+        submenu->setActiveAction(nullptr);
+        grabbed.submenu = submenu->grab().toImage();
+    }
+    file->close();
+    return grabbed;
+}
+
+void checkSubmenusDrawnRightToLeft() {
+    // The item texts of each submenu end at one right edge, as far from the
+    // menu's right side as those of the file menu.
+    QTemporaryDir dir;
+    writeStore(dir.path(), {QStringLiteral("Ali"), QStringLiteral("Abdulrahman Mohammed Alqahtani"),
+                            QString::fromUtf16(u"منى")});
+    WindowFixture f(dir.path());
+    auto* file = f.find<QMenu>(QStringLiteral("Fil1"));
+    for (const QString& name : {QStringLiteral("CVOpen"), QStringLiteral("CVExport2html")}) {
+        const Grabbed grabbed = grabSubmenu(f, name);
+        QVERIFY2(!grabbed.submenu.isNull(), qPrintable(name));
+        const MenuInk fileInk = menuInkOf(*file, grabbed.file, f.action("CVNew"));
+        const int margin = file->width() - fileInk.right;
+        auto* menu = f.find<QMenu>(name);
+        QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
+        int items = 0;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator())
+                continue;
+            ++items;
+            const MenuInk ink = menuInkOf(*menu, grabbed.submenu, a);
+            QVERIFY2(ink.width() > 0, qPrintable(name));
+            QVERIFY2(std::abs(menu->width() - ink.right - margin) <= 2,
+                     qPrintable(QStringLiteral("%1 %2: ends at %3 of %4, file menu margin %5")
+                                    .arg(name, a->text())
+                                    .arg(ink.right)
+                                    .arg(menu->width())
+                                    .arg(margin)));
+        }
+        QCOMPARE(items, 3);
+    }
+}
+
+} // namespace
+
+class DesktopWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    // Before the translation is loaded.
+    void submenusDrawnRightToLeft();
+    // Loads it.
+    void translationLeavesTheWindowAsDrawn();
+    void submenusDrawnRightToLeftWithTranslation();
+    void messageBoxReadsArabic();
+    void fieldContextMenusReadArabic();
+    void ownerNamesShownAsTyped();
+    void pageHandedToTheDesktopOpener();
+    void noOpenerNoStart_data();
+    void noOpenerNoStart();
+};
+
+void DesktopWindowTest::translationLeavesTheWindowAsDrawn() {
+    // Loading the translation turns the application right to left; the
+    // window, which sets its own directions, must look exactly as before.
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    QList<QImage> before;
+    {
+        WindowFixture f;
+        before = grabPages(f);
+    }
+    QVERIFY(installArabicTranslation(*QCoreApplication::instance()));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    WindowFixture f;
+    const QList<QImage> after = grabPages(f);
+    QCOMPARE(after.size(), before.size());
+    for (int page = 0; page < before.size(); ++page)
+        QVERIFY2(after[page] == before[page], qPrintable(QStringLiteral("page %1").arg(page)));
+    QCOMPARE(f.window->layoutDirection(), Qt::RightToLeft);
+    QCOMPARE(f.text1(5)->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(f.text1(6)->layoutDirection(), Qt::RightToLeft);
+}
+
+void DesktopWindowTest::messageBoxReadsArabic() {
+    QVERIFY(installArabicTranslation(*QCoreApplication::instance()));
+    setMessageHandler({});
+    QWidget parent;
+    QString button;
+    Qt::LayoutDirection direction = Qt::RightToLeft;
+    Qt::Alignment alignment;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QCOMPARE(box->buttons().size(), 1);
+        button = box->buttons().at(0)->text();
+        direction = box->layoutDirection();
+        alignment = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->alignment();
+        box->accept();
+    });
+    showMessage(&parent, Creat_CV::applicationTitle(), QStringLiteral("تم حفظ بيانات سيرة:"),
+                MessageIcon::Information);
+    QCOMPARE(button, kOk);
+    QCOMPARE(direction, Qt::LeftToRight);
+    QVERIFY(alignment & Qt::AlignRight);
+    QVERIFY(alignment & Qt::AlignAbsolute);
+}
+
+void DesktopWindowTest::fieldContextMenusReadArabic() {
+    QVERIFY(installArabicTranslation(*QCoreApplication::instance()));
+    WindowFixture f;
+    for (int k : {5, 6}) {
+        f.text1(k)->setText(QStringLiteral("abc"));
+        std::unique_ptr<QMenu> menu(f.text1(k)->createStandardContextMenu());
+        int items = 0;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator())
+                continue;
+            ++items;
+            QVERIFY2(hasArabicLetter(a->text()), qPrintable(a->text()));
+        }
+        QVERIFY(items >= 5);
+    }
+}
+
+void DesktopWindowTest::submenusDrawnRightToLeft() {
+    // Drawn by the menus themselves, even where the application is left to
+    // right (no translation).
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    checkSubmenusDrawnRightToLeft();
+}
+
+void DesktopWindowTest::submenusDrawnRightToLeftWithTranslation() {
+    QVERIFY(installArabicTranslation(*QCoreApplication::instance()));
+    checkSubmenusDrawnRightToLeft();
+}
+
+void DesktopWindowTest::ownerNamesShownAsTyped() {
+    // "&" is drawn, not taken as an access key; a tab becomes a space.
+    QTemporaryDir dir;
+    writeStore(dir.path(), {QStringLiteral("A&B"), QStringLiteral("AB"),
+                            QStringLiteral("Ali\tOmar"), QStringLiteral("&&x")});
+    WindowFixture f(dir.path());
+    QCOMPARE(f.action("CVOpens(0)")->text(), QStringLiteral("A&&B"));
+    QCOMPARE(f.action("CVOpens(1)")->text(), QStringLiteral("AB"));
+    QCOMPARE(f.action("CVOpens(2)")->text(), QStringLiteral("Ali Omar"));
+    QCOMPARE(f.action("CVOpens(3)")->text(), QStringLiteral("&&&&x"));
+    const QImage image = grabSubmenu(f, QStringLiteral("CVOpen")).submenu;
+    QVERIFY(!image.isNull());
+    auto* open = f.find<QMenu>(QStringLiteral("CVOpen"));
+    const int ampersand = QFontMetrics(open->font()).horizontalAdvance(u'&');
+    const MenuInk withAmpersand = menuInkOf(*open, image, f.action("CVOpens(0)"));
+    const MenuInk without = menuInkOf(*open, image, f.action("CVOpens(1)"));
+    QVERIFY2(withAmpersand.width() >= without.width() + ampersand - 2,
+             qPrintable(QStringLiteral("%1 %2 %3")
+                            .arg(withAmpersand.width())
+                            .arg(without.width())
+                            .arg(ampersand)));
+    // Opening still reads the record as stored.
+    f.action("CVOpens(2)")->trigger();
+    QCOMPARE(f.text1(6)->text(), QStringLiteral("Ali\tOmar"));
+}
+
+void DesktopWindowTest::pageHandedToTheDesktopOpener() {
+    // The opener at its fixed place gets the page's path as its one
+    // argument, once per export; where the machine lacks it, nothing starts.
+    setBrowserProgram(QString());
+#ifdef Q_OS_LINUX
+    QCOMPARE(browserProgram(), QStringLiteral("/usr/bin/xdg-open"));
+#endif
+    const bool present = QFileInfo(browserProgram()).isFile();
+    WindowFixture f;
+    f.fillCompleteCv(QStringLiteral("Huda Saleh"));
+    f.window->Write_Data_2HTML_Files(0);
+    f.window->Write_Data_2HTML_Files(2);
+    f.window->Write_Data_2HTML_Files(2);
+    const QStringList pages{f.file(QStringLiteral("Huda Saleh1.HTM")),
+                            f.file(QStringLiteral("Huda Saleh3.HTM")),
+                            f.file(QStringLiteral("Huda Saleh3.HTM"))};
+    for (const QString& page : pages)
+        QVERIFY(QFileInfo(page).isFile());
+    QCOMPARE(f.started.size(), present ? size_t(3) : size_t(0));
+    for (size_t i = 0; i < f.started.size(); ++i) {
+        QCOMPARE(f.started[i].program, browserProgram());
+        QCOMPARE(f.started[i].arguments, QStringList{QDir::toNativeSeparators(pages[int(i)])});
+    }
+    QVERIFY(f.messages.empty());
+}
+
+void DesktopWindowTest::noOpenerNoStart_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("no file at that place") << QString();
+    QTest::newRow("a folder at that place") << QStringLiteral("folder");
+}
+
+void DesktopWindowTest::noOpenerNoStart() {
+    QFETCH(QString, what);
+    QTemporaryDir dir;
+    const QString opener = dir.path() + QStringLiteral("/xdg-open");
+    if (what == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(opener));
+    setBrowserProgram(opener);
+    WindowFixture f;
+    f.fillCompleteCv(QStringLiteral("Sami"));
+    f.window->Write_Data_2HTML_Files(1);
+    setBrowserProgram(QString());
+    QVERIFY(QFileInfo(f.file(QStringLiteral("Sami2.HTM"))).isFile());
+    QVERIFY(f.started.empty());
+    QVERIFY(f.messages.empty());
+}
+
+QTEST_MAIN(DesktopWindowTest)
+#include "tst_desktop_window.moc"
