@@ -10,6 +10,8 @@ packages=(g++ cmake ninja-build qt6-base-dev libgl-dev clang-format clang libcla
 # The desktop: Qt's translations, fonts for the pages, the page opener
 # (xdg-open) and the menu entry checker.
 packages+=(qt6-translations-l10n fonts-liberation xdg-utils desktop-file-utils)
+# cvtool's PDF renderer (Qt WebEngine) and the PDF tests' readers (poppler).
+packages+=(qt6-webengine-dev poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do
