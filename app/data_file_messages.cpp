@@ -2,6 +2,8 @@
 
 #include "store/cv_datafile.h"
 
+#include "app/messages.h"
+
 #include <QDir>
 
 namespace cv {
@@ -10,7 +12,7 @@ QString dataFileFailureReason(const CvDataFile& file) {
     const QString target = file.missingLinkTarget();
     if (target.isEmpty())
         return file.errorString();
-    return kDataFileLinkTargetMissing.toString() + u'\r' + QDir::toNativeSeparators(target);
+    return msg::kDataFileLinkTargetMissing.toString() + u'\r' + QDir::toNativeSeparators(target);
 }
 
 } // namespace cv

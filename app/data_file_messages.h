@@ -4,15 +4,10 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
 
 namespace cv {
 
 class CvDataFile;
-
-// Shown before the missing target's path.
-inline constexpr QStringView kDataFileLinkTargetMissing =
-    u"ملف البيانات رابط رمزي إلى ملف غير موجود:";
 
 // The reason line of a data-file error message, after a failed open(),
 // readRecord() or writeRecord() of file.

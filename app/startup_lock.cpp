@@ -1,6 +1,7 @@
 #include "app/startup_lock.h"
 
 #include "app/creat_cv.h"
+#include "app/messages.h"
 #include "platform/desktop.h"
 
 #include <QDir>
@@ -15,11 +16,12 @@ std::unique_ptr<FolderLock> lockProgramFolder(const QString& programFolder) {
     case FolderLock::Outcome::Unavailable:
         return lock;
     case FolderLock::Outcome::HeldOnThisMachine:
-        text = kFolderInUse.toString() + u'\r' + QDir::toNativeSeparators(programFolder);
+        text = msg::kFolderInUse.toString() + u'\r' + QDir::toNativeSeparators(programFolder);
         break;
     case FolderLock::Outcome::HeldOnAnotherMachine:
-        text = kFolderInUseOnMachine.toString() + u'\r' + lock->holderHostName() + u'\r' +
-               kRemoveLockFile.toString() + u'\r' + QDir::toNativeSeparators(lock->lockFilePath());
+        text = msg::kFolderInUseOnMachine.toString() + u'\r' + lock->holderHostName() + u'\r' +
+               msg::kRemoveLockFile.toString() + u'\r' +
+               QDir::toNativeSeparators(lock->lockFilePath());
         break;
     }
     prepareApplicationLook();

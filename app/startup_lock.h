@@ -6,18 +6,9 @@
 #include "store/folder_lock.h"
 
 #include <QString>
-#include <QStringView>
 #include <memory>
 
 namespace cv {
-
-// The messages of a second start. The first is followed by the program
-// folder, the second by the other machine's name, the third by the lock
-// file's path; each on a line of its own.
-inline constexpr QStringView kFolderInUse =
-    u"البرنامج يعمل الآن على هذا المجلد، ولا يمكن تشغيله عليه مرتين:";
-inline constexpr QStringView kFolderInUseOnMachine = u"البرنامج يعمل على هذا المجلد من جهاز آخر:";
-inline constexpr QStringView kRemoveLockFile = u"إن لم يكن البرنامج يعمل هناك فاحذف ملف القفل:";
 
 // Takes the folder lock of programFolder for the program's run, and returns
 // it: the caller keeps it for the window's whole life. Where no lock can be

@@ -122,9 +122,12 @@ void StartupLockTest::secondStartIsRefused() {
     QCOMPARE(m_messages[0].icon, MessageIcon::Error);
     QCOMPARE(m_messages[0].title, Creat_CV::applicationTitle());
     const QString expected =
-        onThisMachine ? kFolderInUse.toString() + u'\r' + QDir::toNativeSeparators(dir.path())
-                      : kFolderInUseOnMachine.toString() + QStringLiteral("\rfar-host\r") +
-                            kRemoveLockFile.toString() + u'\r' + QDir::toNativeSeparators(lockPath);
+        onThisMachine
+            ? QStringLiteral("البرنامج يعمل الآن على هذا المجلد، ولا يمكن تشغيله عليه مرتين:\r") +
+                  QDir::toNativeSeparators(dir.path())
+            : QStringLiteral("البرنامج يعمل على هذا المجلد من جهاز آخر:\rfar-host\r"
+                             "إن لم يكن البرنامج يعمل هناك فاحذف ملف القفل:\r") +
+                  QDir::toNativeSeparators(lockPath);
     QCOMPARE(m_messages[0].text, expected);
     // Nothing touched: no data file, the lock as it was.
     QCOMPARE(entriesOf(dir.path()), (QStringList{FolderLock::fileName(), "sub"}));
