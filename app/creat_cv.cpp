@@ -4,6 +4,7 @@
 #include "app/creat_cv.h"
 
 #include "app/creat_cv_p.h"
+#include "app/data_file_messages.h"
 #include "app/messages.h"
 #include "app/window_tables.h"
 #include "platform/desktop.h"
@@ -110,5 +111,5 @@ void Creat_CV::showFileError(QStringView action, const QString& path, const QStr
 }
 
 void Creat_CV::showDataFileError(QStringView action) {
-    showFileError(action, dataFile_->path(), dataFile_->errorString());
+    showFileError(action, dataFile_->path(), dataFileFailureReason(*dataFile_));
 }

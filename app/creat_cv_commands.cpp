@@ -52,7 +52,9 @@ bool Creat_CV::reopenDataFile() {
 }
 
 qint64 Creat_CV::recordCount() const {
-    if (!dataFile_->isOpen() && !dataFile_->open())
+    // Opened anew: the file another program saved since is the one counted
+    // and read.
+    if (!dataFile_->open())
         return -1;
     return dataFile_->recordCount();
 }

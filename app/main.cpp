@@ -1,7 +1,9 @@
 // Starts the program: Qt's own texts in Arabic, then its one window, built in
 // the folder of the executable, where the data file and the exported pages
-// are kept.
+// are kept. A second start on the same folder is refused before the window
+// is built.
 #include "app/creat_cv.h"
+#include "app/startup_lock.h"
 #include "platform/arabic_ui.h"
 #include "platform/desktop.h"
 
@@ -11,6 +13,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     cv::installArabicTranslation(app);
     cv::prepareApplicationLook(); // fonts and style before the first widget
-    Creat_CV window(QCoreApplication::applicationDirPath());
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    // Held until the window is gone.
+    const std::unique_ptr<cv::FolderLock> lock = cv::lockProgramFolder(programFolder);
+    if (!lock)
+        return 1;
+    Creat_CV window(programFolder);
     return app.exec();
 }

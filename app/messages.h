@@ -64,5 +64,19 @@ inline constexpr QStringView kCannotReadDataFile = u"تعذرت قراءة مل�
 inline constexpr QStringView kCannotSaveCv = u"تعذر حفظ السيرة في ملف البيانات:";
 inline constexpr QStringView kCannotReadCv = u"تعذرت قراءة السيرة من ملف البيانات:";
 inline constexpr QStringView kCannotSavePage = u"تعذر حفظ الصفحة:";
+// The reason line where the data file's name is a symbolic link to a file
+// that does not exist; followed by the missing target's path.
+inline constexpr QStringView kDataFileLinkTargetMissing =
+    u"ملف البيانات رابط رمزي إلى ملف غير موجود:";
+
+// ---------------------------------------------------------------------------
+// A second start on a program folder that another program holds. The first
+// is followed by the program folder; the second by the other machine's name,
+// then the third and the lock file's path; each on a line of its own.
+
+inline constexpr QStringView kFolderInUse =
+    u"البرنامج يعمل الآن على هذا المجلد، ولا يمكن تشغيله عليه مرتين:";
+inline constexpr QStringView kFolderInUseOnMachine = u"البرنامج يعمل على هذا المجلد من جهاز آخر:";
+inline constexpr QStringView kRemoveLockFile = u"إن لم يكن البرنامج يعمل هناك فاحذف ملف القفل:";
 
 } // namespace cv::msg

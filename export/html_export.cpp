@@ -23,15 +23,20 @@ constexpr qsizetype kLongestPageFileName = kLongestFileName - kTemporarySuffixLe
 // two path separators, which would place the page in another folder.
 #ifdef Q_OS_WIN
 constexpr QStringView kRefusedCharacters = u"/\\:*?\"<>|";
-constexpr char16_t kLowestAllowed = 0x20;
 #else
 constexpr QStringView kRefusedCharacters = u"/\\";
-constexpr char16_t kLowestAllowed = 0x01; // only NUL
 #endif
+
+// Control characters (U+0000 to U+001F and U+007F) are refused on every
+// platform: a line break or an escape in a file name garbles every listing
+// and command line that shows it.
+bool isControlCharacter(QChar c) {
+    return c.unicode() < 0x20 || c.unicode() == 0x7f;
+}
 
 bool holdsRefusedCharacter(const QString& name) {
     for (QChar c : name) {
-        if (c.unicode() < kLowestAllowed || kRefusedCharacters.contains(c))
+        if (isControlCharacter(c) || kRefusedCharacters.contains(c))
             return true;
     }
     return false;
@@ -122,7 +127,7 @@ bool isUsablePageFileName(const QString& ownerName, const QString& ending) {
 }
 
 bool writePage(const QString& path, const QByteArray& bytes, QString* errorText) {
-    return writeFileAtomically(path, bytes, errorText);
+    return writeFileReplacingLink(path, bytes, errorText);
 }
 
 } // namespace cv::html

@@ -32,12 +32,12 @@ QString pagePath(const QString& programFolder, int designIndex, const cv::CvScre
 
 // Whether the trimmed owner name followed by the design's ending can be a
 // page's file name in the program folder on this platform. It cannot when
-// the name holds "/", "\" or NUL (and on Windows also a control character,
-// one of : * ? " < > | or a device name such as COM1.HTM), when it is "." or
-// "..", or when name + ending is longer than 248 bytes in the file-name
-// encoding: 255 less the 7 of the ".XXXXXX" that the safe write adds for its
-// temporary file beside the page. False for a design index that names no
-// design.
+// the name holds "/", "\" or a control character (U+0000 to U+001F, U+007F;
+// on Windows also one of : * ? " < > | or a device name such as COM1.HTM),
+// when it is "." or "..", or when name + ending is longer than 248 bytes in
+// the file-name encoding: 255 less the 7 of the ".XXXXXX" that the safe
+// write adds for its temporary file beside the page. False for a design
+// index that names no design.
 bool isUsableFileName(const QString& ownerName, int designIndex);
 // The same rule for any ending: whether the trimmed owner name followed by
 // ending can be a page's file name in the program folder.
@@ -45,8 +45,10 @@ bool isUsablePageFileName(const QString& ownerName, const QString& ending);
 
 // Writes the page through a temporary file in the same folder that is
 // flushed to disk and renamed over the page, so that a failure leaves an
-// existing page as it was. On failure returns false and, when errorText is
-// given, puts the system's reason there.
+// existing page as it was. The page lands in its folder: a symbolic link
+// at the page's name is replaced by the page, never written through. On
+// failure returns false and, when errorText is given, puts the system's
+// reason there.
 bool writePage(const QString& path, const QByteArray& bytes, QString* errorText);
 
 } // namespace cv::html

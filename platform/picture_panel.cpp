@@ -138,8 +138,17 @@ void PicturePanel::paintEvent(QPaintEvent*) {
 }
 
 void PicturePanel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        if (releasedBeforePress_) {
+            // This press's release has come already (see focusInEvent): the
+            // click is complete.
+            releasedBeforePress_ = false;
+            QWidget::mousePressEvent(event);
+            emit clicked();
+            return;
+        }
         pressed_ = true;
+    }
     QWidget::mousePressEvent(event);
 }
 
@@ -147,14 +156,31 @@ void PicturePanel::mouseReleaseEvent(QMouseEvent* event) {
     const bool wasPressed = pressed_;
     pressed_ = false;
     QWidget::mouseReleaseEvent(event);
-    if (wasPressed && event->button() == Qt::LeftButton &&
-        rect().contains(event->position().toPoint()))
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool inside = rect().contains(event->position().toPoint());
+    if (wasPressed && inside)
         emit clicked();
+    else if (!wasPressed && inMouseFocusIn_)
+        releasedBeforePress_ = inside;
 }
 
 void PicturePanel::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    // A press gives the focus before it is delivered itself. When a handler
+    // of gotFocus lets the pending events run, the release of a quick click
+    // can arrive here first; it is kept, and the press that follows ends
+    // the click.
+    const bool outer = inMouseFocusIn_;
+    inMouseFocusIn_ = event->reason() == Qt::MouseFocusReason;
     emit gotFocus();
+    inMouseFocusIn_ = outer;
+    if (releasedBeforePress_) {
+        // The press comes next, before any queued call; should none come,
+        // the kept release goes with this.
+        QMetaObject::invokeMethod(
+            this, [this] { releasedBeforePress_ = false; }, Qt::QueuedConnection);
+    }
 }
 
 } // namespace cv

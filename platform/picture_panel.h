@@ -46,6 +46,8 @@ public:
     bool hasBorderSingle() const { return border_; }
 
 signals:
+    // A left press and release on the panel: once per click, also when the
+    // release is delivered first.
     void clicked();
     void gotFocus();
 
@@ -81,6 +83,10 @@ private:
     QPixmap picture_;
     bool border_ = false;
     bool pressed_ = false;
+    // Inside a focus-in that a mouse press gave, and the release of that
+    // press delivered ahead of it (a quick click).
+    bool inMouseFocusIn_ = false;
+    bool releasedBeforePress_ = false;
 };
 
 } // namespace cv

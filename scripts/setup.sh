@@ -5,11 +5,13 @@
 # Does nothing when everything is already there.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev clang-format
+packages=(g++ cmake ninja-build qt6-base-dev libgl-dev clang-format clang libclang-rt-14-dev
           fonts-noto-core fonts-hosny-amiri fonts-dejavu-core)
 # The desktop: Qt's translations, fonts for the pages, the page opener
 # (xdg-open) and the menu entry checker.
 packages+=(qt6-translations-l10n fonts-liberation xdg-utils desktop-file-utils)
+# cvtool's PDF renderer (Qt WebEngine) and the PDF tests' readers (poppler).
+packages+=(qt6-webengine-dev poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

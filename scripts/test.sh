@@ -9,3 +9,5 @@ bash scripts/check-format.sh
 cmake --preset ci >/dev/null
 cmake --build --preset ci --parallel "$(nproc)"
 ctest --preset ci --parallel "$(nproc)"
+bash scripts/test-sanitizers.sh
+bash scripts/test-fuzz.sh

@@ -12,6 +12,32 @@ namespace {
 
 constexpr QIODevice::OpenMode kReadMode = QIODevice::ReadOnly | QIODevice::Unbuffered;
 
+// A path that names a symbolic link but no file: one that leads nowhere, or
+// a loop of links.
+bool isBrokenLink(const QString& path) {
+    const QFileInfo info(path);
+    return info.isSymLink() && !info.exists();
+}
+
+// The first missing path along the chain of links from path (which is a
+// broken link); empty for a loop of links.
+QString missingTargetOfBrokenLink(const QString& path) {
+    QFileInfo info(path);
+    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    if (info.isSymLink() || info.exists())
+        return {};
+    return info.absoluteFilePath();
+}
+
+QString brokenLinkReason(const QString& path, const QString& openError) {
+    const QString target = missingTargetOfBrokenLink(path);
+    if (target.isEmpty())
+        return openError;
+    return QStringLiteral("The data file is a symbolic link to %1, which does not exist")
+        .arg(QDir::toNativeSeparators(target));
+}
+
 } // namespace
 
 QString CvDataFile::fileName() {
@@ -29,6 +55,12 @@ bool CvDataFile::open() {
     m_error.clear();
     if (openForReading())
         return true;
+    if (isBrokenLink(m_path)) {
+        // Not made at the link's target: the data file stays where the
+        // user put it, or nowhere.
+        m_error = brokenLinkReason(m_path, m_file.errorString());
+        return false;
+    }
     if (QFileInfo::exists(m_path)) {
         // It is there but cannot be read (a folder of that name, for one).
         m_error = m_file.errorString();
@@ -67,6 +99,18 @@ bool CvDataFile::isOpen() const {
 qint64 CvDataFile::recordCount() const {
     if (!m_file.isOpen())
         return -1;
+    const QFileInfo onDisk(m_path);
+    if (!onDisk.exists())
+        return -1;
+    const qint64 length = onDisk.size();
+    if (length < 0)
+        return -1;
+    return length / kRecordSize;
+}
+
+qint64 CvDataFile::openRecordCount() const {
+    if (!m_file.isOpen())
+        return -1;
     const qint64 length = m_file.size();
     if (length < 0)
         return -1;
@@ -79,7 +123,7 @@ std::optional<CV_Record> CvDataFile::readRecord(qint64 n) const {
         m_error = QStringLiteral("The data file is not open");
         return std::nullopt;
     }
-    const qint64 count = recordCount();
+    const qint64 count = openRecordCount();
     if (n < 1 || n > count) {
         m_error = QStringLiteral("Record %1 is not in the data file, which holds %2 records")
                       .arg(n)
@@ -132,6 +176,10 @@ bool CvDataFile::writeRecord(qint64 n, const CV_Record& record) {
                 m_error = current.errorString();
                 return false;
             }
+        } else if (isBrokenLink(m_path)) {
+            // Writing would make a file at the link's target.
+            m_error = brokenLinkReason(m_path, current.errorString());
+            return false;
         } else if (QFileInfo::exists(m_path)) {
             m_error = current.errorString();
             return false;
@@ -165,6 +213,12 @@ bool CvDataFile::writeRecord(qint64 n, const CV_Record& record) {
 
 QString CvDataFile::path() const {
     return m_path;
+}
+
+QString CvDataFile::missingLinkTarget() const {
+    if (!isBrokenLink(m_path))
+        return {};
+    return missingTargetOfBrokenLink(m_path);
 }
 
 QString CvDataFile::errorString() const {

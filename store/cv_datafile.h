@@ -32,13 +32,17 @@ public:
     void close();
     bool isOpen() const;
 
-    // Whole records in the open file: its length / 1700, rounded down (bytes
-    // after the last whole record are not counted). -1 when not open or when
-    // the length cannot be read.
+    // Whole records in the data file as it is on disk at the time of the
+    // call: its length / 1700, rounded down (bytes after the last whole
+    // record are not counted). The length is read from the path afresh, not
+    // from the open handle: another program's write replaces the file, and
+    // a handle opened before it still sees the old one. -1 when not open or
+    // when the length cannot be read.
     qint64 recordCount() const;
 
-    // Record n, counted from 1, from the open file; nullopt when the file is
-    // not open, n is not a whole record of it, or the read fails.
+    // Record n, counted from 1, from the open file (the file as it was when
+    // opened: open() again to read another program's writes); nullopt when
+    // the file is not open, n is not a whole record of it, or the read fails.
     std::optional<CV_Record> readRecord(qint64 n) const;
 
     // Writes record n: overwrites it when n <= the record count, adds it at
@@ -55,6 +59,12 @@ public:
 
     QString path() const;
 
+    // Where the data file's name is a symbolic link whose target does not
+    // exist: the absolute path of that missing target (at the end of a
+    // chain of links); empty otherwise. open() and writeRecord() refuse such
+    // a link rather than make a file at its target.
+    QString missingLinkTarget() const;
+
     // Why the last open(), readRecord() or writeRecord() failed: the system's
     // message where the system refused, else a short English description.
     // Empty after one of them succeeded.
@@ -62,6 +72,8 @@ public:
 
 private:
     bool openForReading();
+    // Whole records in the file as the open handle sees it.
+    qint64 openRecordCount() const;
 
     QString m_path;
     mutable QFile m_file;

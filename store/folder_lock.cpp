@@ -2,9 +2,48 @@
 
 #include "platform/text.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 
 namespace cv {
+
+namespace {
+
+// Tries before giving up when the lock file names no holder: its holder may
+// have let go between the try and the reading of the file.
+constexpr int kAttempts = 3;
+
+// QLockFile makes its file and writes the holder into it at once. A file
+// that names no holder and is older than this was left by a program that
+// ended between the two (killed, or the machine lost power).
+constexpr qint64 kUnfinishedLockAgeMs = 10 * 1000;
+
+// The machine name as QLockFile writes it into the lock file.
+QString thisMachineName() {
+#ifdef Q_OS_WIN
+    return qEnvironmentVariable("COMPUTERNAME");
+#else
+    return QSysInfo::machineHostName();
+#endif
+}
+
+// The machine's unique id that QLockFile writes on the fourth line of the
+// lock file (since Qt 5.10); empty when the file has none.
+QByteArray machineIdInLockFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    for (int line = 0; line < 3; ++line)
+        file.readLine();
+    QByteArray id = file.readLine();
+    if (id.endsWith('\n'))
+        id.chop(1);
+    return id;
+}
+
+} // namespace
 
 QString FolderLock::fileName() {
     return QStringLiteral("CVDat.MRV.lock");
@@ -27,14 +66,48 @@ FolderLock::Outcome FolderLock::acquire() {
     m_holderApp.clear();
     if (m_lock->isLocked())
         return Outcome::Locked;
-    if (m_lock->tryLock(0))
-        return Outcome::Locked;
-    if (m_lock->error() != QLockFile::LockFailedError)
-        return Outcome::Unavailable;
-    m_lock->getLockInfo(&m_holderPid, &m_holderHost, &m_holderApp);
-    if (m_holderHost.isEmpty() || m_holderHost == QSysInfo::machineHostName())
-        return Outcome::HeldOnThisMachine;
-    return Outcome::HeldOnAnotherMachine;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        // Takes over the lock of a program of this machine that no longer
+        // runs (or ran before the machine last started).
+        if (m_lock->tryLock(0))
+            return Outcome::Locked;
+        if (m_lock->error() != QLockFile::LockFailedError)
+            return Outcome::Unavailable;
+        // In a folder that cannot be written no lock can be made, and no
+        // save can be made either: a lock file left there (copied along
+        // onto read-only media, say) cannot be taken over and keeps no one
+        // out.
+        if (!QFileInfo(QFileInfo(m_path).absolutePath()).isWritable())
+            return Outcome::Unavailable;
+        if (m_lock->getLockInfo(&m_holderPid, &m_holderHost, &m_holderApp))
+            return holderIsOnThisMachine() ? Outcome::HeldOnThisMachine
+                                           : Outcome::HeldOnAnotherMachine;
+
+        // The lock file names no holder.
+        const QFileInfo lockFile(m_path);
+        if (!lockFile.exists())
+            continue; // let go a moment ago
+        if (!lockFile.isFile())
+            return Outcome::Unavailable; // a folder in its place: no lock can be made
+        const qint64 age = lockFile.lastModified().msecsTo(QDateTime::currentDateTime());
+        if (qAbs(age) < kUnfinishedLockAgeMs)
+            return Outcome::HeldOnThisMachine; // a program starting this moment
+        if (!m_lock->removeStaleLockFile())
+            return Outcome::Unavailable;
+    }
+    return Outcome::HeldOnThisMachine;
+}
+
+bool FolderLock::holderIsOnThisMachine() const {
+    // The same rule as QLockFile's own, so that a lock it will not take over
+    // as stale is never said to come from another machine, nor the reverse:
+    // the machine's unique id where both are known (a machine keeps it when
+    // renamed, and two machines of one name differ in it), else the name.
+    const QByteArray holderId = machineIdInLockFile(m_path);
+    const QByteArray ourId = QSysInfo::machineUniqueId();
+    if (!holderId.isEmpty() && !ourId.isEmpty())
+        return holderId == ourId;
+    return m_holderHost.isEmpty() || m_holderHost == thisMachineName();
 }
 
 void FolderLock::release() {

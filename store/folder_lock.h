@@ -27,9 +27,13 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    // Tries once, without waiting. A lock left by a program of this machine
-    // that is no longer running is taken over; a lock written on another
-    // machine never is, since its program may still be running there.
+    // Tries without waiting. A lock left by a program of this machine that
+    // is no longer running is taken over, and so is a lock file that names
+    // no holder and is older than a few seconds (its program ended between
+    // making and writing it); a lock written on another machine never is,
+    // since its program may still be running there. HeldOnThisMachine and
+    // HeldOnAnotherMachine come only from a lock that another program holds
+    // (QLockFile::LockFailedError); Unavailable is every other failure.
     Outcome acquire();
     void release();
     bool isLocked() const;
@@ -41,6 +45,8 @@ public:
     QString holderApplication() const { return m_holderApp; }
 
 private:
+    bool holderIsOnThisMachine() const;
+
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
     QString m_holderHost;

@@ -57,6 +57,14 @@ QStringList openItems(const WindowFixture& f) {
     return captions;
 }
 
+QStringList storedOwners(const QString& folder) {
+    const QByteArray bytes = readStore(folder);
+    QStringList owners;
+    for (qsizetype at = 0; at + 1700 <= bytes.size(); at += 1700)
+        owners << trimSpaces(CV_Record::fromBytes(bytes.mid(at, 1700)).field[kOwnerNameField]);
+    return owners;
+}
+
 } // namespace
 
 class CvCommandsTest : public QObject {
@@ -79,6 +87,8 @@ private slots:
     void storeWithPartialRecord();
     void unusableDataFile_data();
     void unusableDataFile();
+    void twoWindowsOnOneFolder();
+    void dataFileLinkToAMissingFile();
 };
 
 void CvCommandsTest::firstStartCreatesEmptyStore() {
@@ -393,6 +403,78 @@ void CvCommandsTest::unusableDataFile() {
     }
     QCOMPARE(QFileInfo(folder + QStringLiteral("/CVDat.MRV")).isDir(), !folderMissing);
     QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/CVDat.MRV")) || !folderMissing);
+}
+
+// Two windows on one folder, as two programs would be: every command that
+// works out a new record number counts the records on disk, so neither
+// window's save takes the place of the other's.
+void CvCommandsTest::twoWindowsOnOneFolder() {
+    QTemporaryDir dir;
+    WindowFixture a(dir.path());
+    WindowFixture b(dir.path()); // both windows' messages reach b's recorder
+
+    a.fillCompleteCv(QStringLiteral("Alpha"));
+    a.action("SaveCV")->trigger();
+    b.fillCompleteCv(QStringLiteral("Beta"));
+    b.action("SaveCV")->trigger();
+    QCOMPARE(b.window->curCvRecNo(), 2L);
+
+    a.fillCompleteCv(QStringLiteral("Gamma"));
+    a.action("CVSaveAs")->trigger();
+    QCOMPARE(a.window->curCvRecNo(), 3L);
+    QCOMPARE(storedOwners(dir.path()), (QStringList{"Alpha", "Beta", "Gamma"}));
+    QCOMPARE(openItems(a), (QStringList{"Alpha", "Beta", "Gamma"}));
+
+    b.fillCompleteCv(QStringLiteral("Delta"));
+    b.action("CVSaveAs")->trigger();
+    QCOMPARE(b.window->curCvRecNo(), 4L);
+    QCOMPARE(storedOwners(dir.path()), (QStringList{"Alpha", "Beta", "Gamma", "Delta"}));
+
+    a.action("CVNew")->trigger();
+    QCOMPARE(a.window->curCvRecNo(), 5L);
+    // Open reads what the other window saved.
+    a.window->CVOpens_Click(3);
+    QCOMPARE(a.text1(6)->text(), QStringLiteral("Delta"));
+
+    QCOMPARE(b.messages.size(), size_t(4));
+    for (const RecordedMessage& m : b.messages)
+        QCOMPARE(m.icon, MessageIcon::Information);
+}
+
+// The data file's name is a link to a file that does not exist: the commands
+// refuse, naming the missing target, and make no file there.
+void CvCommandsTest::dataFileLinkToAMissingFile() {
+#ifdef Q_OS_UNIX
+    QTemporaryDir outer;
+    const QString folder = outer.path() + QStringLiteral("/program");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().mkpath(outer.path() + QStringLiteral("/outside")));
+    QVERIFY(
+        QFile::link(QStringLiteral("../outside/gone.MRV"), folder + QStringLiteral("/CVDat.MRV")));
+    const QString target = outer.path() + QStringLiteral("/outside/gone.MRV");
+
+    WindowFixture f(folder);
+    QVERIFY(f.messages.empty());
+    QVERIFY(!f.action("CVOpens(0)")->isEnabled());
+    f.fillCompleteCv(QStringLiteral("ليلى"));
+    for (const char* command : {"CVNew", "SaveCV", "CVSaveAs"}) {
+        f.messages.clear();
+        f.action(QString::fromLatin1(command))->trigger();
+        QCOMPARE(f.messages.size(), size_t(1));
+        QCOMPARE(f.messages[0].icon, MessageIcon::Error);
+        const QString text = f.messages[0].text;
+        QVERIFY2(text.contains(QStringLiteral("ملف البيانات رابط رمزي إلى ملف غير موجود:") + u'\r' +
+                               QDir::toNativeSeparators(target)),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("File exists")), qPrintable(text));
+        QCOMPARE(f.window->curCvRecNo(), 0L);
+    }
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(QFileInfo(folder + QStringLiteral("/CVDat.MRV")).isSymLink());
+    QVERIFY(QDir(outer.path() + QStringLiteral("/outside")).isEmpty());
+#else
+    QSKIP("needs symbolic links");
+#endif
 }
 
 QTEST_MAIN(CvCommandsTest)

@@ -49,6 +49,7 @@ private slots:
     void browserGetsThePathAsOneArgument();
     void noBrowserNoStart();
     void charactersOutsideTheCodePage();
+    void plantedPageLinkIsReplaced();
 };
 
 void ExportCommandsTest::menuItemsWriteTheirDesign_data() {
@@ -175,6 +176,9 @@ void ExportCommandsTest::unusableOwnerNames_data() {
     QTest::newRow("two dots") << "..";
     QTest::newRow("dot and spaces") << "  .  ";
     QTest::newRow("too long") << QString(200, u'م');
+    QTest::newRow("line feed") << "ab\ncd";
+    QTest::newRow("escape") << QStringLiteral("علي\x1b[31m");
+    QTest::newRow("delete") << QStringLiteral("Ali\x7f");
 }
 
 void ExportCommandsTest::unusableOwnerNames() {
@@ -253,6 +257,39 @@ void ExportCommandsTest::charactersOutsideTheCodePage() {
     QVERIFY(page.contains("\xDE\xD1\xC7\xC1\xC9 &#128512; &#381;\r\n"));
     QVERIFY(!page.contains('\x1A'));
     QVERIFY(page.endsWith("</body></html>\r\n"));
+}
+
+// A link planted at the page's name does not carry the export out of the
+// program folder: the page takes the link's place, the target is untouched.
+void ExportCommandsTest::plantedPageLinkIsReplaced() {
+#ifdef Q_OS_UNIX
+    QTemporaryDir outer;
+    const QString folder = outer.path() + QStringLiteral("/program");
+    const QString outside = outer.path() + QStringLiteral("/outside");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().mkpath(outside));
+    {
+        QFile victim(outside + QStringLiteral("/victim.txt"));
+        QVERIFY(victim.open(QIODevice::WriteOnly));
+        victim.write("keep me\n");
+    }
+    const QString page = folder + QStringLiteral("/Sami2.HTM");
+    QVERIFY(QFile::link(QStringLiteral("../outside/victim.txt"), page));
+
+    WindowFixture f(folder);
+    f.fillCompleteCv(QStringLiteral("Sami"));
+    f.window->CV_SaveAs_HTML_Tasmim_Click(4);
+    QVERIFY(f.messages.empty());
+    QVERIFY(!QFileInfo(page).isSymLink());
+    const QByteArray written = readFile(page);
+    QVERIFY(written.startsWith("<HTML><HEAD><TITLE>"));
+    QVERIFY(written.endsWith("</body></html>\r\n"));
+    QCOMPARE(readFile(outside + QStringLiteral("/victim.txt")), QByteArray("keep me\n"));
+    QCOMPARE(entriesOf(outside), QStringList{"victim.txt"});
+    QCOMPARE(entriesOf(folder), (QStringList{"CVDat.MRV", "Sami2.HTM"}));
+#else
+    QSKIP("needs symbolic links");
+#endif
 }
 
 QTEST_MAIN(ExportCommandsTest)

@@ -40,6 +40,8 @@ private slots:
     void clickOnThumbnailMarksAndExports();
     void clickOnTitleExportsAndLeavesFocus();
     void refusedExportKeepsMark();
+    void everyClickExportsOnce_data();
+    void everyClickExportsOnce();
 };
 
 namespace {
@@ -508,6 +510,57 @@ void FieldEntryTest::refusedExportKeepsMark() {
     verifyMarked(f, 2);
     QVERIFY(f.page(2)->isEnabled());
     QCOMPARE(QApplication::focusWidget(), f.text1(6));
+}
+
+void FieldEntryTest::everyClickExportsOnce_data() {
+    QTest::addColumn<int>("k");
+    QTest::addColumn<bool>("queued"); // press and release wait in the queue together
+
+    for (int k = 0; k < 3; ++k) {
+        const char* mark = k == 0 ? "marked" : "unmarked";
+        QTest::addRow("%s thumbnail %d, a quick click", mark, k) << k << true;
+        QTest::addRow("%s thumbnail %d, a click", mark, k) << k << false;
+    }
+}
+
+// A quick click: the release is already waiting when the press gives the
+// thumbnail the focus, whose handler lets the pending events run, so the
+// release is delivered before the press. Every click marks the design and
+// writes its page exactly once.
+void FieldEntryTest::everyClickExportsOnce() {
+    QFETCH(int, k);
+    QFETCH(bool, queued);
+    QTemporaryDir browserDir;
+    const QString browser = browserDir.filePath(QStringLiteral("browser"));
+    QVERIFY(QFile(browser).open(QIODevice::WriteOnly));
+    setBrowserProgram(browser); // every export that writes a page starts it once
+    WindowFixture f;
+    f.fillCompleteCv(QStringLiteral("هالة"));
+    f.window->PCmd_Click(0);
+    QCOMPARE(QApplication::focusWidget(), thumb(f, 0));
+
+    PicturePanel* target = thumb(f, k);
+    const QPoint at = target->rect().center();
+    if (queued) {
+        QMetaObject::invokeMethod(
+            target, [target, at] { QTest::mousePress(target, Qt::LeftButton, {}, at); },
+            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            target, [target, at] { QTest::mouseRelease(target, Qt::LeftButton, {}, at); },
+            Qt::QueuedConnection);
+        QTest::qWait(50);
+    } else {
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+        QTest::qWait(50);
+    }
+    setBrowserProgram(QString());
+
+    QCOMPARE(f.started.size(), size_t(1));
+    QCOMPARE(f.started[0].arguments, QStringList{QDir::toNativeSeparators(
+                                         f.file(QStringLiteral("هالة%1.HTM").arg(k + 1)))});
+    QVERIFY(f.messages.empty());
+    verifyMarked(f, k);
+    QCOMPARE(QApplication::focusWidget(), target);
 }
 
 QTEST_MAIN(FieldEntryTest)

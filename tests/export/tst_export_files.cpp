@@ -42,6 +42,8 @@ private slots:
     void writePageFailure_data();
     void writePageFailure();
     void failedWriteKeepsTheExistingPage();
+    void writePageReplacesALink_data();
+    void writePageReplacesALink();
 };
 
 void TestExportFiles::encodePage_data() {
@@ -150,15 +152,24 @@ void TestExportFiles::isUsableFileName_data() {
 
     QTest::newRow("slash") << u"Ali/Ahmad"_s << 0 << false;
     QTest::newRow("backslash") << u"Ali\\Ahmad"_s << 0 << false;
-    QTest::newRow("NUL") << QString(u"Ali"_s + QChar(0) + u"x"_s) << 0 << false;
+    // Control characters are refused on every platform.
+    const struct {
+        const char* row;
+        char16_t c;
+    } controls[] = {{"NUL", 0x00},       {"U+0001", 0x01},          {"tab", 0x09},
+                    {"line feed", 0x0A}, {"carriage return", 0x0D}, {"escape", 0x1B},
+                    {"U+001F", 0x1F},    {"delete", 0x7F}};
+    for (const auto& control : controls) {
+        QTest::newRow(control.row) << QString(u"Ali"_s + QChar(control.c) + u"x"_s) << 0 << false;
+        QTest::addRow("%s at the end", control.row)
+            << QString(u"علي"_s + QChar(control.c)) << 2 << false;
+    }
     // What only Windows refuses in a name is refused there alone.
 #ifdef Q_OS_WIN
     const bool onlyWindowsRefuses = false;
 #else
     const bool onlyWindowsRefuses = true;
 #endif
-    QTest::newRow("tab") << u"Ali\tAhmad"_s << 0 << onlyWindowsRefuses;
-    QTest::newRow("line feed") << u"Ali\nAhmad"_s << 0 << onlyWindowsRefuses;
     for (const QChar c : u":*?\"<>|"_s) {
         QTest::addRow("character %c", c.toLatin1())
             << (u"Ali"_s + QChar(c) + u"x"_s) << 0 << onlyWindowsRefuses;
@@ -253,6 +264,57 @@ void TestExportFiles::failedWriteKeepsTheExistingPage() {
     QVERIFY2(!error.isEmpty(), "no reason given");
     QCOMPARE(readFile(path), old);
     QCOMPARE(entriesOf(folder.path()), QStringList{name});
+}
+
+void TestExportFiles::writePageReplacesALink_data() {
+    QTest::addColumn<QString>("target"); // the link's target, as written in the link
+    QTest::addColumn<bool>("absolute");
+
+    QTest::newRow("to a file outside the folder") << u"../outside/victim.txt"_s << false;
+    QTest::newRow("absolute, to a file outside") << u"../outside/victim.txt"_s << true;
+    QTest::newRow("to a missing file outside") << u"../outside/missing.txt"_s << false;
+    QTest::newRow("to a folder outside") << u"../outside"_s << false;
+    QTest::newRow("to a file beside it") << u"other.HTM"_s << false;
+}
+
+// A page whose name in the folder is a symbolic link: the page takes the
+// link's place as a file of its own; the link's target stays as it was.
+void TestExportFiles::writePageReplacesALink() {
+#ifdef Q_OS_UNIX
+    QFETCH(QString, target);
+    QFETCH(bool, absolute);
+    QTemporaryDir outer;
+    QVERIFY(outer.isValid());
+    const QString folder = outer.filePath(u"program"_s);
+    const QString outside = outer.filePath(u"outside"_s);
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().mkpath(outside));
+    QVERIFY(writeFile(outside + u"/victim.txt"_s, "victim\n"));
+    QVERIFY(writeFile(folder + u"/other.HTM"_s, "other page\r\n"));
+    const QString path = folder + u"/Sara1.HTM"_s;
+    QVERIFY(QFile::link(absolute ? QDir::cleanPath(folder + u'/' + target) : target, path));
+    QVERIFY(QFileInfo(path).isSymLink());
+
+    const QByteArray page = cv::html::encodePage(designPage(0, loadFixture(u"full_cv.fields"_s)));
+    QString error;
+    QVERIFY2(writePage(path, page, &error), qPrintable(error));
+
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QVERIFY(QFileInfo(path).isFile());
+    QCOMPARE(readFile(path), page);
+    QVERIFY(QFileInfo(path).permissions().testFlag(QFile::ReadOther));
+    QCOMPARE(entriesOf(folder), (QStringList{u"Sara1.HTM"_s, u"other.HTM"_s}));
+    QCOMPARE(readFile(folder + u"/other.HTM"_s), QByteArray("other page\r\n"));
+    QCOMPARE(entriesOf(outside), QStringList{u"victim.txt"_s});
+    QCOMPARE(readFile(outside + u"/victim.txt"_s), QByteArray("victim\n"));
+
+    // The page is now a file of its own, replaced as any page is.
+    QVERIFY(writePage(path, "again\r\n", nullptr));
+    QCOMPARE(readFile(path), QByteArray("again\r\n"));
+    QCOMPARE(entriesOf(folder), (QStringList{u"Sara1.HTM"_s, u"other.HTM"_s}));
+#else
+    QSKIP("needs symbolic links");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestExportFiles)

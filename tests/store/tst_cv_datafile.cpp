@@ -77,6 +77,10 @@ private slots:
     void failures_data();
     void failures();
     void writeFailsWhenTheDiskIsFull();
+    void twoProgramsCountFromTheDisk();
+    void linkToAFileElsewhereIsWrittenThrough();
+    void linkToAMissingFile_data();
+    void linkToAMissingFile();
 
 private:
     QString dataPath() const { return m_dir->filePath(CvDataFile::fileName()); }
@@ -462,6 +466,111 @@ void TestCvDataFile::writeFailsWhenTheDiskIsFull() {
     QCOMPARE(file.recordCount(), qint64(3));
 #else
     QSKIP("needs a file-size limit");
+#endif
+}
+
+// Two programs on one folder, each with the file open since before the
+// other's save: each new record goes after the records on disk, whatever an
+// open handle still sees of the replaced file.
+void TestCvDataFile::twoProgramsCountFromTheDisk() {
+    QVERIFY(putFile(oldContent(1, 0)));
+    CvDataFile a(dataPath());
+    CvDataFile b(dataPath());
+    QVERIFY(a.open());
+    QVERIFY(b.open());
+
+    QVERIFY(a.writeRecord(a.recordCount() + 1, recordNamed(QStringLiteral("Alpha"))));
+    QCOMPARE(b.recordCount(), qint64(2));
+    QVERIFY(b.writeRecord(b.recordCount() + 1, recordNamed(QStringLiteral("Beta"))));
+    QCOMPARE(a.recordCount(), qint64(3));
+
+    QCOMPARE(fileBytes(), oldContent(1, 0) + recordNamed(QStringLiteral("Alpha")).toBytes() +
+                              recordNamed(QStringLiteral("Beta")).toBytes());
+    // Opened anew, each reads the other's record.
+    QVERIFY(a.open());
+    QCOMPARE(ownerOf(*a.readRecord(3)), QStringLiteral("Beta"));
+    QCOMPARE(ownerOf(*b.readRecord(2)), QStringLiteral("Alpha"));
+}
+
+// A data file that is a symbolic link to a file elsewhere is read and
+// written there; the link stays a link.
+void TestCvDataFile::linkToAFileElsewhereIsWrittenThrough() {
+#ifdef Q_OS_UNIX
+    const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    const QString target = elsewhere + QStringLiteral("/store.MRV");
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(oldContent(1, 0));
+    }
+    QVERIFY(QFile::link(QStringLiteral("elsewhere/store.MRV"), dataPath()));
+
+    CvDataFile file(dataPath());
+    QVERIFY2(file.open(), qPrintable(file.errorString()));
+    QCOMPARE(file.recordCount(), qint64(1));
+    QVERIFY2(file.writeRecord(2, recordNamed(QStringLiteral("new"))),
+             qPrintable(file.errorString()));
+    QCOMPARE(file.recordCount(), qint64(2));
+    QCOMPARE(ownerOf(*file.readRecord(2)), QStringLiteral("new"));
+
+    QVERIFY(QFileInfo(dataPath()).isSymLink());
+    QCOMPARE(QFileInfo(dataPath()).symLinkTarget(), target);
+    QFile written(target);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), oldContent(1, 0) + recordNamed(QStringLiteral("new")).toBytes());
+    QCOMPARE(QDir(elsewhere).entryList(QDir::Files | QDir::Hidden), QStringList{"store.MRV"});
+#else
+    QSKIP("needs symbolic links");
+#endif
+}
+
+void TestCvDataFile::linkToAMissingFile_data() {
+    QTest::addColumn<QStringList>("links"); // name -> next, ..., the last to the missing file
+    QTest::addColumn<QString>("missing");   // relative to the test folder
+
+    QTest::newRow("to a missing file beside it") << QStringList{"CVDat.MRV"} << "gone.MRV";
+    QTest::newRow("to a missing file in another folder")
+        << QStringList{"CVDat.MRV"} << "elsewhere/gone.MRV";
+    QTest::newRow("into a missing folder") << QStringList{"CVDat.MRV"} << "no folder/gone.MRV";
+    QTest::newRow("through a second link") << QStringList{"CVDat.MRV", "second"} << "gone.MRV";
+}
+
+// open() and writeRecord() refuse, say that the link's target is missing,
+// and make no file there.
+void TestCvDataFile::linkToAMissingFile() {
+#ifdef Q_OS_UNIX
+    QFETCH(QStringList, links);
+    QFETCH(QString, missing);
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("elsewhere")));
+    for (qsizetype i = 0; i < links.size(); ++i) {
+        const QString next = i + 1 < links.size() ? links.at(i + 1) : missing;
+        QVERIFY(QFile::link(next, m_dir->filePath(links.at(i))));
+    }
+    const QString target = QDir::cleanPath(m_dir->filePath(missing));
+    const QStringList before = folderEntries();
+
+    CvDataFile file(dataPath());
+    QCOMPARE(file.missingLinkTarget(), target);
+    QVERIFY(!file.open());
+    QVERIFY2(file.errorString().contains(target), qPrintable(file.errorString()));
+    QVERIFY2(!file.errorString().contains(systemReason(EEXIST)), qPrintable(file.errorString()));
+    QVERIFY(!file.writeRecord(1, recordNamed(QStringLiteral("x"))));
+    QVERIFY2(file.errorString().contains(target), qPrintable(file.errorString()));
+
+    QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(folderEntries(), before);
+    QVERIFY(QDir(m_dir->filePath(QStringLiteral("elsewhere"))).isEmpty());
+
+    // Once the target is there, the link is used as any other.
+    QVERIFY(QDir().mkpath(QFileInfo(target).path()));
+    QVERIFY(QFile(target).open(QIODevice::WriteOnly));
+    QVERIFY(file.missingLinkTarget().isEmpty());
+    QVERIFY2(file.open(), qPrintable(file.errorString()));
+    QVERIFY(file.writeRecord(1, recordNamed(QStringLiteral("x"))));
+    QCOMPARE(QFileInfo(target).size(), qint64(kRecordSize));
+#else
+    QSKIP("needs symbolic links");
 #endif
 }
 

@@ -19,7 +19,8 @@ QByteArray readFile(const QString& path);
 // Creates or empties the file and writes the bytes; false when that fails.
 bool writeFile(const QString& path, const QByteArray& bytes);
 
-// Every entry of a folder (hidden ones too, not "." and ".."), by name.
+// Every entry of a folder (hidden ones and dangling links too, not "." and
+// ".."), by name.
 QStringList entriesOf(const QString& folder);
 
 // A UTF-16 literal as a QString.

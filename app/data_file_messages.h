@@ -1,0 +1,16 @@
+// How the window names the reason a data-file command failed: the store's
+// own reason, or, where the data file's name is a symbolic link to a file
+// that does not exist, that fact in Arabic with the missing target's path.
+#pragma once
+
+#include <QString>
+
+namespace cv {
+
+class CvDataFile;
+
+// The reason line of a data-file error message, after a failed open(),
+// readRecord() or writeRecord() of file.
+QString dataFileFailureReason(const CvDataFile& file);
+
+} // namespace cv

@@ -1,0 +1,32 @@
+#include "app/startup_lock.h"
+
+#include "app/creat_cv.h"
+#include "app/messages.h"
+#include "platform/desktop.h"
+
+#include <QDir>
+
+namespace cv {
+
+std::unique_ptr<FolderLock> lockProgramFolder(const QString& programFolder) {
+    auto lock = std::make_unique<FolderLock>(programFolder);
+    QString text;
+    switch (lock->acquire()) {
+    case FolderLock::Outcome::Locked:
+    case FolderLock::Outcome::Unavailable:
+        return lock;
+    case FolderLock::Outcome::HeldOnThisMachine:
+        text = msg::kFolderInUse.toString() + u'\r' + QDir::toNativeSeparators(programFolder);
+        break;
+    case FolderLock::Outcome::HeldOnAnotherMachine:
+        text = msg::kFolderInUseOnMachine.toString() + u'\r' + lock->holderHostName() + u'\r' +
+               msg::kRemoveLockFile.toString() + u'\r' +
+               QDir::toNativeSeparators(lock->lockFilePath());
+        break;
+    }
+    prepareApplicationLook();
+    showMessage(nullptr, Creat_CV::applicationTitle(), text, MessageIcon::Error);
+    return nullptr;
+}
+
+} // namespace cv

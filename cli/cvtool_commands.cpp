@@ -1,0 +1,940 @@
+#include "cli/cvtool_commands.h"
+
+#include "cli/page_designs.h"
+#include "cli/print_page.h"
+#include "platform/codepage.h"
+#include "platform/safe_file.h"
+#include "platform/text.h"
+#include "store/cv_catalogue.h"
+#include "store/cv_datafile.h"
+#include "store/cv_json_resume.h"
+#include "store/cv_record.h"
+#include "store/folder_lock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSet>
+
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+#ifndef CVTOOL_VERSION
+#define CVTOOL_VERSION "0"
+#endif
+
+namespace cv::cli {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The window's own messages for the refusals it shares with cvtool.
+const QString kExportIncomplete = u"لايمكن الاستمرار !!!    يجب كتابة البيانات كاملة"_s;
+const QString kExportNoName = u"لايمكن الاستمرار !!!    يجب كتابة اسم صاحب السيرة"_s;
+const QString kExportUnusableName =
+    u"لايمكن الاستمرار !!!    اسم صاحب السيرة لا يصلح اسماً لملف الصفحة"_s;
+const QString kSaveIncomplete = u"لايمكن حفظ سيرة بدون بيانات كاملة"_s;
+const QString kSaveNoName = u"لايمكن حفظ السيرة الحالية بدون اسم صاحب السيرة"_s;
+const QString kSaveCapacity = u"لايمكن حفظ أكثر من هذا العدد من السير الذاتية"_s;
+
+// How long the PDF renderer may take, start-up included.
+constexpr int kRendererStartMs = 30'000;
+constexpr int kRendererFinishMs = 180'000;
+
+// ---------------------------------------------------------------------------
+// Output
+
+void writeBytes(std::FILE* stream, const QByteArray& bytes) {
+    if (!bytes.isEmpty())
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+// One line of result on standard output.
+void say(const QString& line) {
+    writeBytes(stdout, line.toUtf8() + '\n');
+}
+
+// One message line on standard error.
+void complain(const QString& line) {
+    std::fflush(stdout);
+    writeBytes(stderr, u"cvtool: "_s.toUtf8() + line.toUtf8() + '\n');
+    std::fflush(stderr);
+}
+
+// ---------------------------------------------------------------------------
+// Help
+
+const QString kToolHelp = uR"(Usage: cvtool [--folder DIR] COMMAND [ARGUMENTS]
+
+Works on the CVs that CV Designer keeps in its data file CVDat.MRV, without
+the window: lists and shows them, exports them as JSON Resume documents,
+adds CVs from such documents, and writes their pages as HTML or PDF files.
+
+Commands:
+  list                   one line per stored CV: number, owner name, complete
+  show N                 the fields of CV N as the window shows them
+  export-json N|--all    CV N, or every CV, as JSON Resume (schema v1.0.0)
+  import-json FILE       adds the CVs of a JSON Resume file at the end
+  page N --design D      the HTML page of design D, as the window exports it
+  pdf N --design D       that page as an A4 PDF file
+  help [COMMAND]         this help, or the help of one command
+
+Options:
+  --folder DIR   the program folder that holds CVDat.MRV; the default is the
+                 folder of cvtool itself, where the window keeps it too
+  -h, --help     this help; after a command, the help of that command
+  --version      the version of cvtool
+
+CVs are numbered from 1 in the order of the data file, as in the window's
+Open menu. Results go to standard output. Messages go to standard error in
+English; where the window refuses the same thing with a message of its own,
+its Arabic text follows on the next line.
+
+Exit status:
+  0  done
+  1  refused: the CV, the data file or the folder does not allow it (a CV
+     that is not complete, a full data file, a folder in use by the window,
+     a CV number not in the file ...); nothing was written
+  2  the command line is wrong
+  3  a file could not be read or written, or the PDF could not be made
+)"_s;
+
+struct OptionSpec {
+    QString name;      // "--design"
+    QString shortName; // "-o", or empty
+    bool takesValue;
+};
+
+struct Parsed {
+    QStringList positional;
+    QHash<QString, QString> values; // by long name
+    QSet<QString> flags;            // by long name
+};
+
+struct Session;
+
+struct Command {
+    QString name;
+    QString help;
+    QList<OptionSpec> options;
+    int (*run)(Session& session, const Parsed& parsed);
+};
+
+struct Session {
+    QString folder;
+    ToolSetting setting;
+    const Command* command = nullptr;
+
+    // A usage error of the command: the message, and where to look.
+    int usage(const QString& message) const {
+        const QString name = command ? command->name : QString();
+        complain(name.isEmpty() ? message : name + u": "_s + message);
+        complain(name.isEmpty() ? u"Try 'cvtool --help'."_s
+                                : u"Try 'cvtool "_s + name + u" --help'."_s);
+        return kExitUsage;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// The data file
+
+struct StoredCvs {
+    QString path;
+    QByteArray content; // the whole file as it was read
+    std::vector<CV_Record> records;
+};
+
+// Reads the records of the data file as it is on disk now. A missing data
+// file holds no record (it is not created here).
+std::optional<StoredCvs> readStoredCvs(const QString& folder, QString& error) {
+    StoredCvs stored;
+    stored.path = CvDataFile::pathInFolder(folder);
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.isDir()) {
+        error = u"the folder "_s + QDir::toNativeSeparators(folder) +
+                (folderInfo.exists() ? u" is not a folder"_s : u" does not exist"_s);
+        return std::nullopt;
+    }
+    QFile file(stored.path);
+    if (!file.exists())
+        return stored;
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = u"cannot read "_s + QDir::toNativeSeparators(stored.path) + u": "_s +
+                file.errorString();
+        return std::nullopt;
+    }
+    stored.content = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = u"cannot read "_s + QDir::toNativeSeparators(stored.path) + u": "_s +
+                file.errorString();
+        return std::nullopt;
+    }
+    const qsizetype count = stored.content.size() / kRecordSize;
+    stored.records.reserve(size_t(count));
+    // Every byte of the code page is one UTF-16 unit, so the file decodes in
+    // one pass and the fields are slices of it.
+    const QString decoded = decodeCp1256(stored.content.left(count * kRecordSize));
+    const bool oneUnitPerByte = decoded.size() == count * kRecordSize;
+    for (qsizetype n = 0; n < count; ++n) {
+        if (!oneUnitPerByte) {
+            stored.records.push_back(
+                CV_Record::fromBytes(stored.content.mid(n * kRecordSize, kRecordSize)));
+            continue;
+        }
+        CV_Record record;
+        for (int k = 0; k < kRecordFieldCount; ++k)
+            record.field[k] =
+                decoded.mid(n * kRecordSize + qsizetype(k) * kFieldWidth, kFieldWidth);
+        stored.records.push_back(record);
+    }
+    return stored;
+}
+
+// The screen the window shows after Open of that record.
+CvScreen openedScreen(const CV_Record& record) {
+    CvScreen screen = CvScreen::atStartUp();
+    screenFromRecord(record, screen);
+    return screen;
+}
+
+bool isCompleteCv(const CvScreen& screen) {
+    return cvIsComplete(screen.text) && cvHasOwnerName(screen.text);
+}
+
+qsizetype filledCharacters(const CvScreen& screen) {
+    qsizetype total = 0;
+    for (const QString& t : screen.text)
+        total += trimSpaces(t).size();
+    return total;
+}
+
+// Reads the data file and the record that the argument names. On failure
+// returns the exit status through status.
+std::optional<std::pair<StoredCvs, qsizetype>> storedCvOf(Session& session, const QString& arg,
+                                                          int& status) {
+    bool ok = false;
+    const qlonglong n = arg.toLongLong(&ok);
+    if (!ok || n < 1 || arg.startsWith(u'+')) {
+        status = session.usage(u"\""_s + arg + u"\" is not a CV number (1, 2, 3 ...)"_s);
+        return std::nullopt;
+    }
+    QString error;
+    auto stored = readStoredCvs(session.folder, error);
+    if (!stored) {
+        complain(error);
+        status = kExitFailed;
+        return std::nullopt;
+    }
+    const qsizetype count = qsizetype(stored->records.size());
+    if (n > count) {
+        complain(u"there is no CV %1: the data file %2 holds %3"_s.arg(n)
+                     .arg(QDir::toNativeSeparators(stored->path))
+                     .arg(count == 1 ? u"1 CV"_s : u"%1 CVs"_s.arg(count)));
+        status = kExitRefused;
+        return std::nullopt;
+    }
+    return std::pair{std::move(*stored), qsizetype(n)};
+}
+
+// The export's two completeness tests, with the window's messages.
+bool refuseIncompleteExport(qsizetype n, const CvScreen& screen) {
+    if (!cvIsComplete(screen.text)) {
+        complain(
+            u"CV %1 is not complete: its fields come to %2 characters, fewer than 100"_s.arg(n).arg(
+                filledCharacters(screen)));
+        complain(kExportIncomplete);
+        return true;
+    }
+    if (!cvHasOwnerName(screen.text)) {
+        complain(u"CV %1 has no owner name of 3 characters or more"_s.arg(n));
+        complain(kExportNoName);
+        return true;
+    }
+    return false;
+}
+
+bool writeResult(const QString& path, const QByteArray& bytes) {
+    QString reason;
+    if (!writeFileAtomically(path, bytes, &reason)) {
+        complain(u"cannot write "_s + QDir::toNativeSeparators(path) + u": "_s + reason);
+        return false;
+    }
+    return true;
+}
+
+QString plural(qsizetype n, const QString& one, const QString& many) {
+    return n == 1 ? u"1 "_s + one : QString::number(n) + u' ' + many;
+}
+
+// ---------------------------------------------------------------------------
+// list
+
+int runList(Session& session, const Parsed& parsed) {
+    if (!parsed.positional.isEmpty())
+        return session.usage(u"takes no arguments"_s);
+    QString error;
+    const auto stored = readStoredCvs(session.folder, error);
+    if (!stored) {
+        complain(error);
+        return kExitFailed;
+    }
+    const bool json = parsed.flags.contains(u"--json"_s);
+    QJsonArray all;
+    QByteArray lines;
+    qsizetype n = 0;
+    for (const CV_Record& record : stored->records) {
+        ++n;
+        const CvScreen screen = openedScreen(record);
+        const QString name = trimSpaces(screen.text[kOwnerNameField]);
+        const bool complete = isCompleteCv(screen);
+        if (json) {
+            all.append(QJsonObject{
+                {u"number"_s, qint64(n)}, {u"name"_s, name}, {u"complete"_s, complete}});
+        } else {
+            lines += (QString::number(n) + u'\t' + name + u'\t' +
+                      (complete ? u"complete"_s : u"incomplete"_s))
+                         .toUtf8() +
+                     '\n';
+        }
+    }
+    writeBytes(stdout, json ? QJsonDocument(all).toJson(QJsonDocument::Indented) : lines);
+    return kExitOk;
+}
+
+// ---------------------------------------------------------------------------
+// show
+
+int runShow(Session& session, const Parsed& parsed) {
+    if (parsed.positional.size() != 1)
+        return session.usage(u"takes one CV number"_s);
+    int status = kExitOk;
+    const auto found = storedCvOf(session, parsed.positional.at(0), status);
+    if (!found)
+        return status;
+    const auto& [stored, n] = *found;
+    const CvScreen screen = openedScreen(stored.records[size_t(n - 1)]);
+    QByteArray out;
+    for (int k = 0; k < kTextFieldCount; ++k)
+        out +=
+            (QString::number(k) + u'\t' + fieldCaption(k) + u'\t' + screen.text[k]).toUtf8() + '\n';
+    out += (u"marital\t"_s + screen.cvLab[4] + u'\t' + screen.comboText).toUtf8() + '\n';
+    out += (u"english\t"_s + screen.cvLab[17] + u'\t' +
+            screen.optionCaption[size_t(screen.englishLevel())])
+               .toUtf8() +
+           '\n';
+    writeBytes(stdout, out);
+    return kExitOk;
+}
+
+// ---------------------------------------------------------------------------
+// export-json
+
+// The output option: empty or "-" for standard output.
+QString outputOf(const Parsed& parsed) {
+    return parsed.values.value(u"--output"_s);
+}
+
+bool toStandardOutput(const QString& output) {
+    return output.isEmpty() || output == u"-"_s;
+}
+
+int runExportJson(Session& session, const Parsed& parsed) {
+    const bool all = parsed.flags.contains(u"--all"_s);
+    if (all == (parsed.positional.size() == 1) || parsed.positional.size() > 1)
+        return session.usage(u"takes one CV number, or --all"_s);
+    std::vector<QJsonObject> documents;
+    QByteArray text;
+    if (all) {
+        QString error;
+        const auto stored = readStoredCvs(session.folder, error);
+        if (!stored) {
+            complain(error);
+            return kExitFailed;
+        }
+        for (const CV_Record& record : stored->records)
+            documents.push_back(resume::resumeFromRecord(record));
+        text = resume::resumeText(documents);
+    } else {
+        int status = kExitOk;
+        const auto found = storedCvOf(session, parsed.positional.at(0), status);
+        if (!found)
+            return status;
+        const auto& [stored, n] = *found;
+        text = resume::resumeText(resume::resumeFromRecord(stored.records[size_t(n - 1)]));
+    }
+    const QString output = outputOf(parsed);
+    if (toStandardOutput(output)) {
+        writeBytes(stdout, text);
+        return kExitOk;
+    }
+    if (!writeResult(output, text))
+        return kExitFailed;
+    say(QDir::toNativeSeparators(output));
+    return kExitOk;
+}
+
+// ---------------------------------------------------------------------------
+// import-json
+
+std::optional<QByteArray> readInput(const QString& name) {
+    QFile file;
+    bool opened = false;
+    if (name == u"-"_s)
+        opened = file.open(stdin, QIODevice::ReadOnly);
+    else {
+        file.setFileName(name);
+        opened = file.open(QIODevice::ReadOnly);
+    }
+    if (!opened) {
+        complain(u"cannot read "_s + QDir::toNativeSeparators(name) + u": "_s + file.errorString());
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        complain(u"cannot read "_s + QDir::toNativeSeparators(name) + u": "_s + file.errorString());
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+QString cvLabel(size_t index, const resume::ImportedCv& cv) {
+    const QString name = trimSpaces(cv.record.field[kOwnerNameField]);
+    return u"CV %1"_s.arg(index + 1) + (name.isEmpty() ? QString() : u" ("_s + name + u')');
+}
+
+// Refuses while another program holds the folder; true when it may go on.
+bool lockFolder(FolderLock& lock, const QString& folder) {
+    const FolderLock::Outcome outcome = lock.acquire();
+    if (outcome == FolderLock::Outcome::Locked || outcome == FolderLock::Outcome::Unavailable)
+        return true;
+    QString holder =
+        lock.holderApplication().isEmpty() ? u"another program"_s : lock.holderApplication();
+    if (lock.holderPid() > 0)
+        holder += u" (process %1)"_s.arg(lock.holderPid());
+    if (outcome == FolderLock::Outcome::HeldOnAnotherMachine)
+        holder += u" on the machine "_s + lock.holderHostName();
+    else
+        holder += u" on this machine"_s;
+    complain(u"the folder "_s + QDir::toNativeSeparators(folder) + u" is in use by "_s + holder +
+             u" (lock file "_s + QDir::toNativeSeparators(lock.lockFilePath()) +
+             u"): close it and run the command again"_s);
+    return false;
+}
+
+int runImportJson(Session& session, const Parsed& parsed) {
+    if (parsed.positional.size() != 1)
+        return session.usage(u"takes one JSON file (or - for standard input)"_s);
+    const QString input = parsed.positional.at(0);
+    const auto text = readInput(input);
+    if (!text)
+        return kExitFailed;
+    const resume::ImportedFile file = resume::recordsFromResumeText(*text);
+    if (!file.error.isEmpty()) {
+        complain(QDir::toNativeSeparators(input) + u": "_s + file.error + u"; nothing was added"_s);
+        return kExitRefused;
+    }
+
+    bool refused = false;
+    for (size_t i = 0; i < file.cvs.size(); ++i) {
+        const resume::ImportedCv& cv = file.cvs[i];
+        for (const QString& note : cv.notes)
+            complain(cvLabel(i, cv) + u": "_s + note);
+        if (cv.refusal == resume::Refusal::None)
+            continue;
+        refused = true;
+        complain(cvLabel(i, cv) + u" cannot be stored: "_s + cv.refusalText);
+        if (cv.refusal == resume::Refusal::NotComplete)
+            complain(kSaveIncomplete);
+        else if (cv.refusal == resume::Refusal::NoOwnerName)
+            complain(kSaveNoName);
+    }
+    if (refused) {
+        complain(u"nothing was added"_s);
+        return kExitRefused;
+    }
+    if (file.cvs.empty()) {
+        complain(QDir::toNativeSeparators(input) + u" holds no CV; nothing was added"_s);
+        return kExitOk;
+    }
+
+    // From here the folder is this program's: the count it reads stays true
+    // until the new file is in place.
+    FolderLock lock(session.folder);
+    if (!lockFolder(lock, session.folder)) {
+        complain(u"nothing was added"_s);
+        return kExitRefused;
+    }
+    QString error;
+    const auto stored = readStoredCvs(session.folder, error);
+    if (!stored) {
+        complain(error + u"; nothing was added"_s);
+        return kExitFailed;
+    }
+    const qsizetype count = qsizetype(stored->records.size());
+    const qsizetype adding = qsizetype(file.cvs.size());
+    if (count + adding > kMaxStoredCvs) {
+        complain(u"the data file holds %1; adding %2 would make %3, and it keeps at most %4; "
+                 u"nothing was added"_s.arg(plural(count, u"CV"_s, u"CVs"_s))
+                     .arg(adding)
+                     .arg(count + adding)
+                     .arg(kMaxStoredCvs));
+        complain(kSaveCapacity);
+        return kExitRefused;
+    }
+
+    // The new records go after the last whole record; bytes beyond them
+    // stay where they are unless the new records cover them.
+    QByteArray added;
+    for (const resume::ImportedCv& cv : file.cvs)
+        added += cv.record.toBytes();
+    const qsizetype offset = count * kRecordSize;
+    const QByteArray updated =
+        stored->content.left(offset) + added + stored->content.mid(offset + added.size());
+    QString reason;
+    if (!writeFileAtomically(stored->path, updated, &reason)) {
+        complain(u"cannot write "_s + QDir::toNativeSeparators(stored->path) + u": "_s + reason +
+                 u"; nothing was added"_s);
+        return kExitFailed;
+    }
+    for (qsizetype i = 0; i < adding; ++i)
+        say(QString::number(count + i + 1) + u'\t' +
+            trimSpaces(file.cvs[size_t(i)].record.field[kOwnerNameField]));
+    return kExitOk;
+}
+
+// ---------------------------------------------------------------------------
+// page and pdf
+
+struct PageJob {
+    const PageDesign* design = nullptr;
+    CvScreen screen;
+    QString output; // the file to write; "-" for standard output
+};
+
+// What page and pdf share: the CV, the design, the refusals of the export
+// and the file the result goes to (defaultPath makes it from the page's).
+std::optional<PageJob> preparePage(Session& session, const Parsed& parsed, int& status,
+                                   QString (*defaultPath)(const QString& pagePath)) {
+    if (parsed.positional.size() != 1) {
+        status = session.usage(u"takes one CV number"_s);
+        return std::nullopt;
+    }
+    if (!parsed.values.contains(u"--design"_s)) {
+        status = session.usage(u"--design "_s + designNumberList() + u" is needed"_s);
+        return std::nullopt;
+    }
+    const QString designArg = parsed.values.value(u"--design"_s);
+    bool ok = false;
+    const int number = designArg.toInt(&ok);
+    PageJob job;
+    job.design = ok ? findPageDesign(number) : nullptr;
+    if (!job.design) {
+        status = session.usage(u"there is no design \""_s + designArg + u"\": the designs are "_s +
+                               designNumberList());
+        return std::nullopt;
+    }
+    const auto found = storedCvOf(session, parsed.positional.at(0), status);
+    if (!found)
+        return std::nullopt;
+    const auto& [stored, n] = *found;
+    job.screen = openedScreen(stored.records[size_t(n - 1)]);
+    if (refuseIncompleteExport(n, job.screen)) {
+        status = kExitRefused;
+        return std::nullopt;
+    }
+    job.output = outputOf(parsed);
+    if (job.output.isEmpty()) {
+        // The window's file: the owner name must be able to name it.
+        const QString owner = trimSpaces(job.screen.text[kOwnerNameField]);
+        if (!job.design->isUsableName(owner)) {
+            complain(u"the owner name of CV %1 cannot be the name of a file in the program "
+                     u"folder (it is \".\" or \"..\", holds / or \\, or is too long); "
+                     u"give the file with -o"_s.arg(n));
+            complain(kExportUnusableName);
+            status = kExitRefused;
+            return std::nullopt;
+        }
+        job.output = defaultPath(job.design->pagePath(session.folder, job.screen));
+    }
+    return job;
+}
+
+QString samePath(const QString& pagePath) {
+    return pagePath;
+}
+
+// The PDF beside the page: its name with ".pdf" for the ".HTM".
+QString pdfPathOf(const QString& pagePath) {
+    const QString ending = u".HTM"_s;
+    if (pagePath.endsWith(ending, Qt::CaseInsensitive))
+        return pagePath.chopped(ending.size()) + u".pdf"_s;
+    return pagePath + u".pdf"_s;
+}
+
+int runPage(Session& session, const Parsed& parsed) {
+    int status = kExitOk;
+    const auto job = preparePage(session, parsed, status, &samePath);
+    if (!job)
+        return status;
+    const QByteArray bytes = job->design->pageBytes(job->screen);
+    if (job->output == u"-"_s) {
+        writeBytes(stdout, bytes);
+        return kExitOk;
+    }
+    if (!writeResult(job->output, bytes))
+        return kExitFailed;
+    say(QDir::toNativeSeparators(job->output));
+    return kExitOk;
+}
+
+// The renderer's own message lines ("cvtool-pdf: ..."), or, when it wrote
+// none, its last lines.
+QStringList rendererMessages(const QByteArray& errorOutput) {
+    const QStringList lines = QString::fromUtf8(errorOutput).split(u'\n', Qt::SkipEmptyParts);
+    QStringList own;
+    for (const QString& line : lines) {
+        if (line.startsWith(pdfRendererName() + u':'))
+            own << line;
+    }
+    return own.isEmpty() ? lines.mid(qMax(0, lines.size() - 5)) : own;
+}
+
+int runPdf(Session& session, const Parsed& parsed) {
+    if (outputOf(parsed) == u"-"_s)
+        return session.usage(u"writes a file: give its name with -o, not -"_s);
+    int status = kExitOk;
+    const auto job = preparePage(session, parsed, status, &pdfPathOf);
+    if (!job)
+        return status;
+    const QString renderer = session.setting.pdfRenderer;
+    if (!QFileInfo(renderer).isExecutable()) {
+        complain(u"no PDF renderer: "_s + QDir::toNativeSeparators(renderer) +
+                 u" is missing (it is built with Qt WebEngine and installed beside cvtool)"_s);
+        return kExitFailed;
+    }
+    const QByteArray page =
+        pageForPrinting(job->design->pageBytes(job->screen), job->design->fontStandIns);
+    const QString output = QFileInfo(job->output).absoluteFilePath();
+
+    QProcess process;
+    process.setProgram(renderer);
+    process.setArguments({u"--charset"_s, job->design->charset, u"--output"_s, output});
+    process.start();
+    if (!process.waitForStarted(kRendererStartMs)) {
+        complain(u"cannot start "_s + QDir::toNativeSeparators(renderer) + u": "_s +
+                 process.errorString());
+        return kExitFailed;
+    }
+    process.write(page);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(kRendererFinishMs)) {
+        process.kill();
+        process.waitForFinished();
+        complain(u"the PDF renderer took longer than %1 seconds and was stopped; no PDF was "
+                 u"written"_s.arg(kRendererFinishMs / 1000));
+        return kExitFailed;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        for (const QString& line : rendererMessages(process.readAllStandardError()))
+            complain(line);
+        complain(u"no PDF was written to "_s + QDir::toNativeSeparators(output));
+        return kExitFailed;
+    }
+    say(QDir::toNativeSeparators(job->output));
+    return kExitOk;
+}
+
+// ---------------------------------------------------------------------------
+// The commands and their help
+
+int runHelp(Session& session, const Parsed& parsed);
+
+const QList<Command>& commands() {
+    static const QList<Command> all = {
+        {u"list"_s,
+         uR"(Usage: cvtool [--folder DIR] list [--json]
+
+One line per stored CV, in the order of the data file, with no header:
+its number, a tab, the owner name (without the spaces around it), a tab,
+and "complete" when the CV passes both tests of the window's export and
+save (all fields together hold at least 100 characters, and the owner name
+at least 3), "incomplete" when it does not. A folder without a data file
+lists nothing.
+
+Options:
+  --json    the list as a JSON array of {"number", "name", "complete"}
+)"_s,
+         {{u"--json"_s, QString(), false}},
+         &runList},
+        {u"show"_s,
+         uR"(Usage: cvtool [--folder DIR] show N
+
+The fields of CV N as the window shows them after opening it: one line per
+field with the field number (0 to 32), a tab, the caption the window shows
+beside it, a tab, and its text; then "marital" with the marital status and
+"english" with the English level.
+)"_s,
+         {},
+         &runShow},
+        {u"export-json"_s,
+         uR"(Usage: cvtool [--folder DIR] export-json (N | --all) [-o FILE]
+
+CV N as a JSON Resume document (schema v1.0.0), or with --all every CV as
+an array of documents, in UTF-8. Fields the schema has no place for are kept
+under "x-" keys of basics and references, and meta["x-cv-designer"] holds
+the 34 stored fields, so that import-json gives back the same record. The
+mapping is described in docs/cvtool.md.
+
+Options:
+  --all            every stored CV, as an array (empty when there is none)
+  -o, --output FILE
+                   write FILE, all or nothing, and print its name; without
+                   it, or with -, the document goes to standard output
+)"_s,
+         {{u"--all"_s, QString(), false}, {u"--output"_s, u"-o"_s, true}},
+         &runExportJson},
+        {u"import-json"_s,
+         uR"(Usage: cvtool [--folder DIR] import-json FILE
+
+Adds each CV of FILE (a JSON Resume object, or an array of them; - reads
+standard input) as a new record at the end of the data file; no stored CV
+is ever overwritten. A document with meta["x-cv-designer"] (written by
+export-json) gives the 34 fields as they were stored; any other JSON Resume
+document is mapped onto the fields (see docs/cvtool.md).
+
+Every CV goes through the rules of a saved record: texts lose the spaces
+around them, a field keeps at most 50 characters, the number fields keep
+only digits, "/", "-" and spaces (a "+" is dropped), characters that
+windows-1256 lacks are stored as "?" (Arabic-Indic digits as 0-9), and the
+two completeness tests must pass. Standard error names every cut, every
+drop and every JSON item that found no place.
+
+The file is added all or nothing: when one CV is refused, or the data file
+would hold more than 25 CVs, or the window (or another cvtool) has the
+folder open, nothing is written. The added CVs' numbers and owner names are
+printed, one per line.
+)"_s,
+         {},
+         &runImportJson},
+        {u"page"_s,
+         uR"(Usage: cvtool [--folder DIR] page N --design D [-o FILE]
+
+Writes the HTML page of design D for CV N, byte for byte what the window's
+export writes after opening that CV, and prints the file's name. It is
+refused, with the window's messages, when the CV is not complete or has no
+owner name.
+
+Options:
+  --design D       the design: %1
+  -o, --output FILE
+                   the file to write (- for standard output); without it,
+                   the window's file: the program folder, the owner name
+                   and the design's ending ("1.HTM" for design 1 ...),
+                   refused when the owner name cannot name a file
+)"_s.arg(designNumberList()),
+         {{u"--design"_s, QString(), true}, {u"--output"_s, u"-o"_s, true}},
+         &runPage},
+        {u"pdf"_s,
+         uR"(Usage: cvtool [--folder DIR] pdf N --design D [-o FILE]
+
+Writes the page of design D for CV N as a PDF file: A4 portrait with
+margins of 15 mm, the Arabic text shaped, right to left and searchable,
+drawn with Amiri for "Traditional Arabic" and Noto Naskh Arabic for
+"Arabic Transparent". The page itself is not written. Refused like page.
+The PDF is made by cvtool-pdf, which must stand beside cvtool (it uses Qt
+WebEngine; no display is needed).
+
+Options:
+  --design D       the design: %1
+  -o, --output FILE
+                   the PDF file to write; without it, the window's page
+                   file with ".pdf" in place of ".HTM" (for example
+                   "NAME2.pdf" in the program folder)
+)"_s.arg(designNumberList()),
+         {{u"--design"_s, QString(), true}, {u"--output"_s, u"-o"_s, true}},
+         &runPdf},
+        {u"help"_s,
+         uR"(Usage: cvtool help [COMMAND]
+
+The help of cvtool, or of one of its commands.
+)"_s,
+         {},
+         &runHelp},
+    };
+    return all;
+}
+
+const Command* findCommand(const QString& name) {
+    for (const Command& c : commands()) {
+        if (c.name == name)
+            return &c;
+    }
+    return nullptr;
+}
+
+int runHelp(Session& session, const Parsed& parsed) {
+    if (parsed.positional.isEmpty()) {
+        writeBytes(stdout, kToolHelp.toUtf8());
+        return kExitOk;
+    }
+    if (parsed.positional.size() > 1)
+        return session.usage(u"takes at most one command"_s);
+    const Command* c = findCommand(parsed.positional.at(0));
+    if (!c)
+        return session.usage(u"there is no command \""_s + parsed.positional.at(0) + u"\""_s);
+    writeBytes(stdout, c->help.toUtf8());
+    return kExitOk;
+}
+
+// Options of a command: "--name VALUE", "--name=VALUE", "-o VALUE", flags,
+// "-h"/"--help"; "--" ends the options.
+bool parseOptions(const QStringList& args, const QList<OptionSpec>& specs, Parsed& parsed,
+                  QString& error) {
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString arg = args.at(i);
+        if (optionsEnded || arg == u"-"_s || !arg.startsWith(u'-')) {
+            parsed.positional << arg;
+            continue;
+        }
+        if (arg == u"--"_s) {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg == u"-h"_s || arg == u"--help"_s) {
+            parsed.flags.insert(u"--help"_s);
+            continue;
+        }
+        QString name = arg;
+        std::optional<QString> inlineValue;
+        if (arg.startsWith(u"--"_s) && arg.contains(u'=')) {
+            name = arg.section(u'=', 0, 0);
+            inlineValue = arg.section(u'=', 1);
+        }
+        const OptionSpec* spec = nullptr;
+        for (const OptionSpec& s : specs) {
+            if (s.name == name || (!s.shortName.isEmpty() && s.shortName == name))
+                spec = &s;
+        }
+        if (!spec) {
+            error = u"unknown option "_s + arg;
+            return false;
+        }
+        if (!spec->takesValue) {
+            if (inlineValue) {
+                error = spec->name + u" takes no value"_s;
+                return false;
+            }
+            parsed.flags.insert(spec->name);
+            continue;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= args.size()) {
+                error = arg + u" needs a value"_s;
+                return false;
+            }
+            inlineValue = args.at(++i);
+        }
+        if (parsed.values.contains(spec->name)) {
+            error = spec->name + u" is given twice"_s;
+            return false;
+        }
+        parsed.values.insert(spec->name, *inlineValue);
+    }
+    return true;
+}
+
+} // namespace
+
+QString pdfRendererName() {
+    return u"cvtool-pdf"_s;
+}
+
+int runCvtool(const QStringList& arguments, const ToolSetting& setting) {
+    Session session;
+    session.setting = setting;
+    session.folder = setting.defaultFolder;
+
+    // --folder is taken anywhere before "--"; the first other argument that
+    // is not an option names the command.
+    QStringList rest;
+    QString commandName;
+    bool wantHelp = false;
+    bool folderGiven = false;
+    bool optionsEnded = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString arg = arguments.at(i);
+        if (!optionsEnded && (arg == u"--folder"_s || arg.startsWith(u"--folder="_s))) {
+            QString value;
+            if (arg == u"--folder"_s) {
+                if (i + 1 >= arguments.size())
+                    return session.usage(u"--folder needs a folder"_s);
+                value = arguments.at(++i);
+            } else {
+                value = arg.mid(9);
+            }
+            if (folderGiven)
+                return session.usage(u"--folder is given twice"_s);
+            if (value.isEmpty())
+                return session.usage(u"--folder needs a folder"_s);
+            folderGiven = true;
+            session.folder = value;
+            continue;
+        }
+        if (arg == u"--"_s)
+            optionsEnded = true;
+        if (commandName.isEmpty()) {
+            if (arg == u"-h"_s || arg == u"--help"_s) {
+                wantHelp = true;
+                continue;
+            }
+            if (arg == u"--version"_s) {
+                say(u"cvtool " CVTOOL_VERSION ""_s);
+                return kExitOk;
+            }
+            if (arg.startsWith(u'-'))
+                return session.usage(u"unknown option "_s + arg);
+            commandName = arg;
+            continue;
+        }
+        rest << arg;
+    }
+    if (commandName.isEmpty()) {
+        if (wantHelp) {
+            writeBytes(stdout, kToolHelp.toUtf8());
+            return kExitOk;
+        }
+        complain(u"no command given"_s);
+        writeBytes(stderr, kToolHelp.toUtf8());
+        return kExitUsage;
+    }
+    const Command* command = findCommand(commandName);
+    if (!command)
+        return session.usage(u"there is no command \""_s + commandName +
+                             u"\"; the commands are list, show, export-json, import-json, "
+                             u"page, pdf and help"_s);
+    session.command = command;
+    Parsed parsed;
+    QString error;
+    if (!parseOptions(rest, command->options, parsed, error))
+        return session.usage(error);
+    if (wantHelp || parsed.flags.contains(u"--help"_s)) {
+        writeBytes(stdout, command->help.toUtf8());
+        return kExitOk;
+    }
+    const int status = command->run(session, parsed);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        complain(u"cannot write to standard output"_s);
+        return status == kExitOk ? kExitFailed : status;
+    }
+    return status;
+}
+
+} // namespace cv::cli

@@ -1,0 +1,136 @@
+// The start-up check of the program folder: a second program on the same
+// folder is told so and ends without touching a file; a lock left by a
+// killed program, or a folder where no lock can be made, lets the program
+// start without a word.
+#include "app/creat_cv.h"
+#include "app/startup_lock.h"
+#include "lock_holder.h"
+#include "platform/desktop.h"
+#include "support/test_support.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace cv;
+using cvtest::entriesOf;
+
+namespace {
+
+struct Message {
+    QString title;
+    QString text;
+    MessageIcon icon;
+};
+
+} // namespace
+
+class StartupLockTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void startsWithoutAWord_data();
+    void startsWithoutAWord();
+    void secondStartIsRefused_data();
+    void secondStartIsRefused();
+
+private:
+    std::vector<Message> m_messages;
+};
+
+void StartupLockTest::init() {
+    m_messages.clear();
+    setMessageHandler(
+        [this](QWidget*, const QString& title, const QString& text, MessageIcon icon) {
+            m_messages.push_back({title, text, icon});
+        });
+}
+
+void StartupLockTest::cleanup() {
+    setMessageHandler({});
+}
+
+void StartupLockTest::startsWithoutAWord_data() {
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<bool>("held"); // whether a lock could be made
+    QTest::newRow("a folder of its own") << "free" << true;
+    QTest::newRow("the lock of a program that was killed") << "killed" << true;
+    QTest::newRow("no lock can be made: the folder is missing") << "missing" << false;
+}
+
+void StartupLockTest::startsWithoutAWord() {
+    QFETCH(QString, situation);
+    QFETCH(bool, held);
+    QTemporaryDir dir;
+    QString folder = dir.path();
+    if (situation == u"killed") {
+        LockHolder crashed(folder);
+        QCOMPARE(crashed.outcome(), QStringLiteral("Locked"));
+        QVERIFY(crashed.kill());
+    } else if (situation == u"missing") {
+        folder = dir.filePath(QStringLiteral("gone"));
+    }
+
+    const std::unique_ptr<FolderLock> lock = lockProgramFolder(folder);
+    QVERIFY(lock);
+    QCOMPARE(lock->isLocked(), held);
+    QVERIFY(m_messages.empty());
+    if (held) {
+        QCOMPARE(entriesOf(folder), QStringList{FolderLock::fileName()});
+        // Held: the next start is refused.
+        LockHolder next(folder);
+        QCOMPARE(next.outcome(), QStringLiteral("HeldOnThisMachine"));
+    } else {
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+}
+
+void StartupLockTest::secondStartIsRefused_data() {
+    QTest::addColumn<bool>("onThisMachine");
+    QTest::newRow("another program on this machine") << true;
+    QTest::newRow("a program on another machine") << false;
+}
+
+void StartupLockTest::secondStartIsRefused() {
+    QFETCH(bool, onThisMachine);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    std::unique_ptr<LockHolder> other;
+    if (onThisMachine) {
+        other = std::make_unique<LockHolder>(dir.path());
+        QCOMPARE(other->outcome(), QStringLiteral("Locked"));
+    } else {
+        QFile planted(dir.filePath(FolderLock::fileName()));
+        QVERIFY(planted.open(QIODevice::WriteOnly));
+        planted.write("4242\ncv-designer\nfar-host\n0123456789abcdef0123456789abcdef\nboot\n");
+    }
+    const QString lockPath = dir.filePath(FolderLock::fileName());
+    QFile lockFile(lockPath);
+    QVERIFY(lockFile.open(QIODevice::ReadOnly));
+    const QByteArray lockBefore = lockFile.readAll();
+    lockFile.close();
+
+    QVERIFY(!lockProgramFolder(dir.path()));
+
+    QCOMPARE(m_messages.size(), size_t(1));
+    QCOMPARE(m_messages[0].icon, MessageIcon::Error);
+    QCOMPARE(m_messages[0].title, Creat_CV::applicationTitle());
+    const QString expected =
+        onThisMachine
+            ? QStringLiteral("البرنامج يعمل الآن على هذا المجلد، ولا يمكن تشغيله عليه مرتين:\r") +
+                  QDir::toNativeSeparators(dir.path())
+            : QStringLiteral("البرنامج يعمل على هذا المجلد من جهاز آخر:\rfar-host\r"
+                             "إن لم يكن البرنامج يعمل هناك فاحذف ملف القفل:\r") +
+                  QDir::toNativeSeparators(lockPath);
+    QCOMPARE(m_messages[0].text, expected);
+    // Nothing touched: no data file, the lock as it was.
+    QCOMPARE(entriesOf(dir.path()), (QStringList{FolderLock::fileName(), "sub"}));
+    QVERIFY(lockFile.open(QIODevice::ReadOnly));
+    QCOMPARE(lockFile.readAll(), lockBefore);
+}
+
+QTEST_MAIN(StartupLockTest)
+#include "tst_startup_lock.moc"

@@ -1,0 +1,687 @@
+// Tests of the cvtool executable as a user runs it: the data file's CVs
+// exported to JSON Resume and imported back byte for byte, the pages against
+// the window's expected pages, the refusals with the window's messages, the
+// capacity, the folder lock, failed writes that leave every file as it was,
+// usage errors, help and exit status.
+#include "cli_fixture.h"
+#include "export/html_export.h"
+#include "export/reader_design.h"
+#include "store/cv_json_resume.h"
+#include "store/folder_lock.h"
+#include "support/test_support.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
+using namespace clitest;
+
+class TestCvtool : public QObject {
+    Q_OBJECT
+
+private slots:
+    void exportedFileImportsByteForByte();
+    void importAppendsAndNeverOverwrites();
+    void listsEveryRecord();
+    void showsTheOpenedScreen();
+    void exportsOneCv();
+    void pageIsTheWindowsExport_data();
+    void pageIsTheWindowsExport();
+    void exportRefusals_data();
+    void exportRefusals();
+    void importCapacity_data();
+    void importCapacity();
+    void importIsAllOrNothing_data();
+    void importIsAllOrNothing();
+    void importReportsWhatTheRulesChanged();
+    void importRefusedWhileTheFolderIsLocked();
+    void importRefusedWhileLockedOnAnotherMachine();
+    void failedWritesLeaveFilesAsTheyWere();
+    void readFailures();
+    void usageErrors_data();
+    void usageErrors();
+    void help_data();
+    void help();
+    void defaultFolderIsTheExecutables();
+};
+
+namespace {
+
+// The Arabic messages of the window that cvtool repeats.
+const QString kExportIncomplete = u"لايمكن الاستمرار !!!    يجب كتابة البيانات كاملة"_s;
+const QString kExportNoName = u"لايمكن الاستمرار !!!    يجب كتابة اسم صاحب السيرة"_s;
+const QString kExportUnusableName =
+    u"لايمكن الاستمرار !!!    اسم صاحب السيرة لا يصلح اسماً لملف الصفحة"_s;
+const QString kSaveIncomplete = u"لايمكن حفظ سيرة بدون بيانات كاملة"_s;
+const QString kSaveNoName = u"لايمكن حفظ السيرة الحالية بدون اسم صاحب السيرة"_s;
+const QString kSaveCapacity = u"لايمكن حفظ أكثر من هذا العدد من السير الذاتية"_s;
+
+cv::CvScreen openedScreen(const cv::CV_Record& record) {
+    cv::CvScreen screen = cv::CvScreen::atStartUp();
+    cv::screenFromRecord(cv::CV_Record::fromBytes(record.toBytes()), screen);
+    return screen;
+}
+
+// A text of exactly n characters made from a pattern.
+QString repeated(const QString& pattern, int n) {
+    QString text;
+    while (text.size() < n)
+        text += pattern;
+    return text.left(n);
+}
+
+// 25 records as the window saves them, each different in kind: Arabic,
+// Latin, mostly empty, every field full to 50 (or longer, cut), characters
+// the code page lacks; every list index with every English level.
+std::vector<cv::CV_Record> variedRecords() {
+    std::vector<cv::CV_Record> records;
+    for (int i = 0; i < cv::kMaxStoredCvs; ++i) {
+        cv::CvScreen s = cv::CvScreen::atStartUp();
+        s.comboIndex = i % cv::kComboItemCount;
+        s.comboText = cv::comboItemText(s.comboIndex);
+        s.option.fill(false);
+        s.option[size_t((i / 3) % cv::kOptionCount)] = true;
+        const QString n = QString::number(i + 1);
+        for (int k = 0; k < cv::kTextFieldCount; ++k) {
+            const bool numeric = cv::isNumericField(k);
+            switch (i % 5) {
+            case 0:
+                s.text[k] =
+                    numeric ? u"011-456 78"_s + n : u"نص عربي للحقل "_s + QString::number(k);
+                break;
+            case 1:
+                s.text[k] =
+                    numeric ? u"0555/12 "_s + n : u"Latin text, field "_s + QString::number(k);
+                break;
+            case 2: // most fields empty
+                if (k == 0 || k == 11 || k == 17 || k == 24)
+                    s.text[k] = u"  سطر فيه نص كاف لاختبار الاكتمال - line of text  "_s;
+                break;
+            case 3: // full to the last character, or longer and cut
+                s.text[k] = numeric ? repeated(u"0123456789/- "_s, k % 2 ? 50 : 61)
+                                    : repeated(u"حقل ممتلئ Full field "_s, k % 2 ? 50 : 64);
+                break;
+            case 4: // stored as '?' (and Arabic-Indic digits as ASCII digits)
+                s.text[k] = numeric ? u"٠٥٥ ١٢٣"_s : u"رمز 😀 و 王 والرقم ٤٢ – "_s + n;
+                break;
+            }
+        }
+        s.text[cv::kOwnerNameField] = (i % 2 ? u"  Owner "_s : u"صاحب السيرة "_s) + n +
+                                      (i % 5 == 3 ? QString(45, u'x') : u""_s);
+        records.push_back(cv::recordFromScreen(s));
+    }
+    return records;
+}
+
+QString pathIn(const QTemporaryDir& dir, const QString& name) {
+    return dir.filePath(name);
+}
+
+// The window's records of those owner names, each complete.
+std::vector<cv::CV_Record> recordsNamed(int count, const QString& stem = u"سيرة"_s) {
+    std::vector<cv::CV_Record> records;
+    for (int i = 1; i <= count; ++i)
+        records.push_back(completeRecord(stem + u' ' + QString::number(i)));
+    return records;
+}
+
+QByteArray documentsOf(const std::vector<cv::CV_Record>& records) {
+    std::vector<QJsonObject> documents;
+    for (const cv::CV_Record& r : records)
+        documents.push_back(cv::resume::resumeFromRecord(r));
+    return cv::resume::resumeText(documents);
+}
+
+void limitFileSize() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{2048, 2048};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+} // namespace
+
+void TestCvtool::exportedFileImportsByteForByte() {
+    QTemporaryDir from;
+    QTemporaryDir to;
+    const auto records = variedRecords();
+    QVERIFY(writeDataFile(from.path(), records));
+    const QString json = pathIn(from, u"all.json"_s);
+
+    const Run exported = runIn(from.path(), {u"export-json"_s, u"--all"_s, u"-o"_s, json});
+    QCOMPARE(exported.status, 0);
+    QCOMPARE(exported.errText(), QString());
+    QCOMPARE(exported.outText(), json + u'\n');
+    QCOMPARE(QJsonDocument::fromJson(readAll(json)).array().size(), cv::kMaxStoredCvs);
+
+    const Run imported = runIn(to.path(), {u"import-json"_s, json});
+    QCOMPARE(imported.errText(), QString());
+    QCOMPARE(imported.status, 0);
+    QCOMPARE(imported.outText().count(u'\n'), cv::kMaxStoredCvs);
+    QVERIFY(imported.outText().startsWith(u"1\tصاحب السيرة 1\n2\tOwner 2\n"_s));
+    QCOMPARE(readAll(dataFileIn(to.path())), readAll(dataFileIn(from.path())));
+    QCOMPARE(entriesOf(to.path()), QStringList{cv::CvDataFile::fileName()});
+
+    // The new data file gives the same documents again.
+    const Run again = runIn(to.path(), {u"export-json"_s, u"--all"_s});
+    QCOMPARE(again.status, 0);
+    QCOMPARE(again.out, readAll(json));
+}
+
+void TestCvtool::importAppendsAndNeverOverwrites() {
+    QTemporaryDir dir;
+    const auto old = recordsNamed(2, u"قديم"_s);
+    // Two records and a few bytes after them that no record covers yet.
+    QVERIFY(writeAll(dataFileIn(dir.path()), recordBytes(old) + "tail"));
+    const auto added = recordsNamed(3, u"جديد"_s);
+    const Run run = runIn(dir.path(), {u"import-json"_s, u"-"_s}, documentsOf(added));
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.outText(), u"3\tجديد 1\n4\tجديد 2\n5\tجديد 3\n"_s);
+    QCOMPARE(readAll(dataFileIn(dir.path())), recordBytes(old) + recordBytes(added));
+
+    const Run twice = runIn(dir.path(), {u"import-json"_s, u"-"_s}, documentsOf({added[0]}));
+    QCOMPARE(twice.status, 0);
+    QCOMPARE(twice.outText(), u"6\tجديد 1\n"_s);
+    QCOMPARE(readAll(dataFileIn(dir.path())),
+             recordBytes(old) + recordBytes(added) + added[0].toBytes());
+}
+
+void TestCvtool::listsEveryRecord() {
+    QTemporaryDir dir;
+    // No data file: nothing listed, and none made.
+    const Run empty = runIn(dir.path(), {u"list"_s});
+    QCOMPARE(empty.status, 0);
+    QCOMPARE(empty.out, QByteArray());
+    QCOMPARE(empty.errText(), QString());
+    QCOMPARE(entriesOf(dir.path()), QStringList());
+
+    cv::CvScreen shortText = cv::CvScreen::atStartUp();
+    shortText.text[cv::kOwnerNameField] = u"نص قليل"_s;
+    cv::CvScreen twoLetters = completeScreen(u"ab"_s);
+    QVERIFY(writeDataFile(dir.path(),
+                          {completeRecord(u"  أحمد علي  "_s), cv::recordFromScreen(shortText),
+                           cv::recordFromScreen(twoLetters), completeRecord(u"Sara Ahmed"_s)}));
+    const Run list = runIn(dir.path(), {u"list"_s});
+    QCOMPARE(list.status, 0);
+    QCOMPARE(list.outText(), u"1\tأحمد علي\tcomplete\n"
+                             u"2\tنص قليل\tincomplete\n"
+                             u"3\tab\tincomplete\n"
+                             u"4\tSara Ahmed\tcomplete\n"_s);
+
+    const Run json = runIn(dir.path(), {u"list"_s, u"--json"_s});
+    QCOMPARE(json.status, 0);
+    const QJsonArray all = QJsonDocument::fromJson(json.out).array();
+    QCOMPARE(all.size(), 4);
+    QCOMPARE(all.at(0).toObject(),
+             (QJsonObject{{u"number"_s, 1}, {u"name"_s, u"أحمد علي"_s}, {u"complete"_s, true}}));
+    QCOMPARE(all.at(1).toObject().value(u"complete"_s), QJsonValue(false));
+    QCOMPARE(all.at(3).toObject().value(u"number"_s), QJsonValue(4));
+}
+
+void TestCvtool::showsTheOpenedScreen() {
+    QTemporaryDir dir;
+    cv::CV_Record odd = completeRecord(u"Selection 93"_s);
+    odd.field[cv::kTextFieldCount] = cv::fitToWidth(u"93"_s, cv::kFieldWidth);
+    QVERIFY(writeDataFile(dir.path(),
+                          {cv::recordFromScreen(cvtest::loadFixture(u"full_cv.fields"_s)), odd}));
+    const Run run = runIn(dir.path(), {u"show"_s, u"1"_s});
+    QCOMPARE(run.status, 0);
+    const QStringList lines = run.outText().split(u'\n');
+    QCOMPARE(lines.size(), cv::kTextFieldCount + 3); // and the empty text after the last
+    QCOMPARE(lines.at(0), u"0\tالعنوان :\tص.ب 1234 الرياض Riyadh 11432"_s);
+    QCOMPARE(lines.at(6), u"6\tالاسم :\tعـلي أحمد: Ali Ahmad"_s);
+    QCOMPARE(lines.at(18), u"18\tالخبــــرات العملـية:\tمهندس برمجيات أول Senior Engineer  :"_s);
+    QCOMPARE(lines.at(21), u"21\tالهـــــــوايات :\tالقراءة Reading ??"_s);
+    QCOMPARE(lines.at(32), u"32\tرقم الجـوال:\t0501112233"_s);
+    QCOMPARE(lines.at(33), u"marital\tالحالة الإجتماعية:\tمتزوج"_s);
+    QCOMPARE(lines.at(34), u"english\tاللغـــة الإنجليـــزية:\tجيد جداً"_s);
+
+    // A selection code naming no list item keeps the start-up selection.
+    const Run oddRun = runIn(dir.path(), {u"show"_s, u"2"_s});
+    QCOMPARE(oddRun.status, 0);
+    QVERIFY(oddRun.outText().endsWith(
+        u"marital\tالحالة الإجتماعية:\t \nenglish\tاللغـــة الإنجليـــزية:\tممتاز\n"_s));
+
+    const Run missing = runIn(dir.path(), {u"show"_s, u"3"_s});
+    QCOMPARE(missing.status, 1);
+    QVERIFY2(missing.errText().contains(u"there is no CV 3"_s), qPrintable(missing.errText()));
+    QVERIFY2(missing.errText().contains(u"holds 2 CVs"_s), qPrintable(missing.errText()));
+}
+
+void TestCvtool::exportsOneCv() {
+    QTemporaryDir dir;
+    const auto records = recordsNamed(3);
+    QVERIFY(writeDataFile(dir.path(), records));
+    const Run run = runIn(dir.path(), {u"export-json"_s, u"2"_s});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(QJsonDocument::fromJson(run.out).object(),
+             cv::resume::resumeFromRecord(cv::CV_Record::fromBytes(records[1].toBytes())));
+    QCOMPARE(entriesOf(dir.path()), QStringList{cv::CvDataFile::fileName()});
+}
+
+void TestCvtool::pageIsTheWindowsExport_data() {
+    QTest::addColumn<int>("design");
+    QTest::newRow("design 1") << 1;
+    QTest::newRow("design 2") << 2;
+    QTest::newRow("design 3") << 3;
+    QTest::newRow("design 4") << 4;
+}
+
+void TestCvtool::pageIsTheWindowsExport() {
+    QFETCH(int, design);
+    QTemporaryDir dir;
+    const cv::CV_Record full = cv::recordFromScreen(cvtest::loadFixture(u"full_cv.fields"_s));
+    QVERIFY(writeDataFile(dir.path(), {completeRecord(u"أول"_s), full}));
+
+    // The expected page of the full CV, as it reads after a save and an
+    // open: the emoji the code page lacks is stored as "??".
+    QString expected = cvtest::readUtf8File(u"full_cv_design%1.html"_s.arg(design));
+    QCOMPARE(expected.count(u"📚"_s), 1);
+    expected.replace(u"📚"_s, u"??"_s);
+    // Designs 1 to 3 are windows-1256, design 4 UTF-8.
+    const QByteArray expectedBytes =
+        design == 4 ? expected.toUtf8() : cv::html::encodePage(expected);
+    if (design == 4)
+        QCOMPARE(cv::html::readerDesignBytes(openedScreen(full)), expectedBytes);
+
+    const Run toStdout = runIn(
+        dir.path(), {u"page"_s, u"2"_s, u"--design"_s, QString::number(design), u"-o"_s, u"-"_s});
+    QCOMPARE(toStdout.status, 0);
+    QCOMPARE(toStdout.errText(), QString());
+    QCOMPARE(toStdout.out, expectedBytes);
+
+    // Without -o: the window's file in the program folder.
+    const Run toFile =
+        runIn(dir.path(), {u"page"_s, u"2"_s, u"--design"_s, QString::number(design)});
+    QCOMPARE(toFile.status, 0);
+    const QString page = design == 4
+                             ? cv::html::readerDesignPath(dir.path(), openedScreen(full))
+                             : cv::html::pagePath(dir.path(), design - 1, openedScreen(full));
+    QCOMPARE(QFileInfo(page).fileName(), u"عـلي أحمد: Ali Ahmad%1.HTM"_s.arg(design));
+    QCOMPARE(toFile.outText(), page + u'\n');
+    QCOMPARE(readAll(page), expectedBytes);
+    QCOMPARE(entriesOf(dir.path()),
+             (QStringList{cv::CvDataFile::fileName(), QFileInfo(page).fileName()}));
+}
+
+void TestCvtool::exportRefusals_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("arabic");
+    for (const QString& command : {u"page"_s, u"pdf"_s}) {
+        const QByteArray c = command.toUtf8();
+        QTest::newRow(c + " incomplete")
+            << command << u"سيرة ناقصة"_s << false << u"CV 1 is not complete: its fields come to"_s
+            << kExportIncomplete;
+        QTest::newRow(c + " no owner name")
+            << command << u" ab "_s << true << u"CV 1 has no owner name of 3 characters"_s
+            << kExportNoName;
+        QTest::newRow(c + " name with a slash")
+            << command << u"علي/أحمد"_s << true
+            << u"the owner name of CV 1 cannot be the name of a file"_s << kExportUnusableName;
+        QTest::newRow(c + " name with a backslash")
+            << command << u"Ali\\Ahmad"_s << true << u"cannot be the name of a file"_s
+            << kExportUnusableName;
+    }
+}
+
+void TestCvtool::exportRefusals() {
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    QFETCH(bool, complete);
+    QFETCH(QString, message);
+    QFETCH(QString, arabic);
+    QTemporaryDir dir;
+    cv::CvScreen screen = complete ? completeScreen(name) : cv::CvScreen::atStartUp();
+    screen.text[cv::kOwnerNameField] = name;
+    QVERIFY(writeDataFile(dir.path(), {cv::recordFromScreen(screen)}));
+    const QByteArray before = readAll(dataFileIn(dir.path()));
+
+    for (const QString& design : {u"1"_s, u"3"_s}) {
+        const Run run = runIn(dir.path(), {command, u"1"_s, u"--design"_s, design});
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.out, QByteArray());
+        QVERIFY2(run.errText().contains(message), qPrintable(run.errText()));
+        QVERIFY2(run.errText().contains(u"cvtool: "_s + arabic + u'\n'), qPrintable(run.errText()));
+        QCOMPARE(entriesOf(dir.path()), QStringList{cv::CvDataFile::fileName()});
+        QCOMPARE(readAll(dataFileIn(dir.path())), before);
+    }
+    // A name that cannot name the window's file is no hindrance to a page
+    // written under a name given.
+    if (command == u"page"_s && message.contains(u"cannot be the name"_s)) {
+        const QString out = pathIn(dir, u"page.htm"_s);
+        const Run named = runIn(dir.path(), {command, u"1"_s, u"--design"_s, u"2"_s, u"-o"_s, out});
+        QCOMPARE(named.status, 0);
+        QCOMPARE(readAll(out), cv::html::encodePage(cv::html::designPage(
+                                   1, openedScreen(cv::recordFromScreen(screen)))));
+    }
+}
+
+void TestCvtool::importCapacity_data() {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("adding");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("24 + 1") << 24 << 1 << true;
+    QTest::newRow("25 + 1") << 25 << 1 << false;
+    QTest::newRow("24 + 2") << 24 << 2 << false;
+    QTest::newRow("26 made elsewhere + 1") << 26 << 1 << false;
+    QTest::newRow("0 + 25") << 0 << 25 << true;
+    QTest::newRow("0 + 26") << 0 << 26 << false;
+}
+
+void TestCvtool::importCapacity() {
+    QFETCH(int, stored);
+    QFETCH(int, adding);
+    QFETCH(bool, accepted);
+    QTemporaryDir dir;
+    const auto old = recordsNamed(stored, u"قديم"_s);
+    if (stored > 0)
+        QVERIFY(writeDataFile(dir.path(), old));
+    const auto added = recordsNamed(adding, u"جديد"_s);
+    const Run run = runIn(dir.path(), {u"import-json"_s, u"-"_s}, documentsOf(added));
+    if (accepted) {
+        QCOMPARE(run.status, 0);
+        QCOMPARE(readAll(dataFileIn(dir.path())), recordBytes(old) + recordBytes(added));
+        return;
+    }
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(run.errText().contains(u"it keeps at most 25; nothing was added"_s),
+             qPrintable(run.errText()));
+    QVERIFY2(run.errText().contains(u"cvtool: "_s + kSaveCapacity + u'\n'),
+             qPrintable(run.errText()));
+    QCOMPARE(readAll(dataFileIn(dir.path())), recordBytes(old));
+    QCOMPARE(entriesOf(dir.path()),
+             stored > 0 ? QStringList{cv::CvDataFile::fileName()} : QStringList{});
+}
+
+void TestCvtool::importIsAllOrNothing_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QStringList>("messages");
+    const QByteArray good =
+        cv::resume::resumeText(cv::resume::resumeFromRecord(completeRecord(u"سيرة كاملة"_s)));
+    QTest::newRow("second CV without a name")
+        << "[" + good + R"(, {"basics": {"email": "someone@example.com",
+             "summary": "A long enough objective for the first of the two tests"},
+             "work": [{"position": "Accountant at Riyadh Bank since the year 2015"}]}])"
+        << QStringList{u"CV 2 cannot be stored: it has no owner name (basics.name)"_s, kSaveNoName,
+                       u"nothing was added"_s};
+    QTest::newRow("first CV too short")
+        << R"([{"basics": {"name": "Huda Saleh"}}, )" + good + "]"
+        << QStringList{u"CV 1 (Huda Saleh) cannot be stored: its fields come to 10 characters"_s,
+                       kSaveIncomplete, u"nothing was added"_s};
+    QTest::newRow("not an object")
+        << "[" + good + ", 7]" << QStringList{u"CV 2 cannot be stored: it is not a JSON object"_s};
+    QTest::newRow("not JSON") << QByteArray("{\"basics\": ")
+                              << QStringList{u"-: not JSON: "_s, u"nothing was added"_s};
+}
+
+void TestCvtool::importIsAllOrNothing() {
+    QFETCH(QByteArray, json);
+    QFETCH(QStringList, messages);
+    QTemporaryDir dir;
+    const auto old = recordsNamed(3);
+    QVERIFY(writeDataFile(dir.path(), old));
+    const Run run = runIn(dir.path(), {u"import-json"_s, u"-"_s}, json);
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, QByteArray());
+    for (const QString& m : messages)
+        QVERIFY2(run.errText().contains(m), qPrintable(run.errText()));
+    QCOMPARE(readAll(dataFileIn(dir.path())), recordBytes(old));
+    QCOMPARE(entriesOf(dir.path()), QStringList{cv::CvDataFile::fileName()});
+}
+
+void TestCvtool::importReportsWhatTheRulesChanged() {
+    QTemporaryDir dir;
+    const QString file = pathIn(dir, u"foreign.json"_s);
+    QVERIFY(writeAll(file, R"({"basics": {"name": "Khalid Salem", "phone": "+966 50 123 4567",
+        "summary": "To lead the finance team of a growing company in Riyadh, Saudi Arabia",
+        "url": "https://khalid.example.com"},
+        "work": [{"position": "Finance manager"}, {"position": "Accountant"},
+                 {"position": "Clerk"}]})"));
+    const Run run = runIn(dir.path(), {u"import-json"_s, file});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.outText(), u"1\tKhalid Salem\n"_s);
+    const QString err = run.errText();
+    for (const QString& piece :
+         {u"cvtool: CV 1 (Khalid Salem): basics.phone (mobile, field 32): dropped \"+\""_s,
+          u"cvtool: CV 1 (Khalid Salem): basics.summary (career objective, field 24): cut to 50 "
+          u"characters, dropped \"iyadh, Saudi Arabia\""_s,
+          u"cvtool: CV 1 (Khalid Salem): basics.url: no place in the CV record, dropped"_s,
+          u"cvtool: CV 1 (Khalid Salem): work[2]: no field left (work experience holds 2 lines), "
+          u"dropped \"Clerk\""_s})
+        QVERIFY2(err.contains(piece), qPrintable(err));
+    QCOMPARE(err.count(u'\n'), 4);
+
+    const cv::CV_Record stored = cv::CV_Record::fromBytes(readAll(dataFileIn(dir.path())));
+    QCOMPARE(cv::trimSpaces(stored.field[32]), u"966 50 123 4567"_s);
+    QCOMPARE(cv::trimSpaces(stored.field[18]), u"Accountant"_s);
+}
+
+void TestCvtool::importRefusedWhileTheFolderIsLocked() {
+    QTemporaryDir dir;
+    const auto old = recordsNamed(2);
+    QVERIFY(writeDataFile(dir.path(), old));
+    const QByteArray json = documentsOf(recordsNamed(1, u"جديد"_s));
+    {
+        // The window holds its folder with this lock for its whole run.
+        cv::FolderLock window(dir.path());
+        QCOMPARE(window.acquire(), cv::FolderLock::Outcome::Locked);
+        const Run run = runIn(dir.path(), {u"import-json"_s, u"-"_s}, json);
+        QCOMPARE(run.status, 1);
+        const QString err = run.errText();
+        QVERIFY2(err.contains(
+                     u"is in use by "_s + QCoreApplication::applicationName() +
+                     u" (process %1) on this machine"_s.arg(QCoreApplication::applicationPid())),
+                 qPrintable(err));
+        QVERIFY2(err.contains(u"nothing was added"_s), qPrintable(err));
+        QCOMPARE(readAll(dataFileIn(dir.path())), recordBytes(old));
+
+        // Reading commands do not need the folder.
+        QCOMPARE(runIn(dir.path(), {u"list"_s}).status, 0);
+    }
+    // The lock is gone with the window.
+    const Run run = runIn(dir.path(), {u"import-json"_s, u"-"_s}, json);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(readAll(dataFileIn(dir.path())).size(), 3 * cv::kRecordSize);
+    QCOMPARE(entriesOf(dir.path()), QStringList{cv::CvDataFile::fileName()});
+}
+
+void TestCvtool::importRefusedWhileLockedOnAnotherMachine() {
+    QTemporaryDir dir;
+    const auto old = recordsNamed(1);
+    QVERIFY(writeDataFile(dir.path(), old));
+    // A lock file as QLockFile writes it: process, program, machine.
+    const QString lockPath = dir.filePath(cv::FolderLock::fileName());
+    QVERIFY(writeAll(lockPath, "4242\ncv-designer\nanother-machine.example\n"));
+    const Run run =
+        runIn(dir.path(), {u"import-json"_s, u"-"_s}, documentsOf(recordsNamed(1, u"جديد"_s)));
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.errText().contains(u"is in use by cv-designer (process 4242) on the machine "
+                                    u"another-machine.example"_s),
+             qPrintable(run.errText()));
+    QCOMPARE(readAll(dataFileIn(dir.path())), recordBytes(old));
+    QCOMPARE(readAll(lockPath), QByteArray("4242\ncv-designer\nanother-machine.example\n"));
+}
+
+void TestCvtool::failedWritesLeaveFilesAsTheyWere() {
+    QTemporaryDir dir;
+    const auto old = recordsNamed(1);
+    QVERIFY(writeDataFile(dir.path(), old));
+    const QByteArray json = documentsOf(recordsNamed(1, u"جديد"_s));
+
+    // A file-size limit below the new data file's length: the write fails
+    // as on a full disk, whoever runs the test.
+    const Run full = runTool({u"--folder"_s, dir.path(), u"import-json"_s, u"-"_s}, json,
+                             QStringLiteral(CVTOOL_PATH), &limitFileSize);
+    QCOMPARE(full.status, 3);
+    QVERIFY2(full.errText().contains(u"cannot write "_s + dataFileIn(dir.path())),
+             qPrintable(full.errText()));
+    QVERIFY2(full.errText().contains(u"nothing was added"_s), qPrintable(full.errText()));
+    QCOMPARE(readAll(dataFileIn(dir.path())), recordBytes(old));
+    QCOMPARE(entriesOf(dir.path()), QStringList{cv::CvDataFile::fileName()});
+
+    // A page and a JSON file into a folder that does not exist.
+    const QString nowhere = dir.filePath(u"missing/out"_s);
+    const Run page =
+        runIn(dir.path(), {u"page"_s, u"1"_s, u"--design"_s, u"1"_s, u"-o"_s, nowhere});
+    QCOMPARE(page.status, 3);
+    QVERIFY2(page.errText().contains(u"cannot write"_s), qPrintable(page.errText()));
+    const Run json2 = runIn(dir.path(), {u"export-json"_s, u"1"_s, u"-o"_s, nowhere});
+    QCOMPARE(json2.status, 3);
+
+    // An existing page is kept whole when its replacement cannot be written.
+    const QString page1 = pathIn(dir, u"old.htm"_s);
+    QVERIFY(writeAll(page1, QByteArray(100, 'o')));
+    const Run limited = runTool(
+        {u"--folder"_s, dir.path(), u"page"_s, u"1"_s, u"--design"_s, u"1"_s, u"-o"_s, page1}, {},
+        QStringLiteral(CVTOOL_PATH), &limitFileSize);
+    QCOMPARE(limited.status, 3);
+    QCOMPARE(readAll(page1), QByteArray(100, 'o'));
+    QCOMPARE(entriesOf(dir.path()), (QStringList{cv::CvDataFile::fileName(), u"old.htm"_s}));
+
+    // Results that cannot reach standard output.
+    QProcess process;
+    process.setStandardOutputFile(u"/dev/full"_s);
+    process.start(QStringLiteral(CVTOOL_PATH), {u"--folder"_s, dir.path(), u"list"_s});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 3);
+    QVERIFY(QString::fromUtf8(process.readAllStandardError())
+                .contains(u"cannot write to standard output"_s));
+}
+
+void TestCvtool::readFailures() {
+    QTemporaryDir dir;
+    // A folder where the data file should be.
+    QVERIFY(QDir(dir.path()).mkdir(cv::CvDataFile::fileName()));
+    for (const QStringList& args : {QStringList{u"list"_s}, QStringList{u"show"_s, u"1"_s},
+                                    QStringList{u"import-json"_s, u"-"_s}}) {
+        const Run run = runIn(dir.path(), args, documentsOf(recordsNamed(1)));
+        QCOMPARE(run.status, 3);
+        QVERIFY2(run.errText().contains(u"cannot read "_s + dataFileIn(dir.path())),
+                 qPrintable(run.errText()));
+        QVERIFY(QFileInfo(dataFileIn(dir.path())).isDir());
+    }
+    const Run missing = runIn(dir.filePath(u"nothere"_s), {u"list"_s});
+    QCOMPARE(missing.status, 3);
+    QVERIFY2(missing.errText().contains(u"does not exist"_s), qPrintable(missing.errText()));
+    const Run noFile = runIn(dir.path(), {u"import-json"_s, dir.filePath(u"none.json"_s)});
+    QCOMPARE(noFile.status, 3);
+    QVERIFY2(noFile.errText().contains(u"cannot read "_s + dir.filePath(u"none.json"_s)),
+             qPrintable(noFile.errText()));
+}
+
+void TestCvtool::usageErrors_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no command") << QStringList{} << u"no command given"_s;
+    QTest::newRow("unknown command") << QStringList{u"frobnicate"_s} << u"there is no command"_s;
+    QTest::newRow("unknown global option")
+        << QStringList{u"--verbose"_s, u"list"_s} << u"unknown option --verbose"_s;
+    QTest::newRow("--folder without a folder")
+        << QStringList{u"--folder"_s} << u"--folder needs a folder"_s;
+    QTest::newRow("list with an argument")
+        << QStringList{u"list"_s, u"1"_s} << u"list: takes no arguments"_s;
+    QTest::newRow("unknown option")
+        << QStringList{u"list"_s, u"--bogus"_s} << u"list: unknown option --bogus"_s;
+    QTest::newRow("show without N") << QStringList{u"show"_s} << u"show: takes one CV number"_s;
+    QTest::newRow("show x") << QStringList{u"show"_s, u"x"_s} << u"\"x\" is not a CV number"_s;
+    QTest::newRow("show 0") << QStringList{u"show"_s, u"0"_s} << u"\"0\" is not a CV number"_s;
+    QTest::newRow("export-json without N")
+        << QStringList{u"export-json"_s} << u"export-json: takes one CV number, or --all"_s;
+    QTest::newRow("export-json N and --all")
+        << QStringList{u"export-json"_s, u"1"_s, u"--all"_s} << u"takes one CV number, or --all"_s;
+    QTest::newRow("import-json without a file")
+        << QStringList{u"import-json"_s} << u"import-json: takes one JSON file"_s;
+    QTest::newRow("page without --design")
+        << QStringList{u"page"_s, u"1"_s} << u"page: --design 1, 2, 3 or 4 is needed"_s;
+    QTest::newRow("page --design 9") << QStringList{u"page"_s, u"1"_s, u"--design"_s, u"9"_s}
+                                     << u"page: there is no design \"9\""_s;
+    QTest::newRow("page --design without a value")
+        << QStringList{u"page"_s, u"1"_s, u"--design"_s} << u"--design needs a value"_s;
+    QTest::newRow("page --design twice")
+        << QStringList{u"page"_s, u"1"_s, u"--design=1"_s, u"--design"_s, u"2"_s}
+        << u"--design is given twice"_s;
+    QTest::newRow("pdf to standard output")
+        << QStringList{u"pdf"_s, u"1"_s, u"--design"_s, u"1"_s, u"-o"_s, u"-"_s}
+        << u"pdf: writes a file"_s;
+    QTest::newRow("help of no command")
+        << QStringList{u"help"_s, u"frobnicate"_s} << u"help: there is no command"_s;
+}
+
+void TestCvtool::usageErrors() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(writeDataFile(dir.path(), recordsNamed(1)));
+    const Run run = runTool(args.isEmpty() || args.first().startsWith(u'-')
+                                ? args
+                                : QStringList{u"--folder"_s, dir.path()} + args);
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(run.errText().contains(message), qPrintable(run.errText()));
+    QVERIFY2(run.errText().contains(u"cvtool"_s) && run.errText().contains(u"--help"_s),
+             qPrintable(run.errText()));
+}
+
+void TestCvtool::help_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("start");
+    const QString tool = u"Usage: cvtool [--folder DIR] COMMAND"_s;
+    QTest::newRow("--help") << QStringList{u"--help"_s} << tool;
+    QTest::newRow("-h") << QStringList{u"-h"_s} << tool;
+    QTest::newRow("help") << QStringList{u"help"_s} << tool;
+    for (const QString& c :
+         {u"list"_s, u"show"_s, u"export-json"_s, u"import-json"_s, u"page"_s, u"pdf"_s}) {
+        const QString start = u"Usage: cvtool [--folder DIR] "_s + c;
+        QTest::newRow(qPrintable(u"help "_s + c)) << QStringList{u"help"_s, c} << start;
+        QTest::newRow(qPrintable(c + u" --help"_s)) << QStringList{c, u"--help"_s} << start;
+        QTest::newRow(qPrintable(u"--help "_s + c)) << QStringList{u"--help"_s, c} << start;
+    }
+    QTest::newRow("--version") << QStringList{u"--version"_s} << u"cvtool 1.0\n"_s;
+}
+
+void TestCvtool::help() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, start);
+    const Run run = runTool(args);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.errText(), QString());
+    QVERIFY2(run.outText().startsWith(start), qPrintable(run.outText()));
+    if (args == QStringList{u"--help"_s}) {
+        for (const QString& word :
+             {u"list"_s, u"show N"_s, u"export-json N|--all"_s, u"import-json FILE"_s,
+              u"page N --design D"_s, u"pdf N --design D"_s, u"Exit status:"_s, u"Arabic"_s})
+            QVERIFY2(run.outText().contains(word), qPrintable(word));
+    }
+}
+
+void TestCvtool::defaultFolderIsTheExecutables() {
+    QTemporaryDir dir;
+    const QString tool = dir.filePath(u"cvtool"_s);
+    QVERIFY(QFile::copy(QStringLiteral(CVTOOL_PATH), tool));
+    QVERIFY(writeDataFile(dir.path(), recordsNamed(2)));
+    const Run list = runTool({u"list"_s}, {}, tool);
+    QCOMPARE(list.status, 0);
+    QCOMPARE(list.outText(), u"1\tسيرة 1\tcomplete\n2\tسيرة 2\tcomplete\n"_s);
+
+    // No renderer beside this copy: pdf says so and writes nothing.
+    const Run pdf = runTool({u"pdf"_s, u"1"_s, u"--design"_s, u"1"_s}, {}, tool);
+    QCOMPARE(pdf.status, 3);
+    QVERIFY2(pdf.errText().contains(u"no PDF renderer: "_s + dir.filePath(u"cvtool-pdf"_s)),
+             qPrintable(pdf.errText()));
+    QCOMPARE(entriesOf(dir.path()), (QStringList{cv::CvDataFile::fileName(), u"cvtool"_s}));
+}
+
+QTEST_GUILESS_MAIN(TestCvtool)
+#include "tst_cvtool.moc"

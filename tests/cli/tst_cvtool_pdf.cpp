@@ -1,0 +1,171 @@
+// Tests of cvtool pdf with its renderer cvtool-pdf (Qt WebEngine): A4 pages
+// with 15 mm margins, the Arabic faces embedded, the owner name found in the
+// text layer in reading order, the default file name, and a failed write.
+// Read back with poppler's pdfinfo, pdffonts and pdftotext.
+#include "cli_fixture.h"
+#include "export/html_export.h"
+#include "support/test_support.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace clitest;
+
+class TestCvtoolPdf : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pdfOfEachDesign_data();
+    void pdfOfEachDesign();
+    void defaultFileBesideThePage();
+    void failedWriteLeavesNoFile();
+};
+
+namespace {
+
+constexpr double kA4Width = 595.28; // points
+constexpr double kA4Height = 841.89;
+constexpr double kMargin = 15 * 72 / 25.4;
+
+// A program's standard output, or empty when it failed.
+QString outputOf(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// pdftotext marks the direction of its runs with U+202A to U+202E; the
+// tatweel, which only draws a letter longer, design 4 leaves out of names.
+QString comparable(QString text) {
+    text.remove(QRegularExpression(u"[\u202A-\u202E\u0640]"_s));
+    return text;
+}
+
+cv::CV_Record arabicNamedRecord() {
+    cv::CvScreen screen = completeScreen(u"يوسف عبدالله الحارثي"_s);
+    screen.text[5] = u"yousef@example.com"_s;
+    return cv::recordFromScreen(screen);
+}
+
+} // namespace
+
+void TestCvtoolPdf::initTestCase() {
+    for (const QString& tool : {u"pdfinfo"_s, u"pdffonts"_s, u"pdftotext"_s})
+        QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(),
+                 qPrintable(tool + u" is missing: install poppler-utils (scripts/setup.sh)"_s));
+}
+
+void TestCvtoolPdf::pdfOfEachDesign_data() {
+    QTest::addColumn<int>("record");
+    QTest::addColumn<int>("design");
+    QTest::addColumn<QStringList>("names"); // pieces of the owner name, as read
+    for (int design = 1; design <= 4; ++design) {
+        const QByteArray d = QByteArray::number(design);
+        QTest::newRow("full CV, design " + d)
+            << 1 << design << QStringList{u"عـلي أحمد"_s, u"Ali Ahmad"_s};
+        QTest::newRow("Arabic name, design " + d)
+            << 2 << design << QStringList{u"يوسف عبدالله الحارثي"_s};
+    }
+}
+
+void TestCvtoolPdf::pdfOfEachDesign() {
+    QFETCH(int, record);
+    QFETCH(int, design);
+    QFETCH(QStringList, names);
+    QTemporaryDir dir;
+    QVERIFY(
+        writeDataFile(dir.path(), {cv::recordFromScreen(cvtest::loadFixture(u"full_cv.fields"_s)),
+                                   arabicNamedRecord()}));
+    const QString pdf = dir.filePath(u"cv.pdf"_s);
+    const Run run = runIn(dir.path(), {u"pdf"_s, QString::number(record), u"--design"_s,
+                                       QString::number(design), u"-o"_s, pdf});
+    QVERIFY2(run.status == 0, qPrintable(run.errText()));
+    QCOMPARE(run.outText(), pdf + u'\n');
+    QVERIFY(readAll(pdf).startsWith("%PDF-"));
+    // Only the PDF: the page it was made from stays in memory.
+    QCOMPARE(entriesOf(dir.path()), (QStringList{cv::CvDataFile::fileName(), u"cv.pdf"_s}));
+
+    const QString info = outputOf(u"pdfinfo"_s, {pdf});
+    const auto size =
+        QRegularExpression(u"Page size: +([0-9.]+) x ([0-9.]+) pts \\(A4\\)"_s).match(info);
+    QVERIFY2(size.hasMatch(), qPrintable(info));
+    QVERIFY2(qAbs(size.captured(1).toDouble() - kA4Width) < 1, qPrintable(info));
+    QVERIFY2(qAbs(size.captured(2).toDouble() - kA4Height) < 1, qPrintable(info));
+
+    // Design 4 is made to print the whole CV on one page.
+    if (design == 4)
+        QVERIFY2(info.contains(QRegularExpression(u"Pages: +1\n"_s)), qPrintable(info));
+
+    // The Arabic faces, embedded.
+    const QString fonts = outputOf(u"pdffonts"_s, {pdf});
+    // Designs 1 to 3 name the Windows faces, drawn with Amiri and Noto Naskh
+    // Arabic; design 4 asks for Amiri itself.
+    const QStringList faces = design == 4
+                                  ? QStringList{u"Amiri-Regular"_s}
+                                  : QStringList{u"Amiri-Regular"_s, u"NotoNaskhArabic-Regular"_s};
+    for (const QString& face : faces) {
+        const auto line = QRegularExpression(u"\\+"_s + face + u" .* yes +yes +yes"_s).match(fonts);
+        QVERIFY2(line.hasMatch(), qPrintable(face + u" not embedded:\n"_s + fonts));
+    }
+
+    // The owner name can be found: shaped letters that map back to the
+    // characters, in reading order.
+    const QString text = comparable(outputOf(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}));
+    for (const QString& name : names)
+        QVERIFY2(text.contains(comparable(name)),
+                 qPrintable(name + u" not in:\n"_s + text.left(600)));
+
+    // Every word between the side margins of 15 mm, and the middle of every
+    // line between the top and bottom ones (a large face's ascent reaches
+    // above its line, and so above the margin, in the designs that set the
+    // line height to 0).
+    const QString boxes = outputOf(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
+    const QRegularExpression word(
+        u"<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\""_s);
+    int words = 0;
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const auto m = it.next();
+        ++words;
+        const double middle = (m.captured(2).toDouble() + m.captured(4).toDouble()) / 2;
+        QVERIFY2(m.captured(1).toDouble() >= kMargin - 0.5 &&
+                     m.captured(3).toDouble() <= kA4Width - kMargin + 0.5 && middle >= kMargin &&
+                     middle <= kA4Height - kMargin,
+                 qPrintable(m.captured(0)));
+    }
+    QVERIFY(words > 20);
+}
+
+void TestCvtoolPdf::defaultFileBesideThePage() {
+    QTemporaryDir dir;
+    const cv::CV_Record record = arabicNamedRecord();
+    QVERIFY(writeDataFile(dir.path(), {record}));
+    const Run run = runIn(dir.path(), {u"pdf"_s, u"1"_s, u"--design"_s, u"2"_s});
+    QVERIFY2(run.status == 0, qPrintable(run.errText()));
+    const QString expected = dir.filePath(u"يوسف عبدالله الحارثي2.pdf"_s);
+    QCOMPARE(run.outText(), expected + u'\n');
+    QVERIFY(readAll(expected).startsWith("%PDF-"));
+    QCOMPARE(entriesOf(dir.path()),
+             (QStringList{cv::CvDataFile::fileName(), QFileInfo(expected).fileName()}));
+}
+
+void TestCvtoolPdf::failedWriteLeavesNoFile() {
+    QTemporaryDir dir;
+    QVERIFY(writeDataFile(dir.path(), {arabicNamedRecord()}));
+    const QString pdf = dir.filePath(u"missing/cv.pdf"_s);
+    const Run run = runIn(dir.path(), {u"pdf"_s, u"1"_s, u"--design"_s, u"1"_s, u"-o"_s, pdf});
+    QCOMPARE(run.status, 3);
+    QVERIFY2(run.errText().contains(u"cvtool: cvtool-pdf: cannot write "_s + pdf),
+             qPrintable(run.errText()));
+    QVERIFY2(run.errText().contains(u"no PDF was written"_s), qPrintable(run.errText()));
+    QCOMPARE(entriesOf(dir.path()), QStringList{cv::CvDataFile::fileName()});
+}
+
+QTEST_GUILESS_MAIN(TestCvtoolPdf)
+#include "tst_cvtool_pdf.moc"

@@ -1,0 +1,51 @@
+// The lock_holder program of the folder-lock tests, run as a second program
+// on a folder: started, it takes the folder lock and holds it until its
+// standard input is closed or it is killed.
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <memory>
+
+class LockHolder {
+public:
+    // Starts the program on folder and waits for what came of its lock
+    // ("Locked", "HeldOnThisMachine", ...); empty when it did not start.
+    explicit LockHolder(const QString& folder) : m_process(std::make_unique<QProcess>()) {
+        m_process->setProgram(QStringLiteral(LOCK_HOLDER_PROGRAM));
+        m_process->setArguments({folder});
+        m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process->start();
+        if (!m_process->waitForStarted())
+            return;
+        m_pid = m_process->processId();
+        if (m_process->waitForReadyRead(10000))
+            m_outcome = QString::fromLatin1(m_process->readLine().trimmed());
+    }
+    ~LockHolder() {
+        if (m_process->state() != QProcess::NotRunning)
+            kill();
+    }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    QString outcome() const { return m_outcome; }
+    // Its process number (also once it has ended).
+    qint64 pid() const { return m_pid; }
+
+    // Ends the program as a crash would: its lock file stays behind.
+    bool kill() {
+        m_process->kill();
+        return m_process->waitForFinished(10000);
+    }
+    // Lets the program end by itself: it lets go of its lock.
+    bool finish() {
+        m_process->closeWriteChannel();
+        return m_process->waitForFinished(10000) && m_process->exitCode() == 0;
+    }
+
+private:
+    std::unique_ptr<QProcess> m_process;
+    QString m_outcome;
+    qint64 m_pid = 0;
+};
