@@ -37,7 +37,7 @@ inline constexpr Rect kFirstTabAsDesigned = {200, 0, 1800, 500};
 // personal-data heading the exported pages print, on the hidden header of
 // page 2.
 inline constexpr Rect kOnHeader = {0, 0, 1000, 400};
-inline constexpr int kPersonalDataHeading = 3; // CVLab(3)
+inline constexpr int kPersonalDataHeading = kPersonalLab;
 inline constexpr int kPersonalDataPage = 2;
 inline constexpr double kPersonalDataHeadingPointSize = 12;
 
@@ -118,16 +118,16 @@ constexpr int firstFieldOnPage(int page) {
 // Combo1, the marital status, right under the owner name on page 2.
 inline constexpr Rect kComboPlace = {300, 1260, 4005, 315};
 inline constexpr int kComboFollowsField = kOwnerNameField;
-inline constexpr int kMaritalStatusCaption = 4; // CVLab(4), the list's caption
+inline constexpr int kMaritalStatusCaption = kMaritalStatusLab; // the list's caption
 
 // Option1(0..3), the English level, on page 3 right above the other
 // languages, from right to left.
 inline constexpr Rect kOptionPlaces[kOptionCount] = {
     {3270, 5070, 750, 315}, {2310, 5070, 645, 315}, {1110, 5070, 870, 315}, {120, 5070, 705, 315}};
-inline constexpr int kOptionsPrecedeField = 31;
+inline constexpr int kOptionsPrecedeField = kOtherLanguagesField;
 inline constexpr int kOptionsPage = 3;
-inline constexpr int kOptionSetAtStart = 3;     // "ممتاز"
-inline constexpr int kEnglishLevelCaption = 17; // CVLab(17), the group's caption
+inline constexpr int kOptionSetAtStart = 3;              // "ممتاز"
+inline constexpr int kEnglishLevelCaption = kEnglishLab; // the group's caption
 
 // A stop of the keyboard order on pages 1 to 4: a field, the list or an
 // option button.

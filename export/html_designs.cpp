@@ -6,42 +6,6 @@ namespace cv::html {
 
 namespace {
 
-// CVLab indexes of the section captions.
-constexpr int kPersonalLab = 3;
-constexpr int kMaritalStatusLab = 4;
-constexpr int kNationalityLab = 5;
-constexpr int kBirthDateLab = 6;
-constexpr int kBirthPlaceLab = 7;
-constexpr int kEducationLab = 8;
-constexpr int kQualificationsLab = 9;
-constexpr int kExperienceLab = 10;
-constexpr int kSkillsLab = 11;
-constexpr int kMotherTongueLab = 12;
-constexpr int kHobbiesLab = 13;
-constexpr int kObjectiveLab = 14;
-constexpr int kAwardsLab = 15;
-constexpr int kRefereesLab = 16;
-constexpr int kEnglishLab = 17;
-constexpr int kOtherLanguagesLab = 18;
-
-// Text1 indexes of the fields the sections print.
-constexpr int kNationalityField = 8;
-constexpr int kBirthDateField = 9;
-constexpr int kBirthPlaceField = 10;
-constexpr int kEducationFields[] = {11, 12, 13, 14};
-constexpr int kQualificationFields[] = {15, 16};
-constexpr int kExperienceFields[] = {17, 18};
-constexpr int kSkillsField = 19;
-constexpr int kMotherTongueField = 20;
-constexpr int kHobbyFields[] = {21, 22, 23};
-constexpr int kObjectiveField = 24;
-constexpr int kAwardFields[] = {25, 26};
-constexpr int kReferee1NameField = 27;
-constexpr int kReferee1TelephoneField = 28;
-constexpr int kReferee2NameField = 29;
-constexpr int kReferee2TelephoneField = 30;
-constexpr int kOtherLanguagesField = 31;
-
 // The personal-information title: the section caption with ":" added.
 QString personalTitle(const CvScreen& screen) {
     return titleText(screen.cvLab[kPersonalLab] + u':');

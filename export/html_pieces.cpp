@@ -10,23 +10,6 @@ namespace {
 
 constexpr QChar kTatweel(0x0640);
 
-// CVLab indexes of the contact captions.
-constexpr int kTelephoneLab = 0;
-constexpr int kFaxLab = 1;
-constexpr int kEmailLab = 2;
-constexpr int kMobileLab = 19;
-constexpr int kPagerLab = 20;
-
-// Text1 indexes of the contact fields.
-constexpr int kAddressLine1Field = 0;
-constexpr int kAddressLine2Field = 1;
-constexpr int kAddressLine3Field = 2;
-constexpr int kTelephoneField = 3;
-constexpr int kFaxField = 4;
-constexpr int kEmailField = 5;
-constexpr int kPagerField = 7;
-constexpr int kMobileField = 32;
-
 struct ContactItems {
     QString telephone, fax, mobile, pager, email;
 };

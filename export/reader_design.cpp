@@ -19,50 +19,10 @@ using namespace Qt::StringLiterals;
 
 constexpr QChar kTatweel(0x0640);
 
-// CVLab indexes of the captions the page prints.
-constexpr int kTelephoneLab = 0;
-constexpr int kFaxLab = 1;
-constexpr int kEmailLab = 2;
-constexpr int kPersonalLab = 3;
-constexpr int kMaritalStatusLab = 4;
-constexpr int kNationalityLab = 5;
-constexpr int kBirthDateLab = 6;
-constexpr int kBirthPlaceLab = 7;
-constexpr int kEducationLab = 8;
-constexpr int kQualificationsLab = 9;
-constexpr int kExperienceLab = 10;
-constexpr int kSkillsLab = 11;
-constexpr int kMotherTongueLab = 12;
-constexpr int kHobbiesLab = 13;
-constexpr int kObjectiveLab = 14;
-constexpr int kAwardsLab = 15;
-constexpr int kRefereesLab = 16;
-constexpr int kEnglishLab = 17;
-constexpr int kOtherLanguagesLab = 18;
-constexpr int kMobileLab = 19;
-constexpr int kPagerLab = 20;
-constexpr int kRefereeTelephoneLab = 22;
-
-// Text1 indexes.
-constexpr int kAddressFields[] = {0, 1, 2};
-constexpr int kTelephoneField = 3;
-constexpr int kFaxField = 4;
-constexpr int kEmailField = 5;
-constexpr int kPagerField = 7;
-constexpr int kNationalityField = 8;
-constexpr int kBirthDateField = 9;
-constexpr int kBirthPlaceField = 10;
-constexpr int kEducationFields[] = {11, 12, 13, 14};
-constexpr int kQualificationFields[] = {15, 16};
-constexpr int kExperienceFields[] = {17, 18};
-constexpr int kSkillsField = 19;
-constexpr int kMotherTongueField = 20;
-constexpr int kHobbyFields[] = {21, 22, 23};
-constexpr int kObjectiveField = 24;
-constexpr int kAwardFields[] = {25, 26};
-constexpr int kRefereeFields[][2] = {{27, 28}, {29, 30}}; // name, telephone
-constexpr int kOtherLanguagesField = 31;
-constexpr int kMobileField = 32;
+// The address lines, and each referee's name and telephone.
+constexpr int kAddressFields[] = {kAddressLine1Field, kAddressLine2Field, kAddressLine3Field};
+constexpr int kRefereeFields[][2] = {{kReferee1NameField, kReferee1TelephoneField},
+                                     {kReferee2NameField, kReferee2TelephoneField}};
 
 // The heading of the languages section, which no caption of the window
 // names: mother tongue, English and other languages each have their own.

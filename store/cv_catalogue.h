@@ -14,8 +14,60 @@ constexpr int kRecordSize = kRecordFieldCount * kFieldWidth; // 1700 bytes
 constexpr int kCvLabCount = 23;                              // CVLab(0..22)
 constexpr int kComboItemCount = 3;
 constexpr int kOptionCount = 4;
-constexpr int kOwnerNameField = 6;
 constexpr int kMaxStoredCvs = 25;
+
+// Text1 indexes by what the field holds. An item of several lines has one
+// field per line, listed in order.
+inline constexpr int kAddressLine1Field = 0;
+inline constexpr int kAddressLine2Field = 1;
+inline constexpr int kAddressLine3Field = 2;
+inline constexpr int kTelephoneField = 3;
+inline constexpr int kFaxField = 4;
+inline constexpr int kEmailField = 5;
+inline constexpr int kOwnerNameField = 6;
+inline constexpr int kPagerField = 7;
+inline constexpr int kNationalityField = 8;
+inline constexpr int kBirthDateField = 9;
+inline constexpr int kBirthPlaceField = 10;
+inline constexpr int kEducationFields[] = {11, 12, 13, 14};
+inline constexpr int kQualificationFields[] = {15, 16};
+inline constexpr int kExperienceFields[] = {17, 18};
+inline constexpr int kSkillsField = 19;
+inline constexpr int kMotherTongueField = 20;
+inline constexpr int kHobbyFields[] = {21, 22, 23};
+inline constexpr int kObjectiveField = 24;
+inline constexpr int kAwardFields[] = {25, 26};
+inline constexpr int kReferee1NameField = 27;
+inline constexpr int kReferee1TelephoneField = 28;
+inline constexpr int kReferee2NameField = 29;
+inline constexpr int kReferee2TelephoneField = 30;
+inline constexpr int kOtherLanguagesField = 31;
+inline constexpr int kMobileField = 32;
+
+// CVLab indexes by the caption's item (CVLab(21) has no name of its own: it
+// is the caption of the second referee's telephone).
+inline constexpr int kTelephoneLab = 0;
+inline constexpr int kFaxLab = 1;
+inline constexpr int kEmailLab = 2;
+inline constexpr int kPersonalLab = 3;
+inline constexpr int kMaritalStatusLab = 4;
+inline constexpr int kNationalityLab = 5;
+inline constexpr int kBirthDateLab = 6;
+inline constexpr int kBirthPlaceLab = 7;
+inline constexpr int kEducationLab = 8;
+inline constexpr int kQualificationsLab = 9;
+inline constexpr int kExperienceLab = 10;
+inline constexpr int kSkillsLab = 11;
+inline constexpr int kMotherTongueLab = 12;
+inline constexpr int kHobbiesLab = 13;
+inline constexpr int kObjectiveLab = 14;
+inline constexpr int kAwardsLab = 15;
+inline constexpr int kRefereesLab = 16;
+inline constexpr int kEnglishLab = 17;
+inline constexpr int kOtherLanguagesLab = 18;
+inline constexpr int kMobileLab = 19;
+inline constexpr int kPagerLab = 20;
+inline constexpr int kRefereeTelephoneLab = 22;
 
 // The six fields that take only digits and a few separators.
 bool isNumericField(int index);

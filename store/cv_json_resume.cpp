@@ -9,6 +9,7 @@
 #include <QJsonValue>
 #include <QSet>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -18,40 +19,40 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Record fields by meaning.
+// Record fields by meaning, in the words of the field catalogue.
 enum Field : int {
-    kAddress1 = 0,
-    kTelephone = 3,
-    kFax = 4,
-    kEmail = 5,
+    kAddress1 = kAddressLine1Field,
+    kTelephone = kTelephoneField,
+    kFax = kFaxField,
+    kEmail = kEmailField,
     kName = kOwnerNameField,
-    kPager = 7,
-    kNationality = 8,
-    kBirthDate = 9,
-    kBirthPlace = 10,
-    kEducation1 = 11,
-    kQualification1 = 15,
-    kWork1 = 17,
-    kSkills = 19,
-    kMotherTongue = 20,
-    kHobby1 = 21,
-    kObjective = 24,
-    kAward1 = 25,
-    kReferee1Name = 27,
-    kReferee1Phone = 28,
-    kReferee2Name = 29,
-    kReferee2Phone = 30,
-    kOtherLanguages = 31,
-    kMobile = 32,
+    kPager = kPagerField,
+    kNationality = kNationalityField,
+    kBirthDate = kBirthDateField,
+    kBirthPlace = kBirthPlaceField,
+    kEducation1 = kEducationFields[0],
+    kQualification1 = kQualificationFields[0],
+    kWork1 = kExperienceFields[0],
+    kSkills = kSkillsField,
+    kMotherTongue = kMotherTongueField,
+    kHobby1 = kHobbyFields[0],
+    kObjective = kObjectiveField,
+    kAward1 = kAwardFields[0],
+    kReferee1Name = kReferee1NameField,
+    kReferee1Phone = kReferee1TelephoneField,
+    kReferee2Name = kReferee2NameField,
+    kReferee2Phone = kReferee2TelephoneField,
+    kOtherLanguages = kOtherLanguagesField,
+    kMobile = kMobileField,
     kSelectionCode = kTextFieldCount,
 };
 
 constexpr int kAddressLines = 3;
-constexpr int kEducationLines = 4;
-constexpr int kQualificationLines = 2;
-constexpr int kWorkLines = 2;
-constexpr int kHobbyLines = 3;
-constexpr int kAwardLines = 2;
+constexpr int kEducationLines = int(std::size(kEducationFields));
+constexpr int kQualificationLines = int(std::size(kQualificationFields));
+constexpr int kWorkLines = int(std::size(kExperienceFields));
+constexpr int kHobbyLines = int(std::size(kHobbyFields));
+constexpr int kAwardLines = int(std::size(kAwardFields));
 
 // What each record field holds, in the words of the notes.
 const std::array<const char16_t*, kRecordFieldCount> kFieldMeaning = {
