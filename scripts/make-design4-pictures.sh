@@ -41,21 +41,8 @@ command -v chromium >/dev/null 2>&1 || need+=(chromium)
 { command -v convert >/dev/null 2>&1 && command -v identify >/dev/null 2>&1; } || need+=(imagemagick)
 fc-list -q 'Amiri' || need+=(fonts-hosny-amiri)
 fc-list -q 'Noto Naskh Arabic' || need+=(fonts-noto-core)
-if [ ${#need[@]} -gt 0 ]; then
-    echo "Installing: ${need[*]}"
-    if [ "$(id -u)" -eq 0 ]; then
-        as_root=()
-    elif command -v sudo >/dev/null 2>&1; then
-        as_root=(sudo)
-    else
-        echo "error: these Debian packages are missing: ${need[*]}" >&2
-        echo "    apt-get install ${need[*]}" >&2
-        exit 1
-    fi
-    export DEBIAN_FRONTEND=noninteractive
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" apt-get install -y -qq "${need[@]}"
-fi
+source "$root/scripts/lib/packages.sh"
+install_packages "${need[@]}"
 
 # --- the pages ---------------------------------------------------------------
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCV_BUILD_TESTS=OFF \

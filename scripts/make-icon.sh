@@ -12,18 +12,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="${1:-$root/resources/icons/cv-designer.png}"
 
 if ! command -v convert >/dev/null 2>&1; then
-    echo "Installing: imagemagick"
-    if [ "$(id -u)" -eq 0 ]; then
-        as_root=()
-    elif command -v sudo >/dev/null 2>&1; then
-        as_root=(sudo)
-    else
-        echo "error: ImageMagick is missing: apt-get install imagemagick" >&2
-        exit 1
-    fi
-    export DEBIAN_FRONTEND=noninteractive
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" apt-get install -y -qq imagemagick
+    source "$root/scripts/lib/packages.sh"
+    install_packages imagemagick
 fi
 
 outline='#3c4650'   # page edge

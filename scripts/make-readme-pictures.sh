@@ -40,21 +40,8 @@ command -v chromium >/dev/null 2>&1 || need+=(chromium)
 { command -v convert >/dev/null 2>&1 && command -v import >/dev/null 2>&1; } || need+=(imagemagick)
 command -v xvfb-run >/dev/null 2>&1 || need+=(xvfb xauth)
 command -v xdotool >/dev/null 2>&1 || need+=(xdotool)
-if [ ${#need[@]} -gt 0 ]; then
-    echo "Installing: ${need[*]}"
-    if [ "$(id -u)" -eq 0 ]; then
-        as_root=()
-    elif command -v sudo >/dev/null 2>&1; then
-        as_root=(sudo)
-    else
-        echo "error: these Debian packages are missing: ${need[*]}" >&2
-        echo "    apt-get install ${need[*]}" >&2
-        exit 1
-    fi
-    export DEBIAN_FRONTEND=noninteractive
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" apt-get install -y -qq "${need[@]}"
-fi
+source "$root/scripts/lib/packages.sh"
+install_packages "${need[@]}"
 
 # --- the program, installed into a temporary home --------------------------
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCV_BUILD_TESTS=OFF \
