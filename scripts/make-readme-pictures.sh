@@ -46,7 +46,9 @@ install_packages "${need[@]}"
 # --- the program, installed into a temporary home --------------------------
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCV_BUILD_TESTS=OFF \
     -DCV_BUILD_TOOLS=ON >/dev/null
-cmake --build "$build" --target cv-designer export_sample_pages --parallel
+# Everything the install step installs (the program and cvtool), and the
+# sample pages tool.
+cmake --build "$build" --parallel
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/cv-pictures.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
