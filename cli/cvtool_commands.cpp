@@ -260,9 +260,17 @@ bool refuseIncompleteExport(qsizetype n, const CvScreen& screen) {
     return false;
 }
 
-bool writeResult(const QString& path, const QByteArray& bytes) {
+// Writes a result file all or nothing. A page (linkRule ReplaceLink) lands
+// at its name as the window's export does: a symbolic link standing there is
+// replaced by the page, and the link's target is left alone.
+enum class LinkRule { WriteThrough, ReplaceLink };
+bool writeResult(const QString& path, const QByteArray& bytes,
+                 LinkRule linkRule = LinkRule::WriteThrough) {
     QString reason;
-    if (!writeFileAtomically(path, bytes, &reason)) {
+    const bool written = linkRule == LinkRule::ReplaceLink
+                             ? writeFileReplacingLink(path, bytes, &reason)
+                             : writeFileAtomically(path, bytes, &reason);
+    if (!written) {
         complain(u"cannot write "_s + QDir::toNativeSeparators(path) + u": "_s + reason);
         return false;
     }
@@ -275,6 +283,18 @@ QString plural(qsizetype n, const QString& one, const QString& many) {
 
 // ---------------------------------------------------------------------------
 // list
+
+// A stored text as one cell of a tab-separated line: the control characters
+// a record may hold (a tab, a line feed) become spaces, so that a record
+// stays one line and its cells stay in their columns.
+QString oneLineCell(const QString& text) {
+    QString cell = text;
+    for (QChar& c : cell) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = u' ';
+    }
+    return cell;
+}
 
 int runList(Session& session, const Parsed& parsed) {
     if (!parsed.positional.isEmpty())
@@ -298,7 +318,7 @@ int runList(Session& session, const Parsed& parsed) {
             all.append(QJsonObject{
                 {u"number"_s, qint64(n)}, {u"name"_s, name}, {u"complete"_s, complete}});
         } else {
-            lines += (QString::number(n) + u'\t' + name + u'\t' +
+            lines += (QString::number(n) + u'\t' + oneLineCell(name) + u'\t' +
                       (complete ? u"complete"_s : u"incomplete"_s))
                          .toUtf8() +
                      '\n';
@@ -322,8 +342,9 @@ int runShow(Session& session, const Parsed& parsed) {
     const CvScreen screen = openedScreen(stored.records[size_t(n - 1)]);
     QByteArray out;
     for (int k = 0; k < kTextFieldCount; ++k)
-        out +=
-            (QString::number(k) + u'\t' + fieldCaption(k) + u'\t' + screen.text[k]).toUtf8() + '\n';
+        out += (QString::number(k) + u'\t' + fieldCaption(k) + u'\t' + oneLineCell(screen.text[k]))
+                   .toUtf8() +
+               '\n';
     out += (u"marital\t"_s + screen.cvLab[4] + u'\t' + screen.comboText).toUtf8() + '\n';
     out += (u"english\t"_s + screen.cvLab[17] + u'\t' +
             screen.optionCaption[size_t(screen.englishLevel())])
@@ -555,7 +576,8 @@ std::optional<PageJob> preparePage(Session& session, const Parsed& parsed, int& 
         const QString owner = trimSpaces(job.screen.text[kOwnerNameField]);
         if (!job.design->isUsableName(owner)) {
             complain(u"the owner name of CV %1 cannot be the name of a file in the program "
-                     u"folder (it is \".\" or \"..\", holds / or \\, or is too long); "
+                     u"folder (it is \".\" or \"..\", holds / or \\ or a control character, or is "
+                     u"too long); "
                      u"give the file with -o"_s.arg(n));
             complain(kExportUnusableName);
             status = kExitRefused;
@@ -588,7 +610,7 @@ int runPage(Session& session, const Parsed& parsed) {
         writeBytes(stdout, bytes);
         return kExitOk;
     }
-    if (!writeResult(job->output, bytes))
+    if (!writeResult(job->output, bytes, LinkRule::ReplaceLink))
         return kExitFailed;
     say(QDir::toNativeSeparators(job->output));
     return kExitOk;

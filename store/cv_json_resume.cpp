@@ -812,6 +812,16 @@ ImportedFile recordsFromResumeText(const QByteArray& text) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
     if (error.error != QJsonParseError::NoError) {
+        // Qt reads a document as an object or an array only: a file that
+        // holds one number, string, true, false or null is JSON all the
+        // same, just not a JSON Resume document.
+        QJsonParseError wrappedError;
+        const QJsonDocument wrapped = QJsonDocument::fromJson('[' + text + ']', &wrappedError);
+        if (wrappedError.error == QJsonParseError::NoError && wrapped.array().size() == 1) {
+            file.error = u"neither a JSON Resume object nor a list of them: the file holds a "
+                         u"single JSON value"_s;
+            return file;
+        }
         // The line and column of the offset, for the message.
         const QByteArray before = text.left(error.offset);
         const qsizetype line = before.count('\n') + 1;

@@ -88,7 +88,9 @@ void PdfPrinter::printNow() {
                 return;
             }
             QString reason;
-            if (!writeFileAtomically(m_output, pdf, &reason)) {
+            // As a page: a link at the PDF's name is replaced, its target
+            // left alone.
+            if (!writeFileReplacingLink(m_output, pdf, &reason)) {
                 finish(false,
                        u"cannot write "_s + QDir::toNativeSeparators(m_output) + u": "_s + reason);
                 return;

@@ -36,6 +36,8 @@ private slots:
     void exportsOneCv();
     void pageIsTheWindowsExport_data();
     void pageIsTheWindowsExport();
+    void pageReplacesALinkAtItsName_data();
+    void pageReplacesALinkAtItsName();
     void exportRefusals_data();
     void exportRefusals();
     void importCapacity_data();
@@ -208,22 +210,28 @@ void TestCvtool::listsEveryRecord() {
     cv::CvScreen twoLetters = completeScreen(u"ab"_s);
     QVERIFY(writeDataFile(dir.path(),
                           {completeRecord(u"  أحمد علي  "_s), cv::recordFromScreen(shortText),
-                           cv::recordFromScreen(twoLetters), completeRecord(u"Sara Ahmed"_s)}));
+                           cv::recordFromScreen(twoLetters), completeRecord(u"Sara Ahmed"_s),
+                           completeRecord(u"ab\ncd\tef"_s)}));
     const Run list = runIn(dir.path(), {u"list"_s});
     QCOMPARE(list.status, 0);
     QCOMPARE(list.outText(), u"1\tأحمد علي\tcomplete\n"
                              u"2\tنص قليل\tincomplete\n"
                              u"3\tab\tincomplete\n"
-                             u"4\tSara Ahmed\tcomplete\n"_s);
+                             u"4\tSara Ahmed\tcomplete\n"
+                             // A line feed or a tab stored in a name would
+                             // break the line or add a column.
+                             u"5\tab cd ef\tcomplete\n"_s);
 
     const Run json = runIn(dir.path(), {u"list"_s, u"--json"_s});
     QCOMPARE(json.status, 0);
     const QJsonArray all = QJsonDocument::fromJson(json.out).array();
-    QCOMPARE(all.size(), 4);
+    QCOMPARE(all.size(), 5);
     QCOMPARE(all.at(0).toObject(),
              (QJsonObject{{u"number"_s, 1}, {u"name"_s, u"أحمد علي"_s}, {u"complete"_s, true}}));
     QCOMPARE(all.at(1).toObject().value(u"complete"_s), QJsonValue(false));
     QCOMPARE(all.at(3).toObject().value(u"number"_s), QJsonValue(4));
+    // The JSON keeps the name exactly as stored.
+    QCOMPARE(all.at(4).toObject().value(u"name"_s), QJsonValue(u"ab\ncd\tef"_s));
 }
 
 void TestCvtool::showsTheOpenedScreen() {
@@ -310,6 +318,36 @@ void TestCvtool::pageIsTheWindowsExport() {
     QCOMPARE(readAll(page), expectedBytes);
     QCOMPARE(entriesOf(dir.path()),
              (QStringList{cv::CvDataFile::fileName(), QFileInfo(page).fileName()}));
+}
+
+void TestCvtool::pageReplacesALinkAtItsName_data() {
+    QTest::addColumn<int>("design");
+    QTest::newRow("design 1") << 1;
+    QTest::newRow("design 4") << 4;
+}
+
+// A symbolic link planted at the page's name in the program folder is
+// replaced by the page, as the window's export does; the file it pointed
+// to, outside the folder, is left as it was.
+void TestCvtool::pageReplacesALinkAtItsName() {
+    QFETCH(int, design);
+    QTemporaryDir root;
+    const QString folder = root.filePath(u"program"_s);
+    const QString victim = root.filePath(u"outside.txt"_s);
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeAll(victim, "not a page\n"));
+    QVERIFY(writeDataFile(folder, {completeRecord(u"Sara Ahmed"_s)}));
+    const QString page = folder + u"/Sara Ahmed%1.HTM"_s.arg(design);
+    QVERIFY(QFile::link(u"../outside.txt"_s, page));
+
+    const Run run = runIn(folder, {u"page"_s, u"1"_s, u"--design"_s, QString::number(design)});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(readAll(victim), QByteArray("not a page\n"));
+    QVERIFY(!QFileInfo(page).isSymLink());
+    QVERIFY(QFileInfo(page).isFile());
+    const Run toStdout =
+        runIn(folder, {u"page"_s, u"1"_s, u"--design"_s, QString::number(design), u"-o"_s, u"-"_s});
+    QCOMPARE(readAll(page), toStdout.out);
 }
 
 void TestCvtool::exportRefusals_data() {
@@ -422,6 +460,14 @@ void TestCvtool::importIsAllOrNothing_data() {
                        kSaveIncomplete, u"nothing was added"_s};
     QTest::newRow("not an object")
         << "[" + good + ", 7]" << QStringList{u"CV 2 cannot be stored: it is not a JSON object"_s};
+    QTest::newRow("a single number")
+        << QByteArray("42")
+        << QStringList{u"neither a JSON Resume object nor a list of them: the file holds a single "
+                       u"JSON value"_s,
+                       u"nothing was added"_s};
+    QTest::newRow("a single string")
+        << QByteArray("\"Sara\"")
+        << QStringList{u"the file holds a single JSON value"_s, u"nothing was added"_s};
     QTest::newRow("not JSON") << QByteArray("{\"basics\": ")
                               << QStringList{u"-: not JSON: "_s, u"nothing was added"_s};
 }
