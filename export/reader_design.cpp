@@ -44,9 +44,7 @@ constexpr QStringView kStyleLines[] = {
     u"main{max-width:70ch;margin:0 auto;padding:3rem 1.5rem 4rem}",
     u"header{padding-bottom:1rem;border-bottom:2px solid #0f5e6e}",
     u"h1{margin:0;font-size:2.4rem;line-height:1.35;font-weight:700}",
-    u".contact{display:flex;flex-wrap:wrap;gap:0 1.6rem;margin:.6rem 0 0;padding:0;"
-    u"list-style:none;font-size:1rem}",
-    u".contact li{max-width:100%}",
+    u".contact{margin:.6rem 0 0;padding:0;list-style:none;font-size:1rem}",
     u".address{margin:.2rem 0 0;font-size:1rem;color:#56606b}",
     u".label{color:#56606b}",
     u"h2{margin:1.6rem 0 .5rem;padding-bottom:.1rem;border-bottom:1px solid #dde1e5;"
@@ -55,8 +53,17 @@ constexpr QStringView kStyleLines[] = {
     u"section ul{margin:0;padding:0;padding-inline-start:1.1em;list-style:square}",
     u"section li{margin:0 0 .25rem}",
     u"section li::marker{color:#0f5e6e}",
-    u"section .pairs{display:flex;flex-wrap:wrap;gap:0 2.2rem;padding-inline-start:0;"
-    u"list-style:none}",
+    // The contact items and the labelled rows flow as words in one line,
+    // wrapping as text does, a dot between two of them: a text tool reading
+    // a print then takes them in their order, where items set apart side by
+    // side would read as columns. Each item brings the dot before it; the
+    // list clips the dot of an item that starts a line.
+    u"section .pairs{padding-inline-start:0;list-style:none}",
+    u".contact,section .pairs{overflow-x:clip}",
+    u".contact li,section .pairs li{display:inline-block;max-width:100%;margin:0;"
+    u"margin-inline:-1em 1em}",
+    u".contact li::before,section .pairs li::before{content:\"\\00B7\";display:inline-block;"
+    u"width:1em;text-align:center;color:#0f5e6e}",
     u"li,p{break-inside:avoid}",
     u"@page{size:A4;margin:15mm}",
     u"@media (max-width:480px){body{font-size:1.0625rem}main{padding:1.75rem 1rem 2.5rem}"

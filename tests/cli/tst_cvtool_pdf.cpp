@@ -1,6 +1,7 @@
 // Tests of cvtool pdf with its renderer cvtool-pdf (Qt WebEngine): A4 pages
 // with 15 mm margins, the Arabic faces embedded, the owner name found in the
-// text layer in reading order, the default file name, and a failed write.
+// text layer in reading order, design 4's text read section by section, the
+// default file name, and a failed write.
 // Read back with poppler's pdfinfo, pdffonts and pdftotext.
 #include "cli_fixture.h"
 #include "export/html_export.h"
@@ -22,6 +23,7 @@ private slots:
     void initTestCase();
     void pdfOfEachDesign_data();
     void pdfOfEachDesign();
+    void design4TextInPageOrder();
     void defaultFileBesideThePage();
     void failedWriteLeavesNoFile();
 };
@@ -45,6 +47,13 @@ QString outputOf(const QString& program, const QStringList& args) {
 // tatweel, which only draws a letter longer, design 4 leaves out of names.
 QString comparable(QString text) {
     text.remove(QRegularExpression(u"[\u202A-\u202E\u0640]"_s));
+    return text;
+}
+
+// A text with no white space: pdftotext breaks some Arabic words in two
+// ("بكالور يوس").
+QString withoutSpaces(QString text) {
+    text.remove(QRegularExpression(u"\\s"_s));
     return text;
 }
 
@@ -140,6 +149,74 @@ void TestCvtoolPdf::pdfOfEachDesign() {
                  qPrintable(m.captured(0)));
     }
     QVERIFY(words > 20);
+}
+
+// What a text tool reads of design 4 follows the page: the contact items in
+// their order before the first heading, then each heading followed by its
+// own entries before the next heading, the labelled rows (languages,
+// personal details) included. Each entry is looked for by an Arabic piece of
+// its text, since pdftotext may put a line's Latin runs elsewhere in it.
+void TestCvtoolPdf::design4TextInPageOrder() {
+    QTemporaryDir dir;
+    QVERIFY(writeDataFile(dir.path(),
+                          {cv::recordFromScreen(cvtest::loadFixture(u"full_cv.fields"_s))}));
+    const QString pdf = dir.filePath(u"cv.pdf"_s);
+    const Run run = runIn(dir.path(), {u"pdf"_s, u"1"_s, u"--design"_s, u"4"_s, u"-o"_s, pdf});
+    QVERIFY2(run.status == 0, qPrintable(run.errText()));
+    const QString text = comparable(outputOf(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}));
+    QVERIFY(!text.isEmpty());
+    // The telephone of the fixture, its digits and dash in the typed order.
+    QVERIFY2(text.contains(u"011-4567890"_s), qPrintable(text));
+
+    struct Section {
+        QString heading; // empty for the header
+        QStringList entries;
+    };
+    const QList<Section> sections = {
+        {{},
+         {u"رقم الهاتف"_s, u"رقم الجوال"_s, u"البريد الإلكتروني"_s, u"رقم الفاكس"_s,
+          u"النداء الآلي"_s}},
+        {u"الهدف"_s, {u"العمل في بيئة متطورة"_s}},
+        {u"الخبرات العملية"_s, {u"مبرمج في شركة الاتصالات"_s, u"مهندس برمجيات أول"_s}},
+        {u"المستوى التعليمي"_s,
+         {u"بكالوريوس علوم الحاسب"_s, u"جامعة الملك سعود"_s, u"الثانوية العامة"_s,
+          u"دورة اللغة الإنجليزية"_s}},
+        {u"المؤهلات العلمية"_s, {u"شهادة سيسكو"_s, u"شهادة مايكروسوفت"_s}},
+        {u"المهارات المكتسبة"_s, {u"برمجة"_s}},
+        {u"اللغات"_s, {u"اللغة الأم"_s, u"اللغة الإنجليزية"_s, u"لغات أخرى"_s}},
+        {u"الجوائز المسلمه"_s, {u"جائزة التميز"_s, u"الموظف المثالي"_s}},
+        {u"معلومات شخصية"_s,
+         {u"الحالة الإجتماعية"_s, u"الجنسية"_s, u"تاريخ الميلاد"_s, u"مكان الميلاد"_s}},
+        {u"الهوايات"_s, {u"القراءة"_s, u"السباحة"_s, u"الشطرنج"_s}},
+        {u"المعرفين"_s, {u"خالد سالم"_s, u"سعد الحربي"_s}},
+    };
+
+    const QString packed = withoutSpaces(text);
+    const auto where = [&text](const QString& what) {
+        return what + u" out of order in:\n"_s + text;
+    };
+    // Where each heading starts, looked for after the one before.
+    QList<qsizetype> starts;
+    qsizetype next = 0;
+    for (const Section& section : sections) {
+        if (section.heading.isEmpty()) {
+            starts << 0;
+            continue;
+        }
+        const qsizetype at = packed.indexOf(withoutSpaces(section.heading), next);
+        QVERIFY2(at >= 0, qPrintable(where(section.heading)));
+        starts << at;
+        next = at + 1;
+    }
+    for (qsizetype s = 0; s < sections.size(); ++s) {
+        const qsizetype end = s + 1 < sections.size() ? starts[s + 1] : packed.size();
+        qsizetype from = starts[s] + withoutSpaces(sections[s].heading).size();
+        for (const QString& entry : sections[s].entries) {
+            const qsizetype at = packed.indexOf(withoutSpaces(entry), from);
+            QVERIFY2(at >= from && at < end, qPrintable(where(entry)));
+            from = at + 1;
+        }
+    }
 }
 
 void TestCvtoolPdf::defaultFileBesideThePage() {
