@@ -106,7 +106,7 @@ Exit status:
   3  a file could not be read or written, or the PDF could not be made
 )"_s;
 
-struct OptionSpec {
+struct OptionRule {
     QString name;      // "--design"
     QString shortName; // "-o", or empty
     bool takesValue;
@@ -123,7 +123,7 @@ struct Session;
 struct Command {
     QString name;
     QString help;
-    QList<OptionSpec> options;
+    QList<OptionRule> options;
     int (*run)(Session& session, const Parsed& parsed);
 };
 
@@ -817,7 +817,7 @@ int runHelp(Session& session, const Parsed& parsed) {
 
 // Options of a command: "--name VALUE", "--name=VALUE", "-o VALUE", flags,
 // "-h"/"--help"; "--" ends the options.
-bool parseOptions(const QStringList& args, const QList<OptionSpec>& specs, Parsed& parsed,
+bool parseOptions(const QStringList& args, const QList<OptionRule>& rules, Parsed& parsed,
                   QString& error) {
     bool optionsEnded = false;
     for (qsizetype i = 0; i < args.size(); ++i) {
@@ -840,21 +840,21 @@ bool parseOptions(const QStringList& args, const QList<OptionSpec>& specs, Parse
             name = arg.section(u'=', 0, 0);
             inlineValue = arg.section(u'=', 1);
         }
-        const OptionSpec* spec = nullptr;
-        for (const OptionSpec& s : specs) {
-            if (s.name == name || (!s.shortName.isEmpty() && s.shortName == name))
-                spec = &s;
+        const OptionRule* option = nullptr;
+        for (const OptionRule& rule : rules) {
+            if (rule.name == name || (!rule.shortName.isEmpty() && rule.shortName == name))
+                option = &rule;
         }
-        if (!spec) {
+        if (!option) {
             error = u"unknown option "_s + arg;
             return false;
         }
-        if (!spec->takesValue) {
+        if (!option->takesValue) {
             if (inlineValue) {
-                error = spec->name + u" takes no value"_s;
+                error = option->name + u" takes no value"_s;
                 return false;
             }
-            parsed.flags.insert(spec->name);
+            parsed.flags.insert(option->name);
             continue;
         }
         if (!inlineValue) {
@@ -864,11 +864,11 @@ bool parseOptions(const QStringList& args, const QList<OptionSpec>& specs, Parse
             }
             inlineValue = args.at(++i);
         }
-        if (parsed.values.contains(spec->name)) {
-            error = spec->name + u" is given twice"_s;
+        if (parsed.values.contains(option->name)) {
+            error = option->name + u" is given twice"_s;
             return false;
         }
-        parsed.values.insert(spec->name, *inlineValue);
+        parsed.values.insert(option->name, *inlineValue);
     }
     return true;
 }

@@ -28,8 +28,9 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$root/build/release}"
 old_build="${CV_OLD_BUILD_DIR:-$root/build}"
 
-# The base folders of the XDG Base Directory specification: a variable that
-# is unset, empty or not an absolute path counts as unset.
+# The user's data and config folders ($XDG_DATA_HOME, $XDG_CONFIG_HOME, as
+# desktops name them): a variable that is unset, empty or not an absolute
+# path counts as unset, and the usual folder under $HOME is used.
 xdg_folder() {
     case "$1" in
         /*) printf '%s\n' "$1" ;;
@@ -83,8 +84,8 @@ if [ -f "$old_build/CVDat.MRV" ] && [ ! -e "$prefix/CVDat.MRV" ] && [ ! -L "$pre
 fi
 
 # --- the menu entry and its icon -------------------------------------------
-# Exec holds the executable's absolute path, quoted by the rules of the
-# desktop entry specification when it holds a reserved character: inside
+# Exec holds the executable's absolute path, quoted as desktop launchers
+# read an Exec line when the path holds a reserved character: inside
 # double quotes a backslash goes before " ` $ and \; then, as for every
 # string value, each backslash is doubled; and "%" is written "%%".
 exec_value() {
