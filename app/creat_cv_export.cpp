@@ -65,7 +65,8 @@ void Creat_CV::exportDesign(int designIndex) {
     const CvScreen current = screen();
     const QString owner = trimSpaces(current.text[kOwnerNameField]);
     if (!html::isUsableFileName(owner, designIndex)) {
-        showError(msg::kOwnerNotAFileName);
+        showError(msg::kOwnerNotAFileName.toString() + u'\r' +
+                  msg::kOwnerNotAFileNameReasons.toString());
         PCmd_Click(fieldPlace(kOwnerNameField).page);
         return;
     }

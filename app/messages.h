@@ -8,6 +8,8 @@
 // them too.
 #pragma once
 
+#include "store/refusal_messages.h"
+
 #include <QStringView>
 
 namespace cv::msg {
@@ -39,21 +41,19 @@ inline constexpr QStringView kDesignTitles[] = {u"متقدم", u"معاصر", u"
 // ---------------------------------------------------------------------------
 // The CV commands.
 
-inline constexpr QStringView kStoreFull = u"لايمكن حفظ أكثر من هذا العدد من السير الذاتية";
-inline constexpr QStringView kSaveIncomplete = u"لايمكن حفظ سيرة بدون بيانات كاملة";
-inline constexpr QStringView kSaveWithoutOwner = u"لايمكن حفظ السيرة الحالية بدون اسم صاحب السيرة";
+// The refusals of Save, shared with the command-line tool:
+// kStoreFull, kSaveIncomplete, kSaveWithoutOwner (store/refusal_messages.h).
 // Followed by two line breaks and the owner name as stored.
 inline constexpr QStringView kCvSaved = u"تم حفظ بيانات سيرة:";
 
 // ---------------------------------------------------------------------------
 // The export.
 
-inline constexpr QStringView kExportIncomplete =
-    u"لايمكن الاستمرار !!!    يجب كتابة البيانات كاملة";
-inline constexpr QStringView kExportWithoutOwner =
-    u"لايمكن الاستمرار !!!    يجب كتابة اسم صاحب السيرة";
-inline constexpr QStringView kOwnerNotAFileName =
-    u"لايمكن الاستمرار !!!    اسم صاحب السيرة لا يصلح اسماً لملف الصفحة\r"
+// The refusals shared with the command-line tool: kExportIncomplete,
+// kExportWithoutOwner and the first line of kOwnerNotAFileName
+// (store/refusal_messages.h). The window follows that first line with the
+// reasons, on a line of their own.
+inline constexpr QStringView kOwnerNotAFileNameReasons =
     u"(لا يكون \".\" أو \"..\"، ولا يحوي / أو \\ أو محرف تحكم، ولا يطول عن حد أسماء الملفات)";
 
 // ---------------------------------------------------------------------------

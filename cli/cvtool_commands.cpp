@@ -10,6 +10,7 @@
 #include "store/cv_json_resume.h"
 #include "store/cv_record.h"
 #include "store/folder_lock.h"
+#include "store/refusal_messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,15 +35,6 @@ namespace cv::cli {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The window's own messages for the refusals it shares with cvtool.
-const QString kExportIncomplete = u"لايمكن الاستمرار !!!    يجب كتابة البيانات كاملة"_s;
-const QString kExportNoName = u"لايمكن الاستمرار !!!    يجب كتابة اسم صاحب السيرة"_s;
-const QString kExportUnusableName =
-    u"لايمكن الاستمرار !!!    اسم صاحب السيرة لا يصلح اسماً لملف الصفحة"_s;
-const QString kSaveIncomplete = u"لايمكن حفظ سيرة بدون بيانات كاملة"_s;
-const QString kSaveNoName = u"لايمكن حفظ السيرة الحالية بدون اسم صاحب السيرة"_s;
-const QString kSaveCapacity = u"لايمكن حفظ أكثر من هذا العدد من السير الذاتية"_s;
 
 // How long the PDF renderer may take, start-up included.
 constexpr int kRendererStartMs = 30'000;
@@ -249,12 +241,12 @@ bool refuseIncompleteExport(qsizetype n, const CvScreen& screen) {
         complain(
             u"CV %1 is not complete: its fields come to %2 characters, fewer than 100"_s.arg(n).arg(
                 filledCharacters(screen)));
-        complain(kExportIncomplete);
+        complain(msg::kExportIncomplete.toString());
         return true;
     }
     if (!cvHasOwnerName(screen.text)) {
         complain(u"CV %1 has no owner name of 3 characters or more"_s.arg(n));
-        complain(kExportNoName);
+        complain(msg::kExportWithoutOwner.toString());
         return true;
     }
     return false;
@@ -472,9 +464,9 @@ int runImportJson(Session& session, const Parsed& parsed) {
         refused = true;
         complain(cvLabel(i, cv) + u" cannot be stored: "_s + cv.refusalText);
         if (cv.refusal == resume::Refusal::NotComplete)
-            complain(kSaveIncomplete);
+            complain(msg::kSaveIncomplete.toString());
         else if (cv.refusal == resume::Refusal::NoOwnerName)
-            complain(kSaveNoName);
+            complain(msg::kSaveWithoutOwner.toString());
     }
     if (refused) {
         complain(u"nothing was added"_s);
@@ -506,7 +498,7 @@ int runImportJson(Session& session, const Parsed& parsed) {
                      .arg(adding)
                      .arg(count + adding)
                      .arg(kMaxStoredCvs));
-        complain(kSaveCapacity);
+        complain(msg::kStoreFull.toString());
         return kExitRefused;
     }
 
@@ -579,7 +571,7 @@ std::optional<PageJob> preparePage(Session& session, const Parsed& parsed, int& 
                      u"folder (it is \".\" or \"..\", holds / or \\ or a control character, or is "
                      u"too long); "
                      u"give the file with -o"_s.arg(n));
-            complain(kExportUnusableName);
+            complain(msg::kOwnerNotAFileName.toString());
             status = kExitRefused;
             return std::nullopt;
         }

@@ -194,6 +194,11 @@ void ExportCommandsTest::unusableOwnerNames() {
     f.window->Write_Data_2HTML_Files(0);
     QCOMPARE(f.messages.size(), size_t(1));
     QCOMPARE(f.messages[0].icon, MessageIcon::Error);
+    // The refusal, then the reasons on a line of their own.
+    QVERIFY2(f.messages[0].text.startsWith(QStringLiteral(
+                 "لايمكن الاستمرار !!!    اسم صاحب السيرة لا يصلح اسماً لملف الصفحة\r("
+                 "لا يكون \".\" أو \"..\"")),
+             qPrintable(f.messages[0].text));
     QVERIFY(f.page(2)->isEnabled());
     QCOMPARE(entriesOf(folder), (QStringList{"CVDat.MRV", "sub"}));
     QCOMPARE(entriesOf(outer.path()), QStringList{"program"});
