@@ -1,6 +1,7 @@
 // Exporting from the window: the HTML menu and the design chooser, the
 // refusals, the page's name and place, bad owner names, a folder that cannot
 // be written, and the start of the browser.
+#include "platform/text.h"
 #include "support/window_fixture.h"
 
 #include <QDir>
@@ -194,11 +195,14 @@ void ExportCommandsTest::unusableOwnerNames() {
     f.window->Write_Data_2HTML_Files(0);
     QCOMPARE(f.messages.size(), size_t(1));
     QCOMPARE(f.messages[0].icon, MessageIcon::Error);
-    // The refusal, then the reasons on a line of their own.
-    QVERIFY2(f.messages[0].text.startsWith(QStringLiteral(
-                 "لايمكن الاستمرار !!!    اسم صاحب السيرة لا يصلح اسماً لملف الصفحة\r("
-                 "لا يكون \".\" أو \"..\"")),
-             qPrintable(f.messages[0].text));
+    // A name of fewer than 3 characters is refused as no name; any other,
+    // as no file name, with the reasons on a line of their own.
+    const QString expected =
+        cv::trimSpaces(owner).size() < 3
+            ? QStringLiteral("لايمكن الاستمرار !!!    يجب كتابة اسم صاحب السيرة")
+            : QStringLiteral("لايمكن الاستمرار !!!    اسم صاحب السيرة لا يصلح اسماً لملف الصفحة\r("
+                             "لا يكون \".\" أو \"..\"");
+    QVERIFY2(f.messages[0].text.startsWith(expected), qPrintable(f.messages[0].text));
     QVERIFY(f.page(2)->isEnabled());
     QCOMPARE(entriesOf(folder), (QStringList{"CVDat.MRV", "sub"}));
     QCOMPARE(entriesOf(outer.path()), QStringList{"program"});
