@@ -34,15 +34,10 @@ desktop_picture_w=700 # the desktop shot reduced to this width
 
 # --- what the script needs -------------------------------------------------
 bash "$root/scripts/setup.sh"
-need=()
-command -v chromium >/dev/null 2>&1 || need+=(chromium)
-{ command -v pdfinfo >/dev/null 2>&1 && command -v pdftoppm >/dev/null 2>&1; } ||
-    need+=(poppler-utils)
-{ command -v convert >/dev/null 2>&1 && command -v identify >/dev/null 2>&1; } || need+=(imagemagick)
-fc-list -q 'Amiri' || need+=(fonts-hosny-amiri)
-fc-list -q 'Noto Naskh Arabic' || need+=(fonts-noto-core)
+# Beside what setup.sh installs (the build tools, the fonts): the browser
+# and the picture tools.
 source "$root/scripts/lib/packages.sh"
-install_packages "${need[@]}"
+install_packages chromium poppler-utils imagemagick
 
 # --- the pages ---------------------------------------------------------------
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCV_BUILD_TESTS=OFF \

@@ -35,13 +35,10 @@ fi
 
 # --- what the script needs -------------------------------------------------
 bash "$root/scripts/setup.sh"
-need=()
-command -v chromium >/dev/null 2>&1 || need+=(chromium)
-{ command -v convert >/dev/null 2>&1 && command -v import >/dev/null 2>&1; } || need+=(imagemagick)
-command -v xvfb-run >/dev/null 2>&1 || need+=(xvfb xauth)
-command -v xdotool >/dev/null 2>&1 || need+=(xdotool)
+# Beside what setup.sh installs (the build tools, the fonts): the browser
+# and the picture tools.
 source "$root/scripts/lib/packages.sh"
-install_packages "${need[@]}"
+install_packages chromium imagemagick xvfb xauth xdotool
 
 # --- the program, installed into a temporary home --------------------------
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCV_BUILD_TESTS=OFF \

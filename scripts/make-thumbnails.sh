@@ -30,13 +30,10 @@ shot_h=$((thumb_h * 8))
 
 # --- what the script needs -------------------------------------------------
 bash "$root/scripts/setup.sh"
-need=()
-command -v chromium >/dev/null 2>&1 || need+=(chromium)
-{ command -v convert >/dev/null 2>&1 && command -v identify >/dev/null 2>&1; } || need+=(imagemagick)
-fc-list -q 'Amiri' || need+=(fonts-hosny-amiri)
-fc-list -q 'Liberation Sans' || need+=(fonts-liberation)
+# Beside what setup.sh installs (the build tools, the fonts): the browser
+# and the picture tools.
 source "$root/scripts/lib/packages.sh"
-install_packages "${need[@]}"
+install_packages chromium imagemagick
 
 # --- the pages ---------------------------------------------------------------
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCV_BUILD_TESTS=OFF \
