@@ -10,8 +10,6 @@ namespace cv {
 
 namespace {
 
-constexpr QIODevice::OpenMode kReadMode = QIODevice::ReadOnly | QIODevice::Unbuffered;
-
 // A path that names a symbolic link but no file: one that leads nowhere, or
 // a loop of links.
 bool isBrokenLink(const QString& path) {
@@ -53,39 +51,48 @@ CvDataFile::CvDataFile(const QString& path) : m_path(path), m_file(path) {}
 bool CvDataFile::open() {
     close();
     m_error.clear();
-    if (openForReading())
+    m_kind = FileKind::Regular;
+    QString reason;
+    if (openForReading(&reason))
         return true;
+    if (m_kind != FileKind::Missing && m_kind != FileKind::Regular) {
+        // A folder, a named pipe, a device ...: never opened, never made.
+        m_error = reason;
+        return false;
+    }
+    m_kind = FileKind::Regular;
     if (isBrokenLink(m_path)) {
         // Not made at the link's target: the data file stays where the
         // user put it, or nowhere.
-        m_error = brokenLinkReason(m_path, m_file.errorString());
+        m_error = brokenLinkReason(m_path, reason);
         return false;
     }
     if (QFileInfo::exists(m_path)) {
-        // It is there but cannot be read (a folder of that name, for one).
-        m_error = m_file.errorString();
+        // It is there but cannot be read.
+        m_error = reason;
         return false;
     }
     // Missing: create it empty. NewOnly never truncates a file that another
     // program made in the meantime.
     QFile created(m_path);
     if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        const QString reason = created.errorString();
-        if (openForReading())
+        const QString createError = created.errorString();
+        if (openForReading(&reason))
             return true;
-        m_error = reason;
+        m_error = m_kind == FileKind::Missing || m_kind == FileKind::Regular ? createError : reason;
         return false;
     }
     created.close();
-    if (openForReading())
+    if (openForReading(&reason))
         return true;
-    m_error = m_file.errorString();
+    m_error = reason;
     return false;
 }
 
-bool CvDataFile::openForReading() {
-    m_file.setFileName(m_path);
-    return m_file.open(kReadMode);
+bool CvDataFile::openForReading(QString* reason) {
+    // Examined before it is opened: a named pipe or a device planted at the
+    // data file's name would keep the window waiting for ever.
+    return openRegularFileForReading(m_file, m_path, &m_kind, reason);
 }
 
 void CvDataFile::close() {
@@ -157,6 +164,7 @@ std::optional<CV_Record> CvDataFile::readRecord(qint64 n) const {
 
 bool CvDataFile::writeRecord(qint64 n, const CV_Record& record) {
     m_error.clear();
+    m_kind = FileKind::Regular;
     const QByteArray bytes = record.toBytes();
     if (bytes.size() != kRecordSize) {
         m_error = QStringLiteral("The record is %1 bytes long instead of %2")
@@ -169,19 +177,25 @@ bool CvDataFile::writeRecord(qint64 n, const CV_Record& record) {
     // the file that open() would create.
     QByteArray content;
     {
-        QFile current(m_path);
-        if (current.open(QIODevice::ReadOnly)) {
+        QFile current;
+        FileKind kind = FileKind::Missing;
+        QString reason;
+        if (openRegularFileForReading(current, m_path, &kind, &reason)) {
             content = current.readAll();
             if (current.error() != QFileDevice::NoError) {
                 m_error = current.errorString();
                 return false;
             }
+        } else if (kind != FileKind::Missing && kind != FileKind::Regular) {
+            m_kind = kind;
+            m_error = reason;
+            return false;
         } else if (isBrokenLink(m_path)) {
             // Writing would make a file at the link's target.
-            m_error = brokenLinkReason(m_path, current.errorString());
+            m_error = brokenLinkReason(m_path, reason);
             return false;
         } else if (QFileInfo::exists(m_path)) {
-            m_error = current.errorString();
+            m_error = reason;
             return false;
         }
     }
@@ -205,8 +219,9 @@ bool CvDataFile::writeRecord(qint64 n, const CV_Record& record) {
     // The open handle still reads the replaced file: open the new one.
     if (m_file.isOpen()) {
         m_file.close();
-        if (!openForReading())
-            m_error = m_file.errorString();
+        QString reason;
+        if (!openForReading(&reason))
+            m_error = reason;
     }
     return true;
 }
@@ -219,6 +234,10 @@ QString CvDataFile::missingLinkTarget() const {
     if (!isBrokenLink(m_path))
         return {};
     return missingTargetOfBrokenLink(m_path);
+}
+
+FileKind CvDataFile::unusableKind() const {
+    return m_kind == FileKind::Missing || m_kind == FileKind::Regular ? FileKind::Regular : m_kind;
 }
 
 QString CvDataFile::errorString() const {

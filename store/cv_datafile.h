@@ -5,6 +5,7 @@
 // file always holds either the old records or the new ones.
 #pragma once
 
+#include "platform/safe_file.h"
 #include "store/cv_record.h"
 
 #include <QFile>
@@ -65,19 +66,27 @@ public:
     // a link rather than make a file at its target.
     QString missingLinkTarget() const;
 
+    // Where the last open() or writeRecord() failed because something other
+    // than a regular file stands at the data file's name (a folder, a named
+    // pipe, a device, a socket; after links): its kind. Such a file is never
+    // opened, since opening a named pipe or a device can wait for ever.
+    // Regular otherwise.
+    FileKind unusableKind() const;
+
     // Why the last open(), readRecord() or writeRecord() failed: the system's
     // message where the system refused, else a short English description.
     // Empty after one of them succeeded.
     QString errorString() const;
 
 private:
-    bool openForReading();
+    bool openForReading(QString* reason);
     // Whole records in the file as the open handle sees it.
     qint64 openRecordCount() const;
 
     QString m_path;
     mutable QFile m_file;
     mutable QString m_error;
+    FileKind m_kind = FileKind::Regular;
 };
 
 } // namespace cv
