@@ -30,10 +30,6 @@ constexpr QStringView kRefusedCharacters = u"/\\";
 // Control characters (U+0000 to U+001F and U+007F) are refused on every
 // platform: a line break or an escape in a file name garbles every listing
 // and command line that shows it.
-bool isControlCharacter(QChar c) {
-    return c.unicode() < 0x20 || c.unicode() == 0x7f;
-}
-
 bool holdsRefusedCharacter(const QString& name) {
     for (QChar c : name) {
         if (isControlCharacter(c) || kRefusedCharacters.contains(c))
