@@ -1,7 +1,7 @@
 #include "cli/cvtool_commands.h"
 
-#include "cli/page_designs.h"
-#include "cli/print_page.h"
+#include "export/page_designs.h"
+#include "export/print_page.h"
 #include "platform/codepage.h"
 #include "platform/safe_file.h"
 #include "platform/text.h"
@@ -33,6 +33,10 @@
 namespace cv::cli {
 
 using namespace Qt::StringLiterals;
+using html::designNumberList;
+using html::findPageDesign;
+using html::PageDesign;
+using html::pageForPrinting;
 
 namespace {
 
@@ -563,7 +567,7 @@ std::optional<PageJob> preparePage(Session& session, const Parsed& parsed, int& 
             status = kExitRefused;
             return std::nullopt;
         }
-        job.output = defaultPath(job.design->pagePath(session.folder, job.screen));
+        job.output = defaultPath(html::pagePath(session.folder, *job.design, job.screen));
     }
     return job;
 }
