@@ -45,9 +45,8 @@ const std::vector<PageDesign>& pageDesigns() {
         windowDesign<1>(u"معاصر"_s),
         windowDesign<2>(u"متميز"_s),
         // The one-column page: UTF-8, and faces that every system has.
-        PageDesign{4, u"عمود واحد"_s, &oneColumnPage, &oneColumnBytes,
-                   kOneColumnEnding.toString(), u"utf-8"_s, &isUsableOneColumnFileName, false,
-                   false},
+        PageDesign{4, u"عمود واحد"_s, &oneColumnPage, &oneColumnBytes, kOneColumnEnding.toString(),
+                   u"utf-8"_s, &isUsableOneColumnFileName, false, false},
     };
     return designs;
 }

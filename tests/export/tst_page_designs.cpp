@@ -150,9 +150,8 @@ void TestPageDesigns::pagePathEndsInTheDesignsEnding_data() {
     QTest::addColumn<QString>("path");
     for (const PageDesign& d : pageDesigns()) {
         const QString n = QString::number(d.number);
-        QTest::addRow("design %d", d.number)
-            << d.number << u"/home/u/cv"_s << u"  سارة أحمد "_s
-            << u"/home/u/cv/سارة أحمد"_s + n + u".HTM"_s;
+        QTest::addRow("design %d", d.number) << d.number << u"/home/u/cv"_s << u"  سارة أحمد "_s
+                                             << u"/home/u/cv/سارة أحمد"_s + n + u".HTM"_s;
         QTest::addRow("design %d, folder with its separator", d.number)
             << d.number << u"/"_s << u"Ali"_s << u"/Ali"_s + n + u".HTM"_s;
     }
