@@ -1,9 +1,9 @@
 #include "library/cv_library.h"
 
+#include "export/html_export.h"
 #include "library/library_dialogs.h"
 #include "library/library_texts.h"
 #include "library/page_preview.h"
-#include "export/html_export.h"
 #include "platform/arabic_ui.h"
 #include "platform/desktop.h"
 #include "platform/safe_file.h"
@@ -151,8 +151,8 @@ void CvLibrary::buildActions() {
     make(m_savePage, txt::kSavePage, u"savePageAction"_s, QKeySequence(u"Ctrl+S"_s),
          &CvLibrary::savePage);
     make(m_print, txt::kPrint, u"printAction"_s, QKeySequence(u"Ctrl+P"_s), &CvLibrary::printPage);
-    make(m_openInBrowser, txt::kOpenInBrowser, u"openInBrowserAction"_s,
-         QKeySequence(u"Ctrl+B"_s), &CvLibrary::openInBrowser);
+    make(m_openInBrowser, txt::kOpenInBrowser, u"openInBrowserAction"_s, QKeySequence(u"Ctrl+B"_s),
+         &CvLibrary::openInBrowser);
     m_exportThis = new QAction(str(txt::kExportThisJson), this);
     m_exportThis->setObjectName(u"exportJsonAction"_s);
     m_exportThis->setShortcut(QKeySequence(u"Ctrl+J"_s));
@@ -226,7 +226,8 @@ void CvLibrary::buildWidgets() {
     m_list->setObjectName(u"cvList"_s);
     m_list->setAccessibleName(str(txt::kListAccessible));
     m_list->setColumnCount(3);
-    m_list->setHeaderLabels({str(txt::kColumnNumber), str(txt::kColumnName), str(txt::kColumnState)});
+    m_list->setHeaderLabels(
+        {str(txt::kColumnNumber), str(txt::kColumnName), str(txt::kColumnState)});
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
@@ -324,8 +325,7 @@ void CvLibrary::buildWidgets() {
     m_noticeText->setObjectName(u"noticeText"_s);
     m_noticeText->setWordWrap(true);
     m_noticeText->setTextFormat(Qt::PlainText);
-    m_noticeText->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                          Qt::TextSelectableByKeyboard);
+    m_noticeText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_noticeOpenFolder = new QPushButton(str(txt::kOpenFolder), notice);
     m_noticeOpenFolder->setObjectName(u"openFolderButton"_s);
     auto* hide = new QPushButton(str(txt::kCloseNotice), notice);
@@ -612,15 +612,15 @@ QString CvLibrary::chooseOutput(const QString& caption, const QString& suggested
     QString why;
     const QString absolute = info.absoluteFilePath();
     const QString dataFile = QFileInfo(CvDataFile::pathInFolder(m_folder)).absoluteFilePath();
-    const QString lockFile = QFileInfo(QDir(m_folder).filePath(FolderLock::fileName()))
-                                 .absoluteFilePath();
+    const QString lockFile =
+        QFileInfo(QDir(m_folder).filePath(FolderLock::fileName())).absoluteFilePath();
     if (info.isDir())
         why = u"يوجد مجلد بهذا الاسم."_s;
     else if (info.exists() && !info.isFile())
         why = u"ليس ملفاً عادياً."_s;
-    else if (absolute == dataFile || (info.exists() && QFileInfo(dataFile).exists() &&
-                                      info.canonicalFilePath() ==
-                                          QFileInfo(dataFile).canonicalFilePath()))
+    else if (absolute == dataFile ||
+             (info.exists() && QFileInfo(dataFile).exists() &&
+              info.canonicalFilePath() == QFileInfo(dataFile).canonicalFilePath()))
         why = u"هذا ملف البيانات الذي تُحفظ فيه السير."_s;
     else if (absolute == lockFile)
         why = u"هذا ملف قفل المجلد."_s;
@@ -657,22 +657,24 @@ void CvLibrary::savePdf() {
         updateActions();
         emit pdfFinished(false);
     });
-    connect(process, &QProcess::finished, this,
-            [this, process, absolute](int code, QProcess::ExitStatus status) {
-                process->deleteLater();
-                m_pdfProcess = nullptr;
-                updateActions();
-                if (status == QProcess::NormalExit && code == 0) {
-                    showNotice(txt::kSavedPdf.toString().arg(native(absolute)),
-                               QFileInfo(absolute).absolutePath());
-                    emit pdfFinished(true);
-                    return;
-                }
-                QStringList lines = QString::fromUtf8(process->readAllStandardError())
-                                        .split(u'\n', Qt::SkipEmptyParts);
-                showError(str(txt::kPdfFailed) + u'\n' + lines.mid(qMax(0, lines.size() - 3)).join(u'\n'));
-                emit pdfFinished(false);
-            });
+    connect(
+        process, &QProcess::finished, this,
+        [this, process, absolute](int code, QProcess::ExitStatus status) {
+            process->deleteLater();
+            m_pdfProcess = nullptr;
+            updateActions();
+            if (status == QProcess::NormalExit && code == 0) {
+                showNotice(txt::kSavedPdf.toString().arg(native(absolute)),
+                           QFileInfo(absolute).absolutePath());
+                emit pdfFinished(true);
+                return;
+            }
+            QStringList lines =
+                QString::fromUtf8(process->readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+            showError(str(txt::kPdfFailed) + u'\n' +
+                      lines.mid(qMax(0, lines.size() - 3)).join(u'\n'));
+            emit pdfFinished(false);
+        });
     updateActions();
     showNotice(str(txt::kMakingPdf));
     process->start();
@@ -742,8 +744,8 @@ void CvLibrary::exportJson(bool all) {
         name = cv->ownerName + u".json"_s;
     else
         name = u"CV %1.json"_s.arg(cv->number);
-    const QString output = chooseOutput(str(txt::kExportJsonCaption),
-                                        QDir(m_folder).filePath(name), str(txt::kJsonFilter));
+    const QString output = chooseOutput(str(txt::kExportJsonCaption), QDir(m_folder).filePath(name),
+                                        str(txt::kJsonFilter));
     if (output.isEmpty())
         return;
     QByteArray text;
@@ -795,8 +797,8 @@ void CvLibrary::importJson() {
     if (result.notes.isEmpty())
         showNotice(txt::kImported.toString().arg(cvCount(result.added)));
     else
-        showNotice(txt::kImportedNotes.toString()
-                       .arg(cvCount(result.added), result.notes.join(u"؛ "_s)));
+        showNotice(
+            txt::kImportedNotes.toString().arg(cvCount(result.added), result.notes.join(u"؛ "_s)));
 }
 
 void CvLibrary::deleteSelected() {

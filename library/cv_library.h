@@ -33,8 +33,7 @@ public:
     // programFolder: where the data file is and where pages are saved by
     // default. helperFolder: where cvtool-pdf, the preview module and the
     // editor are found (the folder of the executable).
-    CvLibrary(const QString& programFolder, const QString& helperFolder,
-              QWidget* parent = nullptr);
+    CvLibrary(const QString& programFolder, const QString& helperFolder, QWidget* parent = nullptr);
     ~CvLibrary() override;
 
     // Loads the preview module and starts WebEngine; done once, on the first

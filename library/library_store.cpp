@@ -107,7 +107,7 @@ std::vector<LibraryDesign> libraryDesigns() {
     std::vector<LibraryDesign> all;
     for (const cli::PageDesign& d : cli::pageDesigns())
         all.push_back({d.number, d.number >= 1 && d.number <= 4 ? names[d.number - 1]
-                                                                 : QString::number(d.number)});
+                                                                : QString::number(d.number)});
     return all;
 }
 
@@ -157,11 +157,11 @@ WriteResult importResumeText(const QString& programFolder, const QByteArray& tex
             result.notes << label + u": "_s + note;
         if (cv.refusal == resume::Refusal::None)
             continue;
-        const QString arabic = cv.refusal == resume::Refusal::NotComplete
-                                   ? msg::kSaveIncomplete.toString()
-                                   : (cv.refusal == resume::Refusal::NoOwnerName
-                                          ? msg::kSaveWithoutOwner.toString()
-                                          : QString());
+        const QString arabic =
+            cv.refusal == resume::Refusal::NotComplete
+                ? msg::kSaveIncomplete.toString()
+                : (cv.refusal == resume::Refusal::NoOwnerName ? msg::kSaveWithoutOwner.toString()
+                                                              : QString());
         return refused(label + u": "_s + cv.refusalText, arabic);
     }
     if (file.cvs.empty())
@@ -209,8 +209,7 @@ WriteResult deleteCv(const QString& programFolder, qsizetype n, const QByteArray
     if (!content)
         return failed(reason);
     const qsizetype count = content->size() / kRecordSize;
-    if (n < 1 || n > count ||
-        content->mid((n - 1) * kRecordSize, kRecordSize) != expected)
+    if (n < 1 || n > count || content->mid((n - 1) * kRecordSize, kRecordSize) != expected)
         return refused(u"CV %1 changed in the data file since it was shown"_s.arg(n));
     const QByteArray updated = content->left((n - 1) * kRecordSize) + content->mid(n * kRecordSize);
     if (!writeFileAtomically(path, updated, &reason))

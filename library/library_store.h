@@ -19,9 +19,9 @@ namespace cv::library {
 // One stored CV as the list shows it.
 struct StoredCv {
     qsizetype number = 0; // from 1, in the order of the data file
-    QByteArray bytes; // the record as stored
+    QByteArray bytes;     // the record as stored
     CV_Record record;
-    CvScreen screen; // as the editor shows it after opening the record
+    CvScreen screen;   // as the editor shows it after opening the record
     QString ownerName; // trimmed
     bool complete = false;
 };
