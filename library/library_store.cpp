@@ -1,8 +1,7 @@
 #include "library/library_store.h"
 
-#include "cli/page_designs.h"
-#include "cli/print_page.h"
-#include "platform/safe_file.h"
+#include "export/page_designs.h"
+#include "export/print_page.h"
 #include "platform/text.h"
 #include "store/cv_catalogue.h"
 #include "store/cv_datafile.h"
@@ -20,29 +19,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<QByteArray> readDataFile(const QString& path, QString* reason) {
+// The whole data file, never opening what is not a plain file (a FIFO at
+// its name would block the window).
+std::optional<CvDataFile::Contents> readDataFile(const QString& path, QString* reason) {
     const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return QByteArray();
-    // Never open what is not a plain file: a FIFO would block the window.
-    if (!info.isFile()) {
-        *reason = QDir::toNativeSeparators(path) +
-                  (info.isDir() ? u" is a folder"_s
-                                : (info.exists() ? u" is not a plain file"_s
-                                                 : u" is a link to a file that does not exist"_s));
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        *reason = QDir::toNativeSeparators(path) + u" is not a plain file"_s;
         return std::nullopt;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    CvDataFile file(path);
+    auto contents = file.readAll();
+    if (!contents)
         *reason = QDir::toNativeSeparators(path) + u": "_s + file.errorString();
-        return std::nullopt;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *reason = QDir::toNativeSeparators(path) + u": "_s + file.errorString();
-        return std::nullopt;
-    }
-    return bytes;
+    return contents;
 }
 
 // Takes the folder lock for a write; the outcome when it cannot.
@@ -77,37 +66,34 @@ WriteResult refused(const QString& reason, const QString& arabic = {}) {
 
 std::optional<Snapshot> readSnapshot(const QString& programFolder, QString* reason) {
     QString why;
-    const auto content = readDataFile(CvDataFile::pathInFolder(programFolder), &why);
-    if (!content) {
+    auto contents = readDataFile(CvDataFile::pathInFolder(programFolder), &why);
+    if (!contents) {
         if (reason)
             *reason = why;
         return std::nullopt;
     }
     Snapshot snapshot;
-    snapshot.content = *content;
-    const qsizetype count = content->size() / kRecordSize;
-    snapshot.cvs.reserve(size_t(count));
-    for (qsizetype n = 0; n < count; ++n) {
+    snapshot.cvs.reserve(contents->records.size());
+    qsizetype n = 0;
+    for (CV_Record& record : contents->records) {
         StoredCv cv;
-        cv.number = n + 1;
-        cv.bytes = content->mid(n * kRecordSize, kRecordSize);
-        cv.record = CV_Record::fromBytes(cv.bytes);
-        cv.screen = CvScreen::atStartUp();
-        screenFromRecord(cv.record, cv.screen);
+        cv.number = ++n;
+        cv.bytes = record.toBytes();
+        cv.screen = screenOfOpenedRecord(record);
+        cv.record = std::move(record);
         cv.ownerName = trimSpaces(cv.screen.text[kOwnerNameField]);
         cv.complete = cvIsComplete(cv.screen.text) && cvHasOwnerName(cv.screen.text);
+        snapshot.content += cv.bytes;
         snapshot.cvs.push_back(std::move(cv));
     }
+    snapshot.content += contents->trailingBytes;
     return snapshot;
 }
 
 std::vector<LibraryDesign> libraryDesigns() {
-    // The names the editor's chooser shows, then the one-column design.
-    static const QString names[] = {u"متقدم"_s, u"معاصر"_s, u"متميز"_s, u"عمود واحد"_s};
     std::vector<LibraryDesign> all;
-    for (const cli::PageDesign& d : cli::pageDesigns())
-        all.push_back({d.number, d.number >= 1 && d.number <= 4 ? names[d.number - 1]
-                                                                : QString::number(d.number)});
+    for (const html::PageDesign& d : html::pageDesigns())
+        all.push_back({d.number, d.name});
     return all;
 }
 
@@ -116,26 +102,26 @@ PageRefusal pageRefusal(const CvScreen& screen, int design) {
         return PageRefusal::Incomplete;
     if (!cvHasOwnerName(screen.text))
         return PageRefusal::NoOwnerName;
-    const cli::PageDesign* d = cli::findPageDesign(design);
+    const html::PageDesign* d = html::findPageDesign(design);
     if (d && !d->isUsableName(trimSpaces(screen.text[kOwnerNameField])))
         return PageRefusal::NotAFileName;
     return PageRefusal::None;
 }
 
 std::optional<Page> pageOf(const QString& programFolder, const CvScreen& screen, int design) {
-    const cli::PageDesign* d = cli::findPageDesign(design);
+    const html::PageDesign* d = html::findPageDesign(design);
     if (!d || pageRefusal(screen, design) != PageRefusal::None)
         return std::nullopt;
     Page page;
     page.bytes = d->pageBytes(screen);
     page.charset = d->charset;
     page.fontStandIns = d->fontStandIns;
-    page.defaultPath = d->pagePath(programFolder, screen);
+    page.defaultPath = html::pagePath(programFolder, *d, screen);
     return page;
 }
 
 QByteArray printablePage(const Page& page) {
-    return cli::pageForPrinting(page.bytes, page.fontStandIns);
+    return html::pageForPrinting(page.bytes, page.fontStandIns);
 }
 
 QString pdfPathOf(const QString& pagePath) {
@@ -174,26 +160,29 @@ WriteResult importResumeText(const QString& programFolder, const QByteArray& tex
     // in place.
     const QString path = CvDataFile::pathInFolder(programFolder);
     QString reason;
-    const auto content = readDataFile(path, &reason);
-    if (!content)
+    const auto contents = readDataFile(path, &reason);
+    if (!contents)
         return failed(reason);
-    const qsizetype count = content->size() / kRecordSize;
+    const qsizetype count = qsizetype(contents->records.size());
     const qsizetype adding = qsizetype(file.cvs.size());
-    if (count + adding > kMaxStoredCvs)
+    std::vector<CV_Record> records;
+    for (const resume::ImportedCv& cv : file.cvs)
+        records.push_back(cv.record);
+    CvDataFile data(path);
+    switch (data.appendRecords(records)) {
+    case CvDataFile::Change::Done:
+        break;
+    case CvDataFile::Change::StoreFull:
         return refused(u"the data file holds %1 CVs; adding %2 would make %3, and it keeps at "
                        u"most %4"_s.arg(count)
                            .arg(adding)
                            .arg(count + adding)
                            .arg(kMaxStoredCvs),
                        msg::kStoreFull.toString());
-    QByteArray added;
-    for (const resume::ImportedCv& cv : file.cvs)
-        added += cv.record.toBytes();
-    // After the last whole record; bytes beyond it stay unless covered.
-    const qsizetype offset = count * kRecordSize;
-    const QByteArray updated = content->left(offset) + added + content->mid(offset + added.size());
-    if (!writeFileAtomically(path, updated, &reason))
-        return failed(QDir::toNativeSeparators(path) + u": "_s + reason);
+    case CvDataFile::Change::NotARecord:
+    case CvDataFile::Change::Failed:
+        return failed(QDir::toNativeSeparators(path) + u": "_s + data.errorString());
+    }
     result.first = count + 1;
     result.added = adding;
     return result;
@@ -205,15 +194,15 @@ WriteResult deleteCv(const QString& programFolder, qsizetype n, const QByteArray
         return *held;
     const QString path = CvDataFile::pathInFolder(programFolder);
     QString reason;
-    const auto content = readDataFile(path, &reason);
-    if (!content)
+    const auto contents = readDataFile(path, &reason);
+    if (!contents)
         return failed(reason);
-    const qsizetype count = content->size() / kRecordSize;
-    if (n < 1 || n > count || content->mid((n - 1) * kRecordSize, kRecordSize) != expected)
+    if (n < 1 || n > qsizetype(contents->records.size()) ||
+        contents->records[size_t(n - 1)].toBytes() != expected)
         return refused(u"CV %1 changed in the data file since it was shown"_s.arg(n));
-    const QByteArray updated = content->left((n - 1) * kRecordSize) + content->mid(n * kRecordSize);
-    if (!writeFileAtomically(path, updated, &reason))
-        return failed(QDir::toNativeSeparators(path) + u": "_s + reason);
+    CvDataFile data(path);
+    if (data.deleteRecord(n) != CvDataFile::Change::Done)
+        return failed(QDir::toNativeSeparators(path) + u": "_s + data.errorString());
     WriteResult result;
     result.first = n;
     return result;

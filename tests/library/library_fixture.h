@@ -116,8 +116,10 @@ public:
             QSettings(u"CV Designer"_s, u"CV Library"_s).clear();
         if (!dataFile.isEmpty())
             writeAll(dataPath(), dataFile);
-        cv::setMessageHandler([this](QWidget*, const QString&, const QString& text,
-                                     cv::MessageIcon icon) { messages.push_back({text, icon}); });
+        cv::setMessageHandler(
+            [this](QWidget*, const QString&, const QString& text, cv::MessageIcon icon) {
+                messages.push_back({text, icon});
+            });
         cv::setProgramStarter([this](const QString& program, const QStringList& arguments) {
             started.push_back({program, arguments});
             return true;
@@ -127,9 +129,8 @@ public:
                 questions << text;
                 return confirmAnswer;
             });
-        cv::library::setFileChooser([this](cv::library::FileDialogKind kind,
-                                           const QString& caption, const QString& suggested,
-                                           const QString&) {
+        cv::library::setFileChooser([this](cv::library::FileDialogKind kind, const QString& caption,
+                                           const QString& suggested, const QString&) {
             fileRequests.push_back({kind, caption, suggested});
             if (chosenFiles.empty())
                 return QString();

@@ -97,13 +97,12 @@ void TestLibraryPreview::previewShowsWhyThereIsNoPage_data() {
     QTest::addColumn<QString>("reason");
     QTest::newRow("incomplete") << nameOnlyRecord(u"أحمد علي"_s)
                                 << txt::kRefusalIncomplete.toString();
-    QTest::newRow("no owner name")
-        << cv::recordFromScreen([] {
-               cv::CvScreen s = libtest::completeScreen(u"أح"_s);
-               return s;
-           }())
-               .toBytes()
-        << txt::kRefusalNoOwner.toString();
+    QTest::newRow("no owner name") << cv::recordFromScreen([] {
+                                          cv::CvScreen s = libtest::completeScreen(u"أح"_s);
+                                          return s;
+                                      }())
+                                          .toBytes()
+                                   << txt::kRefusalNoOwner.toString();
     QTest::newRow("a name that names no file")
         << completeRecord(u"أحمد/علي"_s) << txt::kRefusalNotAFileName.toString();
     QTest::newRow("no CV stored") << QByteArray() << txt::kEmptyStore.toString();

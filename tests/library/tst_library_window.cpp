@@ -61,16 +61,18 @@ QString importFile(LibraryFixture& f, const QByteArray& json) {
 }
 
 // One CV each: both complete, then one too short to store.
-const QByteArray kMona = QStringLiteral(R"({"basics": {"name": "منى سالم", "email": "mona@example.com",
+const QByteArray kMona =
+    QStringLiteral(R"({"basics": {"name": "منى سالم", "email": "mona@example.com",
   "summary": "محاسبة قانونية بخبرة في التدقيق والميزانيات"},
   "education": [{"institution": "جامعة الملك عبدالعزيز", "area": "المحاسبة",
                  "studyType": "بكالوريوس"}]})")
-                             .toUtf8();
-const QByteArray kKhaled = QStringLiteral(R"({"basics": {"name": "خالد يوسف", "email": "khaled@example.com",
+        .toUtf8();
+const QByteArray kKhaled =
+    QStringLiteral(R"({"basics": {"name": "خالد يوسف", "email": "khaled@example.com",
   "summary": "معلم رياضيات للمرحلة الثانوية منذ عشر سنوات"},
   "education": [{"institution": "جامعة أم القرى", "area": "الرياضيات",
                  "studyType": "بكالوريوس"}]})")
-                               .toUtf8();
+        .toUtf8();
 const QByteArray kShort = QStringLiteral(R"({"basics": {"name": "فهد سعد"}})").toUtf8();
 const QByteArray kTwoCvs = '[' + kMona + ",\n" + kKhaled + ']';
 
@@ -81,6 +83,8 @@ class TestLibraryWindow : public QObject {
 private slots:
     void listShowsTheStoredCvs_data();
     void listShowsTheStoredCvs();
+    void dataFileThatCannotBeReadIsNamed_data();
+    void dataFileThatCannotBeReadIsNamed();
     void followsWritesOfAnotherProcess_data();
     void followsWritesOfAnotherProcess();
     void selectionStaysOnTheSameCv();
@@ -116,8 +120,8 @@ void TestLibraryWindow::listShowsTheStoredCvs_data() {
         << QStringList{u"1|أحمد علي|كاملة"_s, u"2|سارة خالد|كاملة"_s, u"3|فهد سعد|غير كاملة"_s}
         << qsizetype(1);
     QTest::newRow("no owner name, then bytes after the last record")
-        << nameOnlyRecord(QString()) + QByteArray("tail")
-        << QStringList{u"1|(بلا اسم)|غير كاملة"_s} << qsizetype(1);
+        << nameOnlyRecord(QString()) + QByteArray("tail") << QStringList{u"1|(بلا اسم)|غير كاملة"_s}
+        << qsizetype(1);
 }
 
 void TestLibraryWindow::listShowsTheStoredCvs() {
@@ -128,6 +132,31 @@ void TestLibraryWindow::listShowsTheStoredCvs() {
     QCOMPARE(f.rows(), rows);
     QCOMPARE(f.window->selectedNumber(), selected);
     QVERIFY(f.messages.empty());
+}
+
+// Something other than a file at the data file's name: the window does not
+// wait on it (a FIFO would block a read), lists nothing and says why.
+void TestLibraryWindow::dataFileThatCannotBeReadIsNamed_data() {
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("a FIFO") << true;
+    QTest::newRow("a folder") << false;
+}
+
+void TestLibraryWindow::dataFileThatCannotBeReadIsNamed() {
+    QFETCH(bool, fifo);
+    QTemporaryDir dir;
+    const QString path = cv::CvDataFile::pathInFolder(dir.path());
+    if (fifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QDir(dir.path()).mkdir(cv::CvDataFile::fileName()));
+    cv::library::CvLibrary window(dir.path(), dir.path());
+    QCOMPARE(window.findChild<QTreeWidget*>(u"cvList"_s)->topLevelItemCount(), 0);
+    const QString shown = window.findChild<QLabel*>(u"previewPlaceholder"_s)->text();
+    QVERIFY2(shown.startsWith(txt::kCannotReadStore) &&
+                 shown.contains(QDir::toNativeSeparators(path)),
+             qPrintable(shown));
+    QVERIFY(!window.findChild<QAction*>(u"deleteAction"_s)->isEnabled());
 }
 
 // Another program adds a CV: cvtool renames a new file over the old one; a
@@ -192,8 +221,7 @@ void TestLibraryWindow::pageActionsNeedAPage_data() {
     QTest::addColumn<bool>("pageActions");
     QTest::newRow("complete") << completeRecord(u"أحمد علي"_s) << true;
     QTest::newRow("incomplete") << nameOnlyRecord(u"أحمد علي"_s) << false;
-    QTest::newRow("a name that names no file")
-        << completeRecord(u"أحمد/علي"_s) << false;
+    QTest::newRow("a name that names no file") << completeRecord(u"أحمد/علي"_s) << false;
 }
 
 void TestLibraryWindow::pageActionsNeedAPage() {
@@ -274,8 +302,8 @@ void TestLibraryWindow::exportJsonWritesWhatCvtoolWrites() {
     const QString target = f.file(u"out.json"_s);
     f.chosenFiles.push_back(target);
     f.action(all ? u"exportAllJsonAction"_s : u"exportJsonAction"_s)->trigger();
-    const auto expected = libtest::cvtool(
-        f.folder(), {u"export-json"_s, all ? u"--all"_s : u"2"_s});
+    const auto expected =
+        libtest::cvtool(f.folder(), {u"export-json"_s, all ? u"--all"_s : u"2"_s});
     QCOMPARE(expected.status, 0);
     QCOMPARE(readAll(target), expected.out);
     QCOMPARE(f.fileRequests.at(0).suggested,
@@ -323,8 +351,7 @@ void TestLibraryWindow::importRefusalChangesNothing_data() {
     QTest::addColumn<QString>("reason");
     QTest::newRow("not JSON") << QByteArray(R"({"basics": {"name": )") << 1 << QString();
     QTest::newRow("a number, not a CV") << QByteArray("42") << 1 << QString();
-    QTest::newRow("a CV too short to store")
-        << kShort << 1 << cv::msg::kSaveIncomplete.toString();
+    QTest::newRow("a CV too short to store") << kShort << 1 << cv::msg::kSaveIncomplete.toString();
     QTest::newRow("the second of two CVs too short")
         << '[' + kMona + ',' + kShort + ']' << 1 << cv::msg::kSaveIncomplete.toString();
     QTest::newRow("more CVs than the file keeps")
