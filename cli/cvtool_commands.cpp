@@ -1,5 +1,6 @@
 #include "cli/cvtool_commands.h"
 
+#include "export/export_refusal.h"
 #include "export/page_designs.h"
 #include "export/print_page.h"
 #include "platform/codepage.h"
@@ -143,65 +144,39 @@ struct Session {
 
 struct StoredCvs {
     QString path;
-    QByteArray content; // the whole file as it was read
     std::vector<CV_Record> records;
 };
+
+// Why the folder cannot hold a data file; empty when it is a folder.
+QString folderProblem(const QString& folder) {
+    const QFileInfo folderInfo(folder);
+    if (folderInfo.isDir())
+        return {};
+    return u"the folder "_s + QDir::toNativeSeparators(folder) +
+           (folderInfo.exists() ? u" is not a folder"_s : u" does not exist"_s);
+}
 
 // Reads the records of the data file as it is on disk now. A missing data
 // file holds no record (it is not created here).
 std::optional<StoredCvs> readStoredCvs(const QString& folder, QString& error) {
+    error = folderProblem(folder);
+    if (!error.isEmpty())
+        return std::nullopt;
     StoredCvs stored;
     stored.path = CvDataFile::pathInFolder(folder);
-    const QFileInfo folderInfo(folder);
-    if (!folderInfo.isDir()) {
-        error = u"the folder "_s + QDir::toNativeSeparators(folder) +
-                (folderInfo.exists() ? u" is not a folder"_s : u" does not exist"_s);
-        return std::nullopt;
-    }
-    QFile file(stored.path);
-    if (!file.exists())
-        return stored;
-    if (!file.open(QIODevice::ReadOnly)) {
+    const CvDataFile file(stored.path);
+    auto contents = file.readAll();
+    if (!contents) {
         error = u"cannot read "_s + QDir::toNativeSeparators(stored.path) + u": "_s +
                 file.errorString();
         return std::nullopt;
     }
-    stored.content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = u"cannot read "_s + QDir::toNativeSeparators(stored.path) + u": "_s +
-                file.errorString();
-        return std::nullopt;
-    }
-    const qsizetype count = stored.content.size() / kRecordSize;
-    stored.records.reserve(size_t(count));
-    // Every byte of the code page is one UTF-16 unit, so the file decodes in
-    // one pass and the fields are slices of it.
-    const QString decoded = decodeCp1256(stored.content.left(count * kRecordSize));
-    const bool oneUnitPerByte = decoded.size() == count * kRecordSize;
-    for (qsizetype n = 0; n < count; ++n) {
-        if (!oneUnitPerByte) {
-            stored.records.push_back(
-                CV_Record::fromBytes(stored.content.mid(n * kRecordSize, kRecordSize)));
-            continue;
-        }
-        CV_Record record;
-        for (int k = 0; k < kRecordFieldCount; ++k)
-            record.field[k] =
-                decoded.mid(n * kRecordSize + qsizetype(k) * kFieldWidth, kFieldWidth);
-        stored.records.push_back(record);
-    }
+    stored.records = std::move(contents->records);
     return stored;
 }
 
 bool isCompleteCv(const CvScreen& screen) {
-    return cvIsComplete(screen.text) && cvHasOwnerName(screen.text);
-}
-
-qsizetype filledCharacters(const CvScreen& screen) {
-    qsizetype total = 0;
-    for (const QString& t : screen.text)
-        total += trimSpaces(t).size();
-    return total;
+    return exportRefusal(screen, nullptr) == ExportRefusal::None;
 }
 
 // Reads the data file and the record that the argument names. On failure
@@ -232,21 +207,31 @@ std::optional<std::pair<StoredCvs, qsizetype>> storedCvOf(Session& session, cons
     return std::pair{std::move(*stored), qsizetype(n)};
 }
 
-// The export's two completeness tests, with the window's messages.
-bool refuseIncompleteExport(qsizetype n, const CvScreen& screen) {
-    if (!cvIsComplete(screen.text)) {
+// Words a refusal of the export of CV n: the English line, then the
+// window's message. False when there is none.
+bool refuseExport(ExportRefusal refusal, qsizetype n, const CvScreen& screen) {
+    switch (refusal) {
+    case ExportRefusal::None:
+        return false;
+    case ExportRefusal::Incomplete:
         complain(
             u"CV %1 is not complete: its fields come to %2 characters, fewer than 100"_s.arg(n).arg(
-                filledCharacters(screen)));
+                cvCharacterCount(screen.text)));
         complain(msg::kExportIncomplete.toString());
-        return true;
-    }
-    if (!cvHasOwnerName(screen.text)) {
+        break;
+    case ExportRefusal::NoOwnerName:
         complain(u"CV %1 has no owner name of 3 characters or more"_s.arg(n));
         complain(msg::kExportWithoutOwner.toString());
-        return true;
+        break;
+    case ExportRefusal::NotAFileName:
+        complain(u"the owner name of CV %1 cannot be the name of a file in the program "
+                 u"folder (it is \".\" or \"..\", holds / or \\ or a control character, or is "
+                 u"too long); "
+                 u"give the file with -o"_s.arg(n));
+        complain(msg::kOwnerNotAFileName.toString());
+        break;
     }
-    return false;
+    return true;
 }
 
 // Writes a result file all or nothing. A page (linkRule ReplaceLink) lands
@@ -484,7 +469,15 @@ int runImportJson(Session& session, const Parsed& parsed) {
     }
     const qsizetype count = qsizetype(stored->records.size());
     const qsizetype adding = qsizetype(file.cvs.size());
-    if (count + adding > kMaxStoredCvs) {
+    std::vector<CV_Record> records;
+    records.reserve(file.cvs.size());
+    for (const resume::ImportedCv& cv : file.cvs)
+        records.push_back(cv.record);
+    CvDataFile dataFile(stored->path);
+    switch (dataFile.appendRecords(records)) {
+    case CvDataFile::Change::Done:
+        break;
+    case CvDataFile::Change::StoreFull:
         complain(u"the data file holds %1; adding %2 would make %3, and it keeps at most %4; "
                  u"nothing was added"_s.arg(plural(count, u"CV"_s, u"CVs"_s))
                      .arg(adding)
@@ -492,20 +485,10 @@ int runImportJson(Session& session, const Parsed& parsed) {
                      .arg(kMaxStoredCvs));
         complain(msg::kStoreFull.toString());
         return kExitRefused;
-    }
-
-    // The new records go after the last whole record; bytes beyond them
-    // stay where they are unless the new records cover them.
-    QByteArray added;
-    for (const resume::ImportedCv& cv : file.cvs)
-        added += cv.record.toBytes();
-    const qsizetype offset = count * kRecordSize;
-    const QByteArray updated =
-        stored->content.left(offset) + added + stored->content.mid(offset + added.size());
-    QString reason;
-    if (!writeFileAtomically(stored->path, updated, &reason)) {
-        complain(u"cannot write "_s + QDir::toNativeSeparators(stored->path) + u": "_s + reason +
-                 u"; nothing was added"_s);
+    case CvDataFile::Change::NotARecord:
+    case CvDataFile::Change::Failed:
+        complain(u"cannot write "_s + QDir::toNativeSeparators(stored->path) + u": "_s +
+                 dataFile.errorString() + u"; nothing was added"_s);
         return kExitFailed;
     }
     for (qsizetype i = 0; i < adding; ++i)
@@ -550,25 +533,16 @@ std::optional<PageJob> preparePage(Session& session, const Parsed& parsed, int& 
         return std::nullopt;
     const auto& [stored, n] = *found;
     job.screen = screenOfOpenedRecord(stored.records[size_t(n - 1)]);
-    if (refuseIncompleteExport(n, job.screen)) {
+    job.output = outputOf(parsed);
+    // Without -o the page goes to the window's file, which the owner name
+    // must be able to name.
+    const bool windowFile = job.output.isEmpty();
+    if (refuseExport(exportRefusal(job.screen, windowFile ? job.design : nullptr), n, job.screen)) {
         status = kExitRefused;
         return std::nullopt;
     }
-    job.output = outputOf(parsed);
-    if (job.output.isEmpty()) {
-        // The window's file: the owner name must be able to name it.
-        const QString owner = trimSpaces(job.screen.text[kOwnerNameField]);
-        if (!job.design->isUsableName(owner)) {
-            complain(u"the owner name of CV %1 cannot be the name of a file in the program "
-                     u"folder (it is \".\" or \"..\", holds / or \\ or a control character, or is "
-                     u"too long); "
-                     u"give the file with -o"_s.arg(n));
-            complain(msg::kOwnerNotAFileName.toString());
-            status = kExitRefused;
-            return std::nullopt;
-        }
+    if (windowFile)
         job.output = defaultPath(html::pagePath(session.folder, *job.design, job.screen));
-    }
     return job;
 }
 
