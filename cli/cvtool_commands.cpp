@@ -68,21 +68,19 @@ void complain(const QString& line) {
 // ---------------------------------------------------------------------------
 // Help
 
-const QString kToolHelp = uR"(Usage: cvtool [--folder DIR] COMMAND [ARGUMENTS]
+// The help of cvtool before and after its list of commands, which comes
+// from the command table.
+const QString kToolHelpStart = uR"(Usage: cvtool [--folder DIR] COMMAND [ARGUMENTS]
 
 Works on the CVs that CV Designer keeps in its data file CVDat.MRV, without
 the window: lists and shows them, exports them as JSON Resume documents,
-adds CVs from such documents, and writes their pages as HTML or PDF files.
+adds CVs from such documents, removes them, and writes their pages as HTML
+or PDF files.
 
 Commands:
-  list                   one line per stored CV: number, owner name, complete
-  show N                 the fields of CV N as the window shows them
-  export-json N|--all    CV N, or every CV, as JSON Resume (schema v1.0.0)
-  import-json FILE       adds the CVs of a JSON Resume file at the end
-  page N --design D      the HTML page of design D, as the window exports it
-  pdf N --design D       that page as an A4 PDF file
-  help [COMMAND]         this help, or the help of one command
+)"_s;
 
+const QString kToolHelpEnd = uR"(
 Options:
   --folder DIR   the program folder that holds CVDat.MRV; the default is the
                  folder of cvtool itself, where the window keeps it too
@@ -119,9 +117,13 @@ struct Session;
 
 struct Command {
     QString name;
+    QString arguments; // for the list of commands: "N", "FILE" ...
+    QString summary;   // one line of that list
     QString help;
     QList<OptionRule> options;
     int (*run)(Session& session, const Parsed& parsed);
+    // Whether it may write a file: the program folder is tidied after it.
+    bool writes = false;
 };
 
 struct Session {
@@ -179,13 +181,25 @@ bool isCompleteCv(const CvScreen& screen) {
     return exportRefusal(screen, nullptr) == ExportRefusal::None;
 }
 
+QString plural(qsizetype n, const QString& one, const QString& many) {
+    return n == 1 ? u"1 "_s + one : QString::number(n) + u' ' + many;
+}
+
+// A CV number as given on the command line: 1, 2, 3 ... (no sign).
+std::optional<qsizetype> cvNumberOf(const QString& arg) {
+    bool ok = false;
+    const qlonglong n = arg.toLongLong(&ok);
+    if (!ok || n < 1 || arg.startsWith(u'+'))
+        return std::nullopt;
+    return qsizetype(n);
+}
+
 // Reads the data file and the record that the argument names. On failure
 // returns the exit status through status.
 std::optional<std::pair<StoredCvs, qsizetype>> storedCvOf(Session& session, const QString& arg,
                                                           int& status) {
-    bool ok = false;
-    const qlonglong n = arg.toLongLong(&ok);
-    if (!ok || n < 1 || arg.startsWith(u'+')) {
+    const std::optional<qsizetype> n = cvNumberOf(arg);
+    if (!n) {
         status = session.usage(u"\""_s + arg + u"\" is not a CV number (1, 2, 3 ...)"_s);
         return std::nullopt;
     }
@@ -197,14 +211,14 @@ std::optional<std::pair<StoredCvs, qsizetype>> storedCvOf(Session& session, cons
         return std::nullopt;
     }
     const qsizetype count = qsizetype(stored->records.size());
-    if (n > count) {
-        complain(u"there is no CV %1: the data file %2 holds %3"_s.arg(n)
+    if (*n > count) {
+        complain(u"there is no CV %1: the data file %2 holds %3"_s.arg(*n)
                      .arg(QDir::toNativeSeparators(stored->path))
-                     .arg(count == 1 ? u"1 CV"_s : u"%1 CVs"_s.arg(count)));
+                     .arg(plural(count, u"CV"_s, u"CVs"_s)));
         status = kExitRefused;
         return std::nullopt;
     }
-    return std::pair{std::move(*stored), qsizetype(n)};
+    return std::pair{std::move(*stored), *n};
 }
 
 // Words a refusal of the export of CV n: the English line, then the
@@ -249,10 +263,6 @@ bool writeResult(const QString& path, const QByteArray& bytes,
         return false;
     }
     return true;
-}
-
-QString plural(qsizetype n, const QString& one, const QString& many) {
-    return n == 1 ? u"1 "_s + one : QString::number(n) + u' ' + many;
 }
 
 // ---------------------------------------------------------------------------
@@ -399,6 +409,15 @@ QString cvLabel(size_t index, const resume::ImportedCv& cv) {
     return u"CV %1"_s.arg(index + 1) + (name.isEmpty() ? QString() : u" ("_s + name + u')');
 }
 
+// Removes what killed writes left in the program folder (removeStrayCopies),
+// while holding its lock; with the window (or another cvtool) at work there,
+// nothing: their writes may be under way.
+void tidyProgramFolder(const QString& folder) {
+    FolderLock lock(folder);
+    if (lock.acquire() == FolderLock::Outcome::Locked)
+        removeStrayCopies(folder);
+}
+
 // Refuses while another program holds the folder; true when it may go on.
 bool lockFolder(FolderLock& lock, const QString& folder) {
     const FolderLock::Outcome outcome = lock.acquire();
@@ -494,6 +513,57 @@ int runImportJson(Session& session, const Parsed& parsed) {
     for (qsizetype i = 0; i < adding; ++i)
         say(QString::number(count + i + 1) + u'\t' +
             trimSpaces(file.cvs[size_t(i)].record.field[kOwnerNameField]));
+    return kExitOk;
+}
+
+// ---------------------------------------------------------------------------
+// delete
+
+// "CV 4 moved up by one: it is now CV 3", "CVs 4 to 7 moved up ..." for
+// the CVs after the removed CV n of count.
+QString movedUpLine(qsizetype n, qsizetype count) {
+    if (n == count)
+        return u"no CV came after it"_s;
+    if (n + 1 == count)
+        return u"CV %1 moved up by one: it is now CV %2"_s.arg(n + 1).arg(n);
+    return u"CVs %1 to %2 moved up by one: they are now CVs %3 to %4"_s.arg(n + 1)
+        .arg(count)
+        .arg(n)
+        .arg(count - 1);
+}
+
+int runDelete(Session& session, const Parsed& parsed) {
+    if (parsed.positional.size() != 1)
+        return session.usage(u"takes one CV number"_s);
+    const QString arg = parsed.positional.at(0);
+    if (!cvNumberOf(arg))
+        return session.usage(u"\""_s + arg + u"\" is not a CV number (1, 2, 3 ...)"_s);
+
+    // The folder is this program's until the new file is in place: the
+    // record that is read is the one removed.
+    FolderLock lock(session.folder);
+    if (!lockFolder(lock, session.folder)) {
+        complain(u"nothing was removed"_s);
+        return kExitRefused;
+    }
+    int status = kExitOk;
+    const auto found = storedCvOf(session, arg, status);
+    if (!found)
+        return status;
+    const auto& [stored, n] = *found;
+    const qsizetype count = qsizetype(stored.records.size());
+    const QString name = trimSpaces(stored.records[size_t(n - 1)].field[kOwnerNameField]);
+
+    CvDataFile dataFile(stored.path);
+    const CvDataFile::Change change = dataFile.deleteRecord(n);
+    if (change != CvDataFile::Change::Done) {
+        complain(u"cannot write "_s + QDir::toNativeSeparators(stored.path) + u": "_s +
+                 dataFile.errorString() + u"; nothing was removed"_s);
+        return kExitFailed;
+    }
+    say(u"removed CV %1"_s.arg(n) +
+        (name.isEmpty() ? QString() : u" ("_s + oneLineCell(name) + u')'));
+    say(movedUpLine(n, count));
     return kExitOk;
 }
 
@@ -639,6 +709,8 @@ int runHelp(Session& session, const Parsed& parsed);
 const QList<Command>& commands() {
     static const QList<Command> all = {
         {u"list"_s,
+         QString(),
+         u"one line per stored CV: number, owner name, complete"_s,
          uR"(Usage: cvtool [--folder DIR] list [--json]
 
 One line per stored CV, in the order of the data file, with no header:
@@ -654,6 +726,8 @@ Options:
          {{u"--json"_s, QString(), false}},
          &runList},
         {u"show"_s,
+         u"N"_s,
+         u"the fields of CV N as the window shows them"_s,
          uR"(Usage: cvtool [--folder DIR] show N
 
 The fields of CV N as the window shows them after opening it: one line per
@@ -664,6 +738,8 @@ beside it, a tab, and its text; then "marital" with the marital status and
          {},
          &runShow},
         {u"export-json"_s,
+         u"N|--all"_s,
+         u"CV N, or every CV, as JSON Resume (schema v1.0.0)"_s,
          uR"(Usage: cvtool [--folder DIR] export-json (N | --all) [-o FILE]
 
 CV N as a JSON Resume document (schema v1.0.0), or with --all every CV as
@@ -679,8 +755,11 @@ Options:
                    it, or with -, the document goes to standard output
 )"_s,
          {{u"--all"_s, QString(), false}, {u"--output"_s, u"-o"_s, true}},
-         &runExportJson},
+         &runExportJson,
+         true},
         {u"import-json"_s,
+         u"FILE"_s,
+         u"adds the CVs of a JSON Resume file at the end"_s,
          uR"(Usage: cvtool [--folder DIR] import-json FILE
 
 Adds each CV of FILE (a JSON Resume object, or an array of them; - reads
@@ -702,8 +781,26 @@ folder open, nothing is written. The added CVs' numbers and owner names are
 printed, one per line.
 )"_s,
          {},
-         &runImportJson},
+         &runImportJson,
+         true},
+        {u"delete"_s,
+         u"N"_s,
+         u"removes CV N; the CVs after it move up by one"_s,
+         uR"(Usage: cvtool [--folder DIR] delete N
+
+Removes CV N from the data file, all or nothing, and prints which CV was
+removed and which CVs moved up by one to fill its place: the CV that was
+N + 1 is then N, and so on, as the window's Open menu will list them.
+
+It is refused, with nothing changed, when there is no CV N, or while the
+window (or another cvtool) has the folder open.
+)"_s,
+         {},
+         &runDelete,
+         true},
         {u"page"_s,
+         u"N --design D"_s,
+         u"the HTML page of design D, as the window exports it"_s,
          uR"(Usage: cvtool [--folder DIR] page N --design D [-o FILE]
 
 Writes the HTML page of design D for CV N, byte for byte what the window's
@@ -720,8 +817,11 @@ Options:
                    refused when the owner name cannot name a file
 )"_s.arg(designNumberList()),
          {{u"--design"_s, QString(), true}, {u"--output"_s, u"-o"_s, true}},
-         &runPage},
+         &runPage,
+         true},
         {u"pdf"_s,
+         u"N --design D"_s,
+         u"that page as an A4 PDF file"_s,
          uR"(Usage: cvtool [--folder DIR] pdf N --design D [-o FILE]
 
 Writes the page of design D for CV N as a PDF file: A4 portrait with
@@ -739,8 +839,11 @@ Options:
                    "NAME2.pdf" in the program folder)
 )"_s.arg(designNumberList()),
          {{u"--design"_s, QString(), true}, {u"--output"_s, u"-o"_s, true}},
-         &runPdf},
+         &runPdf,
+         true},
         {u"help"_s,
+         u"[COMMAND]"_s,
+         u"this help, or the help of one command"_s,
          uR"(Usage: cvtool help [COMMAND]
 
 The help of cvtool, or of one of its commands.
@@ -749,6 +852,27 @@ The help of cvtool, or of one of its commands.
          &runHelp},
     };
     return all;
+}
+
+// The whole help of cvtool: the list of commands from the table.
+QString toolHelp() {
+    constexpr qsizetype kSummaryColumn = 23;
+    QString text = kToolHelpStart;
+    for (const Command& c : commands()) {
+        const QString synopsis =
+            c.arguments.isEmpty() ? c.name : c.name + u' ' + c.arguments;
+        text += u"  "_s + synopsis.leftJustified(kSummaryColumn - 1) + u' ' + c.summary + u'\n';
+    }
+    return text + kToolHelpEnd;
+}
+
+// "list, show, ... and help": the command names for messages.
+QString commandNameList() {
+    QStringList names;
+    for (const Command& c : commands())
+        names << c.name;
+    const QString last = names.takeLast();
+    return names.join(u", "_s) + u" and "_s + last;
 }
 
 const Command* findCommand(const QString& name) {
@@ -761,7 +885,7 @@ const Command* findCommand(const QString& name) {
 
 int runHelp(Session& session, const Parsed& parsed) {
     if (parsed.positional.isEmpty()) {
-        writeBytes(stdout, kToolHelp.toUtf8());
+        writeBytes(stdout, toolHelp().toUtf8());
         return kExitOk;
     }
     if (parsed.positional.size() > 1)
@@ -888,18 +1012,17 @@ int runCvtool(const QStringList& arguments, const ToolSetting& setting) {
     }
     if (commandName.isEmpty()) {
         if (wantHelp) {
-            writeBytes(stdout, kToolHelp.toUtf8());
+            writeBytes(stdout, toolHelp().toUtf8());
             return kExitOk;
         }
         complain(u"no command given"_s);
-        writeBytes(stderr, kToolHelp.toUtf8());
+        writeBytes(stderr, toolHelp().toUtf8());
         return kExitUsage;
     }
     const Command* command = findCommand(commandName);
     if (!command)
         return session.usage(u"there is no command \""_s + commandName +
-                             u"\"; the commands are list, show, export-json, import-json, "
-                             u"page, pdf and help"_s);
+                             u"\"; the commands are "_s + commandNameList());
     session.command = command;
     Parsed parsed;
     QString error;
@@ -910,6 +1033,8 @@ int runCvtool(const QStringList& arguments, const ToolSetting& setting) {
         return kExitOk;
     }
     const int status = command->run(session, parsed);
+    if (command->writes)
+        tidyProgramFolder(session.folder);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         complain(u"cannot write to standard output"_s);
         return status == kExitOk ? kExitFailed : status;
