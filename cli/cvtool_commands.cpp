@@ -548,8 +548,10 @@ int runDelete(Session& session, const Parsed& parsed) {
     }
     int status = kExitOk;
     const auto found = storedCvOf(session, arg, status);
-    if (!found)
+    if (!found) {
+        complain(u"nothing was removed"_s);
         return status;
+    }
     const auto& [stored, n] = *found;
     const qsizetype count = qsizetype(stored.records.size());
     const QString name = trimSpaces(stored.records[size_t(n - 1)].field[kOwnerNameField]);
@@ -859,8 +861,7 @@ QString toolHelp() {
     constexpr qsizetype kSummaryColumn = 23;
     QString text = kToolHelpStart;
     for (const Command& c : commands()) {
-        const QString synopsis =
-            c.arguments.isEmpty() ? c.name : c.name + u' ' + c.arguments;
+        const QString synopsis = c.arguments.isEmpty() ? c.name : c.name + u' ' + c.arguments;
         text += u"  "_s + synopsis.leftJustified(kSummaryColumn - 1) + u' ' + c.summary + u'\n';
     }
     return text + kToolHelpEnd;

@@ -149,10 +149,9 @@ bool writeFileReplacingLink(const QString& path, const QByteArray& bytes, QStrin
     // The new file is made complete under a name of its own beside the
     // link, then renamed over the link: a rename replaces the link itself,
     // it never follows it. rw-r--r--, as a new page would get.
-    return replaceWithCopy(path, bytes,
-                           QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                               QFile::ReadOther,
-                           errorText);
+    return replaceWithCopy(
+        path, bytes, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther,
+        errorText);
 }
 
 bool isStrayCopyName(const QString& fileName) {

@@ -51,8 +51,8 @@ void TestExportRefusal::exportRefusal_data() {
 
     const cv::CvScreen empty = cv::CvScreen::atStartUp();
     QTest::newRow("empty screen") << empty << 1 << ExportRefusal::Incomplete;
-    QTest::newRow("99 characters") << screenOfLength(u"Sara"_s, 99) << 1
-                                   << ExportRefusal::Incomplete;
+    QTest::newRow("99 characters")
+        << screenOfLength(u"Sara"_s, 99) << 1 << ExportRefusal::Incomplete;
     QTest::newRow("100 characters") << screenOfLength(u"Sara"_s, 100) << 1 << ExportRefusal::None;
     // Spaces around a text do not count.
     cv::CvScreen padded = screenOfLength(u"Sara"_s, 99);
@@ -61,27 +61,25 @@ void TestExportRefusal::exportRefusal_data() {
     // Incomplete comes first, even with no owner name.
     QTest::newRow("incomplete without a name")
         << screenOfLength(QString(), 40) << 1 << ExportRefusal::Incomplete;
-    QTest::newRow("complete, no name") << screenOfLength(QString(), 120) << 1
-                                       << ExportRefusal::NoOwnerName;
+    QTest::newRow("complete, no name")
+        << screenOfLength(QString(), 120) << 1 << ExportRefusal::NoOwnerName;
     QTest::newRow("complete, two letters")
         << completeScreen(u"ab"_s) << 2 << ExportRefusal::NoOwnerName;
     QTest::newRow("complete, two letters in spaces")
         << completeScreen(u"  ab  "_s) << 2 << ExportRefusal::NoOwnerName;
-    QTest::newRow("complete, three letters") << completeScreen(u"abc"_s) << 3
-                                             << ExportRefusal::None;
+    QTest::newRow("complete, three letters")
+        << completeScreen(u"abc"_s) << 3 << ExportRefusal::None;
     // The name test comes before the file-name test.
     QTest::newRow("two dots") << completeScreen(u".."_s) << 1 << ExportRefusal::NoOwnerName;
-    QTest::newRow("a slash") << completeScreen(u"Sara/Ahmed"_s) << 1
-                             << ExportRefusal::NotAFileName;
-    QTest::newRow("a tab") << completeScreen(u"Sara\tAhmed"_s) << 4
-                           << ExportRefusal::NotAFileName;
+    QTest::newRow("a slash") << completeScreen(u"Sara/Ahmed"_s) << 1 << ExportRefusal::NotAFileName;
+    QTest::newRow("a tab") << completeScreen(u"Sara\tAhmed"_s) << 4 << ExportRefusal::NotAFileName;
     QTest::newRow("300 letters") << completeScreen(QString(300, u'س')) << 3
                                  << ExportRefusal::NotAFileName;
     // Without a design the file name is not the owner's.
-    QTest::newRow("a slash, other file") << completeScreen(u"Sara/Ahmed"_s) << 0
-                                         << ExportRefusal::None;
-    QTest::newRow("no name, other file") << screenOfLength(QString(), 120) << 0
-                                         << ExportRefusal::NoOwnerName;
+    QTest::newRow("a slash, other file")
+        << completeScreen(u"Sara/Ahmed"_s) << 0 << ExportRefusal::None;
+    QTest::newRow("no name, other file")
+        << screenOfLength(QString(), 120) << 0 << ExportRefusal::NoOwnerName;
     QTest::newRow("arabic name") << completeScreen(u16(u"سارة أحمد")) << 1 << ExportRefusal::None;
 }
 
