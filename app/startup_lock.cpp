@@ -28,6 +28,14 @@ std::unique_ptr<FolderLock> lockProgramFolder(const QString& programFolder) {
                msg::kRemoveLockFile.toString() + u'\r' +
                QDir::toNativeSeparators(lock->lockFilePath());
         break;
+    case FolderLock::Outcome::Starting:
+        text = msg::kFolderStarting.toString() + u'\r' + QDir::toNativeSeparators(programFolder);
+        break;
+    case FolderLock::Outcome::HeldUnderAnotherMachineId:
+        text = msg::kLockUnderAnotherMachineId.toString() + u'\r' + lock->holderHostName() + u'\r' +
+               msg::kRemoveLockIfNoneRuns.toString() + u'\r' +
+               QDir::toNativeSeparators(lock->lockFilePath());
+        break;
     }
     prepareApplicationLook();
     showMessage(nullptr, Creat_CV::applicationTitle(), text, MessageIcon::Error);

@@ -11,6 +11,7 @@
 #include "store/cv_json_resume.h"
 #include "store/cv_record.h"
 #include "store/folder_lock.h"
+#include "store/output_target.h"
 #include "store/refusal_messages.h"
 
 #include <QDir>
@@ -248,12 +249,28 @@ bool refuseExport(ExportRefusal refusal, qsizetype n, const CvScreen& screen) {
     return true;
 }
 
-// Writes a result file all or nothing. A page (linkRule ReplaceLink) lands
-// at its name as the window's export does: a symbolic link standing there is
-// replaced by the page, and the link's target is left alone.
-enum class LinkRule { WriteThrough, ReplaceLink };
-bool writeResult(const QString& path, const QByteArray& bytes,
+// A page (linkRule ReplaceLink) lands at its name as the window's export
+// does: a symbolic link standing there is replaced by the page, and the
+// link's target is left alone.
+using LinkRule = OutputLinkRule;
+
+// Refuses, with the reason, a result file that is no file (a folder, a
+// named pipe, a device ...) or that is the folder's data file or lock file;
+// true when it may be written.
+bool acceptOutput(const QString& folder, const QString& path, LinkRule linkRule) {
+    const OutputTarget target = checkOutputTarget(path, folder, linkRule);
+    if (target.accepted())
+        return true;
+    complain(u"cannot write "_s + QDir::toNativeSeparators(path) + u": "_s +
+             outputRefusalReason(target));
+    return false;
+}
+
+// Writes a result file all or nothing, after acceptOutput().
+bool writeResult(const QString& folder, const QString& path, const QByteArray& bytes,
                  LinkRule linkRule = LinkRule::WriteThrough) {
+    if (!acceptOutput(folder, path, linkRule))
+        return false;
     QString reason;
     const bool written = linkRule == LinkRule::ReplaceLink
                              ? writeFileReplacingLink(path, bytes, &reason)
@@ -374,7 +391,7 @@ int runExportJson(Session& session, const Parsed& parsed) {
         writeBytes(stdout, text);
         return kExitOk;
     }
-    if (!writeResult(output, text))
+    if (!writeResult(session.folder, output, text))
         return kExitFailed;
     say(QDir::toNativeSeparators(output));
     return kExitOk;
@@ -423,10 +440,26 @@ bool lockFolder(FolderLock& lock, const QString& folder) {
     const FolderLock::Outcome outcome = lock.acquire();
     if (outcome == FolderLock::Outcome::Locked || outcome == FolderLock::Outcome::Unavailable)
         return true;
+    const QString lockFile = QDir::toNativeSeparators(lock.lockFilePath());
+    if (outcome == FolderLock::Outcome::Starting) {
+        complain(u"a program is starting on the folder "_s + QDir::toNativeSeparators(folder) +
+                 u", or one was stopped while starting (the lock file "_s + lockFile +
+                 u" names no holder yet); try again in a few seconds"_s);
+        return false;
+    }
     QString holder =
         lock.holderApplication().isEmpty() ? u"another program"_s : lock.holderApplication();
     if (lock.holderPid() > 0)
         holder += u" (process %1)"_s.arg(lock.holderPid());
+    if (outcome == FolderLock::Outcome::HeldUnderAnotherMachineId) {
+        complain(u"the folder "_s + QDir::toNativeSeparators(folder) + u" is locked by "_s +
+                 holder + u" on a machine named "_s + lock.holderHostName() +
+                 u", as this one is, but with another machine id: this machine's id has changed "
+                 u"(a copied or restored system) or another machine has the same name; if no "
+                 u"program runs on the folder, remove the lock file "_s +
+                 lockFile + u" and run the command again"_s);
+        return false;
+    }
     if (outcome == FolderLock::Outcome::HeldOnAnotherMachine)
         holder += u" on the machine "_s + lock.holderHostName();
     else
@@ -640,7 +673,7 @@ int runPage(Session& session, const Parsed& parsed) {
         writeBytes(stdout, bytes);
         return kExitOk;
     }
-    if (!writeResult(job->output, bytes, LinkRule::ReplaceLink))
+    if (!writeResult(session.folder, job->output, bytes, LinkRule::ReplaceLink))
         return kExitFailed;
     say(QDir::toNativeSeparators(job->output));
     return kExitOk;
@@ -665,6 +698,8 @@ int runPdf(Session& session, const Parsed& parsed) {
     const auto job = preparePage(session, parsed, status, &pdfPathOf);
     if (!job)
         return status;
+    if (!acceptOutput(session.folder, job->output, LinkRule::ReplaceLink))
+        return kExitFailed;
     const QString renderer = session.setting.pdfRenderer;
     if (!QFileInfo(renderer).isExecutable()) {
         complain(u"no PDF renderer: "_s + QDir::toNativeSeparators(renderer) +

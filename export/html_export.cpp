@@ -32,9 +32,18 @@ constexpr QStringView kRefusedCharacters = u"/\\";
 // Control characters (U+0000 to U+001F and U+007F) are refused on every
 // platform: a line break or an escape in a file name garbles every listing
 // and command line that shows it.
+// The explicit direction controls: embeddings and overrides (U+202A to
+// U+202E) and isolates (U+2066 to U+2069). In a file name they make it show
+// as another name ("abc\u202EMTH.exe1.HTM" shows as one ending in ".exe").
+// The right-to-left mark U+200F, which Arabic text needs, is not one.
+bool isDirectionControl(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+}
+
 bool holdsRefusedCharacter(const QString& name) {
     for (QChar c : name) {
-        if (isControlCharacter(c) || kRefusedCharacters.contains(c))
+        if (isControlCharacter(c) || isDirectionControl(c) || kRefusedCharacters.contains(c))
             return true;
     }
     return false;

@@ -10,18 +10,14 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace cv {
 
 namespace {
-
-constexpr QStringView kCopyPrefix = u".cv-designer-save-";
-constexpr int kCopyLetters = 6;
-constexpr QStringView kLetters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-// Names tried before giving up when every one is taken.
-constexpr int kNameAttempts = 100;
 
 std::filesystem::path nativePath(const QString& path) {
 #ifdef Q_OS_WIN
@@ -31,9 +27,45 @@ std::filesystem::path nativePath(const QString& path) {
 #endif
 }
 
-QString systemMessage(int error) {
-    return QString::fromStdString(std::error_code(error, std::generic_category()).message());
+QString systemReason(int error) {
+    return QString::fromStdString(std::system_category().message(error));
 }
+
+// The reason a write or a read refuses what stands at a name.
+QString notAFileReason(FileKind kind) {
+#ifdef Q_OS_UNIX
+    // A folder gets the system's own words, as an attempt to open it would.
+    if (kind == FileKind::Directory)
+        return systemReason(EISDIR);
+#endif
+    return QStringLiteral("it is %1, not a regular file").arg(fileKindDescription(kind));
+}
+
+#ifdef Q_OS_UNIX
+FileKind kindOfMode(mode_t mode) {
+    if (S_ISREG(mode))
+        return FileKind::Regular;
+    if (S_ISDIR(mode))
+        return FileKind::Directory;
+    if (S_ISLNK(mode))
+        return FileKind::SymbolicLink;
+    if (S_ISFIFO(mode))
+        return FileKind::Fifo;
+    if (S_ISSOCK(mode))
+        return FileKind::Socket;
+    if (S_ISCHR(mode))
+        return FileKind::CharacterDevice;
+    if (S_ISBLK(mode))
+        return FileKind::BlockDevice;
+    return FileKind::Other;
+}
+#endif
+
+constexpr QStringView kCopyPrefix = u".cv-designer-save-";
+constexpr int kCopyLetters = 6;
+constexpr QStringView kLetters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// Names tried before giving up when every one is taken.
+constexpr int kNameAttempts = 100;
 
 bool fail(QString* errorText, const QString& reason) {
     if (errorText)
@@ -70,7 +102,7 @@ bool openNewCopy(const QString& folder, QFile& file, QString& name, QString* err
         if (!taken.exists() && !taken.isSymLink())
             return fail(errorText, file.errorString());
     }
-    return fail(errorText, systemMessage(EEXIST));
+    return fail(errorText, systemReason(EEXIST));
 }
 
 // Writes every byte, then flushes them to the disk.
@@ -90,7 +122,7 @@ bool writeAndFlush(QFile& file, const QByteArray& bytes, QString* errorText) {
                                    .arg(bytes.size()));
 #ifdef Q_OS_UNIX
     if (::fsync(file.handle()) != 0)
-        return fail(errorText, systemMessage(errno));
+        return fail(errorText, systemReason(errno));
 #else
     if (!file.flush())
         return fail(errorText, file.errorString());
@@ -127,25 +159,128 @@ bool replaceWithCopy(const QString& target, const QByteArray& bytes,
 
 } // namespace
 
+FileKind fileKindAt(const QString& path, LinkHandling links) {
+    if (path.isEmpty())
+        return FileKind::Missing;
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    const int result = links == LinkHandling::Follow ? ::stat(name.constData(), &st)
+                                                     : ::lstat(name.constData(), &st);
+    if (result != 0)
+        return errno == ELOOP ? FileKind::SymbolicLink : FileKind::Missing;
+    return kindOfMode(st.st_mode);
+#else
+    const QFileInfo info(path);
+    if (links == LinkHandling::DoNotFollow && info.isSymLink())
+        return FileKind::SymbolicLink;
+    if (!info.exists())
+        return FileKind::Missing;
+    if (info.isDir())
+        return FileKind::Directory;
+    if (info.isFile())
+        return FileKind::Regular;
+    return FileKind::Other;
+#endif
+}
+
+bool isWritableKind(FileKind kind) {
+    return kind == FileKind::Missing || kind == FileKind::Regular;
+}
+
+QString fileKindDescription(FileKind kind) {
+    switch (kind) {
+    case FileKind::Missing:
+    case FileKind::Regular:
+        return {};
+    case FileKind::Directory:
+        return QStringLiteral("a folder");
+    case FileKind::SymbolicLink:
+        return QStringLiteral("a symbolic link");
+    case FileKind::Fifo:
+        return QStringLiteral("a named pipe (FIFO)");
+    case FileKind::Socket:
+        return QStringLiteral("a socket");
+    case FileKind::CharacterDevice:
+        return QStringLiteral("a character device");
+    case FileKind::BlockDevice:
+        return QStringLiteral("a block device");
+    case FileKind::Other:
+        break;
+    }
+    return QStringLiteral("a special file");
+}
+
+bool openRegularFileForReading(QFile& file, const QString& path, FileKind* kind,
+                               QString* errorText) {
+    file.close();
+    file.setFileName(path);
+    const auto refuse = [&](FileKind found, const QString& reason) {
+        if (kind)
+            *kind = found;
+        if (errorText)
+            *errorText = reason;
+        return false;
+    };
+    // A path that cannot be examined is opened all the same, so that the
+    // failure is the system's own (no such file, permission denied ...).
+    const FileKind before = fileKindAt(path);
+    if (before != FileKind::Missing && before != FileKind::Regular)
+        return refuse(before, notAFileReason(before));
+#ifdef Q_OS_UNIX
+    // Opened without waiting, should a named pipe have taken the file's
+    // place since it was examined, and examined again on the handle.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        return refuse(error == ENOENT || error == ENOTDIR ? FileKind::Missing : before,
+                      systemReason(error));
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const FileKind found = kindOfMode(st.st_mode);
+        ::close(fd);
+        return refuse(found, notAFileReason(found));
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return refuse(FileKind::Regular, file.errorString());
+    }
+#else
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return refuse(QFileInfo::exists(path) ? FileKind::Regular : FileKind::Missing,
+                      file.errorString());
+#endif
+    if (kind)
+        *kind = FileKind::Regular;
+    return true;
+}
+
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* errorText) {
+    const FileKind kind = fileKindAt(path);
+    if (!isWritableKind(kind))
+        return fail(errorText, notAFileReason(kind));
     const QString target = finalTarget(path);
     const QFileInfo info(target);
-    if (info.isDir())
-        return fail(errorText, systemMessage(EISDIR));
     std::optional<QFile::Permissions> permissions;
     if (info.exists()) {
         // A file the user made read-only is not replaced behind their back.
         if (!info.isWritable())
-            return fail(errorText, systemMessage(EACCES));
+            return fail(errorText, systemReason(EACCES));
         permissions = info.permissions();
     }
     return replaceWithCopy(target, bytes, permissions, errorText);
 }
 
 bool writeFileReplacingLink(const QString& path, const QByteArray& bytes, QString* errorText) {
-    const QFileInfo info(path);
-    if (!info.isSymLink())
+    const FileKind kind = fileKindAt(path, LinkHandling::DoNotFollow);
+    if (kind != FileKind::SymbolicLink) {
+        if (!isWritableKind(kind))
+            return fail(errorText, notAFileReason(kind));
         return writeFileAtomically(path, bytes, errorText);
+    }
     // The new file is made complete under a name of its own beside the
     // link, then renamed over the link: a rename replaces the link itself,
     // it never follows it. rw-r--r--, as a new page would get.

@@ -169,6 +169,21 @@ void TestExportFiles::isUsableFileName_data() {
         QTest::addRow("%s at the end", control.row)
             << QString(u"علي"_s + QChar(control.c)) << 2 << false;
     }
+    // Direction controls would make the name show as another; the marks
+    // around them that Arabic text uses are no controls and stay allowed.
+    for (char16_t c = 0x202A; c <= 0x202E; ++c)
+        QTest::addRow("U+%04X", unsigned(c))
+            << QString(u"abc"_s + QChar(c) + u"MTH.exe"_s) << 0 << false;
+    for (char16_t c = 0x2066; c <= 0x2069; ++c)
+        QTest::addRow("U+%04X", unsigned(c))
+            << QString(u"علي "_s + QChar(c) + u"Ali"_s) << 1 << false;
+    QTest::newRow("right-to-left mark") << u"Ali \u200Fعلي"_s << 0 << true;
+    QTest::newRow("left-to-right mark") << u"علي \u200EAli"_s << 2 << true;
+    QTest::newRow("Arabic letter mark") << u"علي\u061C"_s << 0 << true;
+    QTest::newRow("U+2029 before the overrides") << u"Ali\u2029x"_s << 0 << true;
+    QTest::newRow("U+202F after the overrides") << u"Ali\u202Fx"_s << 0 << true;
+    QTest::newRow("U+2065 before the isolates") << u"Ali\u2065x"_s << 0 << true;
+    QTest::newRow("U+206A after the isolates") << u"Ali\u206Ax"_s << 0 << true;
     // What only Windows refuses in a name is refused there alone.
 #ifdef Q_OS_WIN
     const bool onlyWindowsRefuses = false;

@@ -95,10 +95,10 @@ void TestSafeFile::isStrayCopyName() {
 void TestSafeFile::removeStrayCopiesTouchesNothingElse() {
     QTemporaryDir dir;
     const QStringList strays{u".cv-designer-save-abcdef"_s, u".cv-designer-save-Q9x8Z7"_s};
-    const QStringList kept{u"CVDat.MRV"_s,        u"CVDat.MRV.backup"_s,
-                           u"CVDat.MRV.old"_s,    u"CVDat.MRV.Ab12Cd"_s,
-                           u"Sara1.HTM"_s,        u".cv-designer-save-abcde"_s,
-                           u".hidden"_s,          u"cv-designer-save-abcdef"_s};
+    const QStringList kept{u"CVDat.MRV"_s,     u"CVDat.MRV.backup"_s,
+                           u"CVDat.MRV.old"_s, u"CVDat.MRV.Ab12Cd"_s,
+                           u"Sara1.HTM"_s,     u".cv-designer-save-abcde"_s,
+                           u".hidden"_s,       u"cv-designer-save-abcdef"_s};
     for (const QString& name : strays + kept)
         QVERIFY(writeFile(dir.filePath(name), name.toUtf8()));
     QVERIFY(QDir(dir.path()).mkdir(u".cv-designer-save-folder"_s));
@@ -243,8 +243,7 @@ void TestSafeFile::linkReplacementCopiesInsideTheFolder() {
     QCOMPARE(entriesOf(program), QStringList{u"Sara1.HTM"_s});
     QCOMPARE(entriesOf(elsewhere), QStringList{u"victim.txt"_s});
     QCOMPARE(readFile(elsewhere + u"/victim.txt"_s), QByteArray("victim"));
-    QCOMPARE(entriesOf(dir.path()),
-             (QStringList{u"elsewhere"_s, u"not a folder"_s, u"program"_s}));
+    QCOMPARE(entriesOf(dir.path()), (QStringList{u"elsewhere"_s, u"not a folder"_s, u"program"_s}));
 #else
     QSKIP("needs symbolic links");
 #endif
