@@ -10,7 +10,9 @@
 #   copied into the program folder when that folder has none yet; an
 #   existing data file is never replaced.
 # - a menu entry, ${XDG_DATA_HOME:-~/.local/share}/applications/cv-designer.desktop,
-#   and its icon in the hicolor theme.
+#   and its icon in the hicolor theme; where the CV library was built, its
+#   entry cv-library.desktop beside it and an action of the editor's entry
+#   that starts it.
 # - ~/.local/bin/cvtool, a link to the installed cvtool, when it was built.
 # - a fontconfig file, ${XDG_CONFIG_HOME:-~/.config}/fontconfig/conf.d/60-cv-designer.conf,
 #   that draws the fonts the pages ask for ("Traditional Arabic", "Arabic
@@ -117,6 +119,36 @@ install_icon() {
 install_icon
 
 exec_line="$(exec_value "$prefix/cv-designer")"
+# The CV library, where it was built: its own entry, and an action of the
+# editor's entry that starts it (shown in the launcher's menu of the editor).
+library_action=""
+if [ -x "$prefix/cv-library" ]; then
+    library_exec="$(exec_value "$prefix/cv-library")"
+    library_action="Actions=library;
+
+[Desktop Action library]
+Name=CV Library
+Name[ar]=مكتبة السير الذاتية
+Exec=$library_exec"
+    write_if_changed "$data_home/applications/cv-library.desktop" 644 <<EOF
+[Desktop Entry]
+Type=Application
+Version=1.4
+Name=CV Library
+Name[ar]=مكتبة السير الذاتية
+GenericName=CV library
+GenericName[ar]=مكتبة السير الذاتية
+Comment=See every saved CV, save it as a PDF, print it, import and export JSON Resume files
+Comment[ar]=اعرض سيرك المحفوظة واحفظها بصيغة PDF واطبعها، واستورد ملفات JSON وصدّرها
+Keywords=CV;resume;curriculum vitae;PDF;JSON;Arabic;
+Keywords[ar]=سيرة ذاتية;سيرة;مكتبة;
+Icon=cv-designer
+Exec=$library_exec
+Terminal=false
+Categories=Office;
+StartupWMClass=cv-library
+EOF
+fi
 write_if_changed "$data_home/applications/cv-designer.desktop" 644 <<EOF
 [Desktop Entry]
 Type=Application
@@ -134,6 +166,7 @@ Exec=$exec_line
 Terminal=false
 Categories=Office;
 StartupWMClass=cv-designer
+$library_action
 EOF
 
 # --- cvtool on the PATH ----------------------------------------------------
