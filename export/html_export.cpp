@@ -16,11 +16,10 @@ namespace {
 // The window's designs have the indexes 0, 1, 2.
 constexpr int kWindowDesignCount = 3;
 
-// A file name may hold at most 255 bytes; the temporary file the safe write
-// makes beside the page is named page name + ".XXXXXX".
-constexpr qsizetype kLongestFileName = 255;
-constexpr qsizetype kTemporarySuffixLength = 7;
-constexpr qsizetype kLongestPageFileName = kLongestFileName - kTemporarySuffixLength;
+// A file name may hold at most 255 bytes; a page's name at most 248, 7 less,
+// the room the safe write's temporary name once took. The limit stays: the
+// names the program refuses are the ones it has always refused.
+constexpr qsizetype kLongestPageFileName = 248;
 
 // Characters the file system of this platform refuses in a name, and the
 // two path separators, which would place the page in another folder.

@@ -38,6 +38,8 @@ private slots:
     void startsWithoutAWord();
     void secondStartIsRefused_data();
     void secondStartIsRefused();
+    void strayCopiesGoAtStart_data();
+    void strayCopiesGoAtStart();
     void lockThatIsNotAFile();
     void lockMessagesSayWhatIsTheMatter_data();
     void lockMessagesSayWhatIsTheMatter();
@@ -135,6 +137,42 @@ void StartupLockTest::secondStartIsRefused() {
     QCOMPARE(entriesOf(dir.path()), (QStringList{FolderLock::fileName(), "sub"}));
     QVERIFY(lockFile.open(QIODevice::ReadOnly));
     QCOMPARE(lockFile.readAll(), lockBefore);
+}
+
+void StartupLockTest::strayCopiesGoAtStart_data() {
+    QTest::addColumn<bool>("heldByAnother");
+    QTest::newRow("the folder is free") << false;
+    QTest::newRow("another program holds the folder") << true;
+}
+
+// What a save killed at its rename left is removed once the folder is the
+// program's; a user's own copies stay. While another program holds the
+// folder, the copy may be its write under way: it stays.
+void StartupLockTest::strayCopiesGoAtStart() {
+    QFETCH(bool, heldByAnother);
+    QTemporaryDir dir;
+    const QString stray = dir.filePath(QStringLiteral(".cv-designer-save-k1LL3d"));
+    const QStringList users{QStringLiteral("CVDat.MRV"), QStringLiteral("CVDat.MRV.backup"),
+                            QStringLiteral("CVDat.MRV.old"), QStringLiteral("CVDat.MRV.x1Y2z3")};
+    for (const QString& name : users + QStringList{QFileInfo(stray).fileName()}) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(name.toUtf8());
+    }
+    std::unique_ptr<LockHolder> other;
+    if (heldByAnother) {
+        other = std::make_unique<LockHolder>(dir.path());
+        QCOMPARE(other->outcome(), QStringLiteral("Locked"));
+    }
+
+    const std::unique_ptr<FolderLock> lock = lockProgramFolder(dir.path());
+    QCOMPARE(bool(lock), !heldByAnother);
+    QCOMPARE(QFileInfo::exists(stray), heldByAnother);
+    for (const QString& name : users) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), name.toUtf8());
+    }
 }
 
 // A named pipe at the lock file's name is never opened: no lock can be
