@@ -105,7 +105,7 @@ QString shownText(const QString& typed) {
     for (QChar c : typed) {
         if (c == kTatweel)
             continue;
-        text += (c.unicode() < 0x20 || c.unicode() == 0x7f) ? QChar(u' ') : c;
+        text += isControlCharacter(c) ? QChar(u' ') : c;
     }
     return trimSpaces(text);
 }

@@ -65,6 +65,11 @@ const std::array<int, kTextFieldCount> kFieldCaptionSource = {
 
 } // namespace
 
+bool numericFieldAccepts(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || u == u'/' || u == u'-' || u == u' ';
+}
+
 bool isNumericField(int index) {
     switch (index) {
     case 3:
@@ -133,6 +138,24 @@ QString spokenCaption(const QString& caption) {
     if (text.endsWith(u':'))
         text.chop(1);
     return text.trimmed();
+}
+
+QString fieldNameInMessages(int k) {
+    if (k < 0 || k >= kTextFieldCount)
+        return {};
+    const QString name = spokenCaption(fieldCaption(k));
+    int sharing = 0;
+    int position = 0;
+    for (int other = 0; other < kTextFieldCount; ++other) {
+        if (spokenCaption(fieldCaption(other)) != name)
+            continue;
+        ++sharing;
+        if (other <= k)
+            ++position;
+    }
+    if (sharing < 2)
+        return name;
+    return name + QStringLiteral(" (%1)").arg(position);
 }
 
 } // namespace cv

@@ -72,6 +72,11 @@ inline constexpr int kRefereeTelephoneLab = 22;
 // The six fields that take only digits and a few separators.
 bool isNumericField(int index);
 
+// Whether a numeric field takes character c: the digits 0 to 9, "/", "-" and
+// the space. The window's key rule and the JSON importer both apply it (the
+// window lets Backspace through besides, which is a key, not a character).
+bool numericFieldAccepts(QChar c);
+
 // Caption of CVLab(j) as shown on screen, tatweels and spaces included.
 // CVLab(3) is the personal-data heading ("معلومات شخصية").
 QString cvLabCaption(int j);
@@ -97,5 +102,10 @@ QString fieldCaption(int k);
 // The screen caption with its tatweels and trailing colon removed, trimmed:
 // the words a screen reader should announce for a field.
 QString spokenCaption(const QString& caption);
+
+// A name for Text1(k) in a message that lists fields: its spoken caption,
+// followed by " (n)" where several fields share that caption (the lines of
+// one item, the two referees), n counting them in field order from 1.
+QString fieldNameInMessages(int k);
 
 } // namespace cv

@@ -1,5 +1,6 @@
 #include "store/cv_datafile.h"
 
+#include "platform/codepage.h"
 #include "platform/safe_file.h"
 #include "platform/text.h"
 
@@ -9,8 +10,6 @@
 namespace cv {
 
 namespace {
-
-constexpr QIODevice::OpenMode kReadMode = QIODevice::ReadOnly | QIODevice::Unbuffered;
 
 // A path that names a symbolic link but no file: one that leads nowhere, or
 // a loop of links.
@@ -53,39 +52,49 @@ CvDataFile::CvDataFile(const QString& path) : m_path(path), m_file(path) {}
 bool CvDataFile::open() {
     close();
     m_error.clear();
-    if (openForReading())
+    QString reason;
+    if (openForReading(&reason))
         return true;
+    if (m_kind != FileKind::Regular) {
+        // A folder, a named pipe, a device ...: never opened, never made.
+        m_error = reason;
+        return false;
+    }
     if (isBrokenLink(m_path)) {
         // Not made at the link's target: the data file stays where the
         // user put it, or nowhere.
-        m_error = brokenLinkReason(m_path, m_file.errorString());
+        m_error = brokenLinkReason(m_path, reason);
         return false;
     }
     if (QFileInfo::exists(m_path)) {
-        // It is there but cannot be read (a folder of that name, for one).
-        m_error = m_file.errorString();
+        // It is there but cannot be read.
+        m_error = reason;
         return false;
     }
     // Missing: create it empty. NewOnly never truncates a file that another
     // program made in the meantime.
     QFile created(m_path);
     if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        const QString reason = created.errorString();
-        if (openForReading())
+        const QString createError = created.errorString();
+        if (openForReading(&reason))
             return true;
-        m_error = reason;
+        m_error = m_kind == FileKind::Regular ? createError : reason;
         return false;
     }
     created.close();
-    if (openForReading())
+    if (openForReading(&reason))
         return true;
-    m_error = m_file.errorString();
+    m_error = reason;
     return false;
 }
 
-bool CvDataFile::openForReading() {
-    m_file.setFileName(m_path);
-    return m_file.open(kReadMode);
+bool CvDataFile::openForReading(QString* reason) {
+    // Examined before it is opened: a named pipe or a device planted at the
+    // data file's name would keep the window waiting for ever.
+    FileKind kind = FileKind::Missing;
+    const bool opened = openRegularFileForReading(m_file, m_path, &kind, reason);
+    m_kind = kind == FileKind::Missing ? FileKind::Regular : kind;
+    return opened;
 }
 
 void CvDataFile::close() {
@@ -118,6 +127,13 @@ qint64 CvDataFile::openRecordCount() const {
 }
 
 std::optional<CV_Record> CvDataFile::readRecord(qint64 n) const {
+    const std::optional<QByteArray> bytes = readRecordBytes(n);
+    if (!bytes)
+        return std::nullopt;
+    return CV_Record::fromBytes(*bytes);
+}
+
+std::optional<QByteArray> CvDataFile::readRecordBytes(qint64 n) const {
     m_error.clear();
     if (!m_file.isOpen()) {
         m_error = QStringLiteral("The data file is not open");
@@ -152,7 +168,172 @@ std::optional<CV_Record> CvDataFile::readRecord(qint64 n) const {
             QStringLiteral("Record %1 ends early: the data file is shorter than it was").arg(n);
         return std::nullopt;
     }
-    return CV_Record::fromBytes(bytes);
+    return bytes;
+}
+
+QStringList CvDataFile::ownerNames(qint64 count) const {
+    m_error.clear();
+    QStringList names;
+    if (!m_file.isOpen()) {
+        m_error = QStringLiteral("The data file is not open");
+        return names;
+    }
+    const qint64 whole = openRecordCount();
+    constexpr qint64 kOwnerOffset = qint64(kOwnerNameField) * kFieldWidth;
+    QByteArray bytes(kFieldWidth, Qt::Uninitialized);
+    for (qint64 n = 1; n <= count; ++n) {
+        if (n > whole) {
+            m_error = QStringLiteral("Record %1 is not in the data file, which holds %2 records")
+                          .arg(n)
+                          .arg(whole);
+            break;
+        }
+        if (!m_file.seek((n - 1) * kRecordSize + kOwnerOffset)) {
+            m_error = m_file.errorString();
+            break;
+        }
+        qint64 got = 0;
+        while (got < kFieldWidth) {
+            const qint64 part = m_file.read(bytes.data() + got, kFieldWidth - got);
+            if (part <= 0)
+                break;
+            got += part;
+        }
+        if (got != kFieldWidth) {
+            m_error = m_file.error() != QFileDevice::NoError
+                          ? m_file.errorString()
+                          : QStringLiteral("Record %1 ends early: the data file is shorter than "
+                                           "it was")
+                                .arg(n);
+            break;
+        }
+        // As CV_Record::fromBytes reads the field, then trimmed.
+        names << trimSpaces(fitToWidth(decodeCp1256(bytes), kFieldWidth));
+    }
+    return names;
+}
+
+std::optional<QByteArray> CvDataFile::contentOnDisk(bool forWriting) const {
+    QFile current;
+    FileKind kind = FileKind::Missing;
+    QString reason;
+    m_kind = FileKind::Regular;
+    if (openRegularFileForReading(current, m_path, &kind, &reason)) {
+        QByteArray content = current.readAll();
+        if (current.error() != QFileDevice::NoError) {
+            m_error = current.errorString();
+            return std::nullopt;
+        }
+        return content;
+    }
+    if (kind != FileKind::Missing && kind != FileKind::Regular) {
+        // Never read, and never replaced by a write.
+        m_kind = kind;
+        m_error = reason;
+        return std::nullopt;
+    }
+    if (isBrokenLink(m_path)) {
+        if (!forWriting)
+            return QByteArray();
+        // Writing would make a file at the link's target.
+        m_error = brokenLinkReason(m_path, reason);
+        return std::nullopt;
+    }
+    if (QFileInfo::exists(m_path)) {
+        m_error = reason;
+        return std::nullopt;
+    }
+    // Missing: empty, like the file that open() would create.
+    return QByteArray();
+}
+
+bool CvDataFile::replaceContent(const QByteArray& content) {
+    if (!writeFileAtomically(m_path, content, &m_error))
+        return false;
+    // The open handle still reads the replaced file: open the new one.
+    if (m_file.isOpen()) {
+        m_file.close();
+        QString reason;
+        if (!openForReading(&reason))
+            m_error = reason;
+    }
+    return true;
+}
+
+std::optional<CvDataFile::Contents> CvDataFile::readAll() const {
+    m_error.clear();
+    const std::optional<QByteArray> content = contentOnDisk(false);
+    if (!content)
+        return std::nullopt;
+    Contents contents;
+    const qsizetype count = content->size() / kRecordSize;
+    const qsizetype wholeBytes = count * kRecordSize;
+    contents.trailingBytes = content->mid(wholeBytes);
+    contents.records.reserve(size_t(count));
+    // Every byte of the code page is one UTF-16 unit, so the file decodes in
+    // one pass and the fields are slices of it; record by record otherwise.
+    const QString decoded = decodeCp1256(content->left(wholeBytes));
+    const bool oneUnitPerByte = decoded.size() == wholeBytes;
+    for (qsizetype n = 0; n < count; ++n) {
+        if (!oneUnitPerByte) {
+            contents.records.push_back(
+                CV_Record::fromBytes(content->mid(n * kRecordSize, kRecordSize)));
+            continue;
+        }
+        CV_Record record;
+        for (int k = 0; k < kRecordFieldCount; ++k)
+            record.field[k] =
+                decoded.mid(n * kRecordSize + qsizetype(k) * kFieldWidth, kFieldWidth);
+        contents.records.push_back(std::move(record));
+    }
+    return contents;
+}
+
+CvDataFile::Change CvDataFile::appendRecords(const std::vector<CV_Record>& records) {
+    m_error.clear();
+    QByteArray added;
+    added.reserve(qsizetype(records.size()) * kRecordSize);
+    for (const CV_Record& record : records)
+        added += record.toBytes();
+    if (added.size() != qsizetype(records.size()) * kRecordSize) {
+        m_error = QStringLiteral("A record is not %1 bytes long").arg(kRecordSize);
+        return Change::Failed;
+    }
+    const std::optional<QByteArray> content = contentOnDisk(true);
+    if (!content)
+        return Change::Failed;
+    const qint64 count = content->size() / kRecordSize;
+    if (count + qint64(records.size()) > kMaxStoredCvs) {
+        m_error = QStringLiteral("The data file holds %1 records; %2 more would make more than %3")
+                      .arg(count)
+                      .arg(records.size())
+                      .arg(kMaxStoredCvs);
+        return Change::StoreFull;
+    }
+    if (records.empty())
+        return Change::Done;
+    // The new records start after the last whole record; bytes beyond them
+    // stay where they are unless the new records cover them.
+    const qsizetype offset = qsizetype(count) * kRecordSize;
+    const QByteArray updated = content->left(offset) + added + content->mid(offset + added.size());
+    return replaceContent(updated) ? Change::Done : Change::Failed;
+}
+
+CvDataFile::Change CvDataFile::deleteRecord(qint64 n) {
+    m_error.clear();
+    const std::optional<QByteArray> content = contentOnDisk(true);
+    if (!content)
+        return Change::Failed;
+    const qint64 count = content->size() / kRecordSize;
+    if (n < 1 || n > count) {
+        m_error = QStringLiteral("Record %1 is not in the data file, which holds %2 records")
+                      .arg(n)
+                      .arg(count);
+        return Change::NotARecord;
+    }
+    const qsizetype offset = qsizetype(n - 1) * kRecordSize;
+    const QByteArray updated = content->left(offset) + content->mid(offset + kRecordSize);
+    return replaceContent(updated) ? Change::Done : Change::Failed;
 }
 
 bool CvDataFile::writeRecord(qint64 n, const CV_Record& record) {
@@ -164,29 +345,11 @@ bool CvDataFile::writeRecord(qint64 n, const CV_Record& record) {
                       .arg(kRecordSize);
         return false;
     }
+    const std::optional<QByteArray> content = contentOnDisk(true);
+    if (!content)
+        return false;
 
-    // The file as it is on disk now; a missing file counts as empty, like
-    // the file that open() would create.
-    QByteArray content;
-    {
-        QFile current(m_path);
-        if (current.open(QIODevice::ReadOnly)) {
-            content = current.readAll();
-            if (current.error() != QFileDevice::NoError) {
-                m_error = current.errorString();
-                return false;
-            }
-        } else if (isBrokenLink(m_path)) {
-            // Writing would make a file at the link's target.
-            m_error = brokenLinkReason(m_path, current.errorString());
-            return false;
-        } else if (QFileInfo::exists(m_path)) {
-            m_error = current.errorString();
-            return false;
-        }
-    }
-
-    const qint64 count = content.size() / kRecordSize;
+    const qint64 count = content->size() / kRecordSize;
     if (n < 1 || n > count + 1) {
         m_error = QStringLiteral("Record %1 cannot be written: the data file holds %2 records")
                       .arg(n)
@@ -197,18 +360,37 @@ bool CvDataFile::writeRecord(qint64 n, const CV_Record& record) {
     // Record n takes bytes (n - 1) * 1700 to n * 1700; whatever lies before
     // and after stays as it was.
     const qsizetype offset = qsizetype(n - 1) * kRecordSize;
-    const QByteArray updated = content.left(offset) + bytes + content.mid(offset + kRecordSize);
+    return replaceContent(content->left(offset) + bytes + content->mid(offset + kRecordSize));
+}
 
-    if (!writeFileAtomically(m_path, updated, &m_error))
-        return false;
-
-    // The open handle still reads the replaced file: open the new one.
-    if (m_file.isOpen()) {
-        m_file.close();
-        if (!openForReading())
-            m_error = m_file.errorString();
+CvDataFile::GuardedWrite CvDataFile::writeRecordIfUnchanged(qint64 n, const CV_Record& record,
+                                                            const std::optional<QByteArray>& seen) {
+    m_error.clear();
+    const QByteArray bytes = record.toBytes();
+    if (bytes.size() != kRecordSize) {
+        m_error = QStringLiteral("The record is %1 bytes long instead of %2")
+                      .arg(bytes.size())
+                      .arg(kRecordSize);
+        return GuardedWrite::Failed;
     }
-    return true;
+    const std::optional<QByteArray> content = contentOnDisk(true);
+    if (!content)
+        return GuardedWrite::Failed;
+
+    // The check and the write work on the same bytes, read once.
+    const qint64 count = content->size() / kRecordSize;
+    const qsizetype offset = qsizetype(n - 1) * kRecordSize;
+    const bool unchanged =
+        seen ? n >= 1 && n <= count && content->mid(offset, kRecordSize) == *seen : n == count + 1;
+    if (!unchanged) {
+        m_error = QStringLiteral("Record %1 of the data file is not what was last read or written "
+                                 "there: another program replaced or changed the file")
+                      .arg(n);
+        return GuardedWrite::ChangedOnDisk;
+    }
+    return replaceContent(content->left(offset) + bytes + content->mid(offset + kRecordSize))
+               ? GuardedWrite::Written
+               : GuardedWrite::Failed;
 }
 
 QString CvDataFile::path() const {
@@ -219,6 +401,10 @@ QString CvDataFile::missingLinkTarget() const {
     if (!isBrokenLink(m_path))
         return {};
     return missingTargetOfBrokenLink(m_path);
+}
+
+FileKind CvDataFile::unusableKind() const {
+    return m_kind;
 }
 
 QString CvDataFile::errorString() const {

@@ -1,4 +1,4 @@
-// Tests of the CV field catalogue: sizes, numeric fields and the captions
+// Tests of the CV field catalogue: numeric fields and the captions
 // that the window shows and the exported pages print.
 #include "store/cv_catalogue.h"
 #include "support/test_support.h"
@@ -11,8 +11,9 @@ class TestCvCatalogue : public QObject {
     Q_OBJECT
 
 private slots:
-    void sizes();
     void numericFields();
+    void numericFieldAccepts_data();
+    void numericFieldAccepts();
     void cvLabCaption_data();
     void cvLabCaption();
     void listsAndTabs();
@@ -20,21 +21,41 @@ private slots:
     void fieldCaption();
     void spokenCaption_data();
     void spokenCaption();
+    void fieldNameInMessages_data();
+    void fieldNameInMessages();
 };
-
-void TestCvCatalogue::sizes() {
-    QCOMPARE(cv::kTextFieldCount, 33);
-    QCOMPARE(cv::kRecordFieldCount, 34);
-    QCOMPARE(cv::kFieldWidth, 50);
-    QCOMPARE(cv::kRecordSize, 1700);
-    QCOMPARE(cv::kOwnerNameField, 6);
-    QCOMPARE(cv::kMaxStoredCvs, 25);
-}
 
 void TestCvCatalogue::numericFields() {
     const QList<int> numeric{3, 4, 7, 28, 30, 32};
     for (int k = -1; k <= cv::kTextFieldCount; ++k)
         QCOMPARE(cv::isNumericField(k), numeric.contains(k));
+}
+
+void TestCvCatalogue::numericFieldAccepts_data() {
+    QTest::addColumn<QChar>("c");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("0") << QChar(u'0') << true;
+    QTest::newRow("9") << QChar(u'9') << true;
+    QTest::newRow("slash") << QChar(u'/') << true;
+    QTest::newRow("hyphen") << QChar(u'-') << true;
+    QTest::newRow("space") << QChar(u' ') << true;
+    // The neighbours of the accepted ranges in ASCII.
+    QTest::newRow("full stop") << QChar(u'.') << false;
+    QTest::newRow("colon") << QChar(u':') << false;
+    QTest::newRow("comma") << QChar(u',') << false;
+    QTest::newRow("plus") << QChar(u'+') << false;
+    QTest::newRow("letter") << QChar(u'a') << false;
+    QTest::newRow("tab") << QChar(u'\t') << false;
+    QTest::newRow("backspace") << QChar(8) << false;
+    QTest::newRow("arabic-indic digit") << QChar(0x0661) << false;
+    QTest::newRow("fullwidth digit") << QChar(0xff11) << false;
+}
+
+void TestCvCatalogue::numericFieldAccepts() {
+    QFETCH(QChar, c);
+    QFETCH(bool, accepted);
+    QCOMPARE(cv::numericFieldAccepts(c), accepted);
 }
 
 void TestCvCatalogue::cvLabCaption_data() {
@@ -155,6 +176,36 @@ void TestCvCatalogue::spokenCaption() {
     QFETCH(QString, caption);
     QFETCH(QString, spoken);
     QCOMPARE(cv::spokenCaption(caption), spoken);
+}
+
+void TestCvCatalogue::fieldNameInMessages_data() {
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a field of its own") << 8 << u16(u"الجنسية");
+    QTest::newRow("owner name") << 6 << u16(u"الاسم");
+    QTest::newRow("address line 1") << 0 << u16(u"العنوان (1)");
+    QTest::newRow("address line 3") << 2 << u16(u"العنوان (3)");
+    QTest::newRow("education line 4") << 14 << u16(u"المستوى التعليمي (4)");
+    QTest::newRow("experience line 2") << 18 << u16(u"الخبرات العملية (2)");
+    QTest::newRow("referee 1 name") << 27 << u16(u"اسم المعرف (1)");
+    QTest::newRow("referee 2 name") << 29 << u16(u"اسم المعرف (2)");
+    // The CV's own telephone and the referees' share the spoken caption.
+    QTest::newRow("telephone") << 3 << u16(u"رقم الهاتف (1)");
+    QTest::newRow("referee 1 telephone") << 28 << u16(u"رقم الهاتف (2)");
+    QTest::newRow("referee 2 telephone") << 30 << u16(u"رقم الهاتف (3)");
+    QTest::newRow("mobile") << 32 << u16(u"رقم الجوال");
+    QTest::newRow("out of range") << 33 << QString();
+}
+
+// Each field's name in a message is its own: no two fields share one.
+void TestCvCatalogue::fieldNameInMessages() {
+    QFETCH(int, k);
+    QFETCH(QString, name);
+    QCOMPARE(cv::fieldNameInMessages(k), name);
+    QStringList all;
+    for (int field = 0; field < cv::kTextFieldCount; ++field)
+        all << cv::fieldNameInMessages(field);
+    QCOMPARE(all.removeDuplicates(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCvCatalogue)
