@@ -44,9 +44,9 @@ class OnlyThePage : public QWebEngineUrlRequestInterceptor {
 public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
     void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-        const bool thePage = info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame &&
-                             info.requestMethod() == "GET" &&
-                             servedPages().contains(info.requestUrl());
+        const bool thePage =
+            info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame &&
+            info.requestMethod() == "GET" && servedPages().contains(info.requestUrl());
         if (!thePage)
             info.block(true);
     }
@@ -180,12 +180,13 @@ void SafePage::onLoadFinished(bool ok) {
 // bytes loaded stay the page's own.
 void SafePage::bringInFontStandIns() {
     const QString css = QString::fromLatin1(html::fontStandInRules());
-    const QString literal =
-        QString::fromUtf8(QJsonDocument::fromVariant(QVariantList{css}).toJson(QJsonDocument::Compact));
+    const QString literal = QString::fromUtf8(
+        QJsonDocument::fromVariant(QVariantList{css}).toJson(QJsonDocument::Compact));
     runJavaScript(u"(function(){var s=document.createElement('style');"
                   u"s.textContent="_s +
-                      literal + u"[0];(document.head||document.documentElement).appendChild(s);"
-                                u"if(document.body)void document.body.offsetHeight;})()"_s,
+                      literal +
+                      u"[0];(document.head||document.documentElement).appendChild(s);"
+                      u"if(document.body)void document.body.offsetHeight;})()"_s,
                   QWebEngineScript::ApplicationWorld);
 }
 
@@ -195,24 +196,23 @@ void SafePage::pollFonts(int generation, int triesLeft) {
     if (generation != m_generation)
         return;
     const QPointer<SafePage> self(this);
-    runJavaScript(
-        u"document.fonts.status"_s, QWebEngineScript::ApplicationWorld,
-        [self, this, generation, triesLeft](const QVariant& status) {
-            if (!self || generation != m_generation)
-                return;
-            if (status.toString() == u"loaded"_s) {
-                settle(generation, true);
-                return;
-            }
-            if (triesLeft <= 0) {
-                m_fontWaitRanOut = true;
-                settle(generation, true);
-                return;
-            }
-            QTimer::singleShot(kFontPollMs, this, [this, generation, triesLeft] {
-                pollFonts(generation, triesLeft - 1);
-            });
-        });
+    runJavaScript(u"document.fonts.status"_s, QWebEngineScript::ApplicationWorld,
+                  [self, this, generation, triesLeft](const QVariant& status) {
+                      if (!self || generation != m_generation)
+                          return;
+                      if (status.toString() == u"loaded"_s) {
+                          settle(generation, true);
+                          return;
+                      }
+                      if (triesLeft <= 0) {
+                          m_fontWaitRanOut = true;
+                          settle(generation, true);
+                          return;
+                      }
+                      QTimer::singleShot(kFontPollMs, this, [this, generation, triesLeft] {
+                          pollFonts(generation, triesLeft - 1);
+                      });
+                  });
 }
 
 void SafePage::settle(int generation, bool ok) {

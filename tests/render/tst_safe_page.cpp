@@ -75,11 +75,10 @@ PrintResult printPage(const QByteArray& bytes, const QString& charset, bool font
 QVariant evaluate(cv::render::SafePage& page, const QString& script) {
     QVariant result;
     bool answered = false;
-    page.runJavaScript(script, QWebEngineScript::ApplicationWorld,
-                       [&](const QVariant& value) {
-                           result = value;
-                           answered = true;
-                       });
+    page.runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant& value) {
+        result = value;
+        answered = true;
+    });
     if (!QTest::qWaitFor([&] { return answered; }, 10000))
         return u"<no answer>"_s;
     return result;
@@ -160,8 +159,9 @@ void TestSafePage::hostileCvReachesNothing_data() {
         {"object", {u"<object data=%1/object></object>"_s}},
         {"prefetch", {u"<link rel=prefetch href=%1/prefetch>"_s}},
         {"fetch", {u"<script>fetch('%1/fetch')</script>"_s}},
-        {"beacon", {u"<script>b='%1/beacon'</script>"_s,
-                    u"<script>navigator.sendBeacon(b,document.title)</script>"_s}},
+        {"beacon",
+         {u"<script>b='%1/beacon'</script>"_s,
+          u"<script>navigator.sendBeacon(b,document.title)</script>"_s}},
         {"web socket", {u"<script>new WebSocket('ws://127.0.0.1:%2')</script>"_s}},
         {"meta refresh", {u"<meta http-equiv=refresh content=\"0;url=%1/refresh\">"_s}},
         {"location", {u"<script>location='%1/location'</script>"_s}},
@@ -192,9 +192,8 @@ void TestSafePage::hostileCvReachesNothing() {
     QVERIFY(d);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(u"cv.pdf"_s);
-    const PrintResult result =
-        printPage(cv::html::pageForPrinting(d->pageBytes(screen), d->fontStandIns), d->charset,
-                  false, pdf);
+    const PrintResult result = printPage(
+        cv::html::pageForPrinting(d->pageBytes(screen), d->fontStandIns), d->charset, false, pdf);
     QVERIFY2(result.ok, qPrintable(result.message));
     // Anything late would come now.
     QTest::qWait(300);
@@ -258,7 +257,7 @@ void TestSafePage::fontStandInsOnlyWhenAsked() {
 void TestSafePage::standInFacesAreEmbedded_data() {
     QTest::addColumn<QString>("style");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("face"); // as pdffonts names it, without its subset tag
+    QTest::addColumn<QString>("face");  // as pdffonts names it, without its subset tag
     const QString arabic = u"السيرة"_s; // one word: no space, which Arial draws
     QTest::newRow("Traditional Arabic")
         << u"font-family:'Traditional Arabic'"_s << arabic << u"Amiri-Regular"_s;
@@ -269,11 +268,10 @@ void TestSafePage::standInFacesAreEmbedded_data() {
     QTest::newRow("Arabic Transparent, bold")
         << u"font-family:'Arabic Transparent';font-weight:bold"_s << arabic
         << u"NotoNaskhArabic-Bold"_s;
-    QTest::newRow("Arial, Latin")
-        << u"font-family:'Arial'"_s << u"Curriculum"_s << u"LiberationSans"_s;
+    QTest::newRow("Arial, Latin") << u"font-family:'Arial'"_s << u"Curriculum"_s
+                                  << u"LiberationSans"_s;
     QTest::newRow("Arial, Latin, bold")
-        << u"font-family:'Arial';font-weight:bold"_s << u"Curriculum"_s
-        << u"LiberationSans-Bold"_s;
+        << u"font-family:'Arial';font-weight:bold"_s << u"Curriculum"_s << u"LiberationSans-Bold"_s;
     QTest::newRow("Arial, Arabic, bold")
         << u"font-family:'Arial';font-weight:bold"_s << arabic << u"NotoNaskhArabic-Bold"_s;
 }
