@@ -129,9 +129,10 @@ private:
     bool m_previewStarted = false;
 };
 
-// What Qt WebEngine needs before the application object exists: shared
-// OpenGL contexts, and no Chromium sandbox when running as root (it refuses
-// to start there otherwise).
+// What Qt WebEngine needs to know before the application object exists: no
+// Chromium sandbox when running as root (it refuses to start there
+// otherwise). The shared OpenGL context it also needs is made by the
+// preview module when the preview starts, not at the application's start.
 void prepareForPreview();
 
 } // namespace cv::library
