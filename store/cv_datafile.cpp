@@ -11,8 +11,6 @@ namespace cv {
 
 namespace {
 
-constexpr QIODevice::OpenMode kReadMode = QIODevice::ReadOnly | QIODevice::Unbuffered;
-
 // A path that names a symbolic link but no file: one that leads nowhere, or
 // a loop of links.
 bool isBrokenLink(const QString& path) {
@@ -54,39 +52,49 @@ CvDataFile::CvDataFile(const QString& path) : m_path(path), m_file(path) {}
 bool CvDataFile::open() {
     close();
     m_error.clear();
-    if (openForReading())
+    QString reason;
+    if (openForReading(&reason))
         return true;
+    if (m_kind != FileKind::Regular) {
+        // A folder, a named pipe, a device ...: never opened, never made.
+        m_error = reason;
+        return false;
+    }
     if (isBrokenLink(m_path)) {
         // Not made at the link's target: the data file stays where the
         // user put it, or nowhere.
-        m_error = brokenLinkReason(m_path, m_file.errorString());
+        m_error = brokenLinkReason(m_path, reason);
         return false;
     }
     if (QFileInfo::exists(m_path)) {
-        // It is there but cannot be read (a folder of that name, for one).
-        m_error = m_file.errorString();
+        // It is there but cannot be read.
+        m_error = reason;
         return false;
     }
     // Missing: create it empty. NewOnly never truncates a file that another
     // program made in the meantime.
     QFile created(m_path);
     if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        const QString reason = created.errorString();
-        if (openForReading())
+        const QString createError = created.errorString();
+        if (openForReading(&reason))
             return true;
-        m_error = reason;
+        m_error = m_kind == FileKind::Regular ? createError : reason;
         return false;
     }
     created.close();
-    if (openForReading())
+    if (openForReading(&reason))
         return true;
-    m_error = m_file.errorString();
+    m_error = reason;
     return false;
 }
 
-bool CvDataFile::openForReading() {
-    m_file.setFileName(m_path);
-    return m_file.open(kReadMode);
+bool CvDataFile::openForReading(QString* reason) {
+    // Examined before it is opened: a named pipe or a device planted at the
+    // data file's name would keep the window waiting for ever.
+    FileKind kind = FileKind::Missing;
+    const bool opened = openRegularFileForReading(m_file, m_path, &kind, reason);
+    m_kind = kind == FileKind::Missing ? FileKind::Regular : kind;
+    return opened;
 }
 
 void CvDataFile::close() {
@@ -119,6 +127,13 @@ qint64 CvDataFile::openRecordCount() const {
 }
 
 std::optional<CV_Record> CvDataFile::readRecord(qint64 n) const {
+    const std::optional<QByteArray> bytes = readRecordBytes(n);
+    if (!bytes)
+        return std::nullopt;
+    return CV_Record::fromBytes(*bytes);
+}
+
+std::optional<QByteArray> CvDataFile::readRecordBytes(qint64 n) const {
     m_error.clear();
     if (!m_file.isOpen()) {
         m_error = QStringLiteral("The data file is not open");
@@ -153,7 +168,7 @@ std::optional<CV_Record> CvDataFile::readRecord(qint64 n) const {
             QStringLiteral("Record %1 ends early: the data file is shorter than it was").arg(n);
         return std::nullopt;
     }
-    return CV_Record::fromBytes(bytes);
+    return bytes;
 }
 
 QStringList CvDataFile::ownerNames(qint64 count) const {
@@ -199,8 +214,11 @@ QStringList CvDataFile::ownerNames(qint64 count) const {
 }
 
 std::optional<QByteArray> CvDataFile::contentOnDisk(bool forWriting) const {
-    QFile current(m_path);
-    if (current.open(QIODevice::ReadOnly)) {
+    QFile current;
+    FileKind kind = FileKind::Missing;
+    QString reason;
+    m_kind = FileKind::Regular;
+    if (openRegularFileForReading(current, m_path, &kind, &reason)) {
         QByteArray content = current.readAll();
         if (current.error() != QFileDevice::NoError) {
             m_error = current.errorString();
@@ -208,15 +226,21 @@ std::optional<QByteArray> CvDataFile::contentOnDisk(bool forWriting) const {
         }
         return content;
     }
+    if (kind != FileKind::Missing && kind != FileKind::Regular) {
+        // Never read, and never replaced by a write.
+        m_kind = kind;
+        m_error = reason;
+        return std::nullopt;
+    }
     if (isBrokenLink(m_path)) {
         if (!forWriting)
             return QByteArray();
         // Writing would make a file at the link's target.
-        m_error = brokenLinkReason(m_path, current.errorString());
+        m_error = brokenLinkReason(m_path, reason);
         return std::nullopt;
     }
     if (QFileInfo::exists(m_path)) {
-        m_error = current.errorString();
+        m_error = reason;
         return std::nullopt;
     }
     // Missing: empty, like the file that open() would create.
@@ -229,8 +253,9 @@ bool CvDataFile::replaceContent(const QByteArray& content) {
     // The open handle still reads the replaced file: open the new one.
     if (m_file.isOpen()) {
         m_file.close();
-        if (!openForReading())
-            m_error = m_file.errorString();
+        QString reason;
+        if (!openForReading(&reason))
+            m_error = reason;
     }
     return true;
 }
@@ -338,6 +363,36 @@ bool CvDataFile::writeRecord(qint64 n, const CV_Record& record) {
     return replaceContent(content->left(offset) + bytes + content->mid(offset + kRecordSize));
 }
 
+CvDataFile::GuardedWrite CvDataFile::writeRecordIfUnchanged(qint64 n, const CV_Record& record,
+                                                            const std::optional<QByteArray>& seen) {
+    m_error.clear();
+    const QByteArray bytes = record.toBytes();
+    if (bytes.size() != kRecordSize) {
+        m_error = QStringLiteral("The record is %1 bytes long instead of %2")
+                      .arg(bytes.size())
+                      .arg(kRecordSize);
+        return GuardedWrite::Failed;
+    }
+    const std::optional<QByteArray> content = contentOnDisk(true);
+    if (!content)
+        return GuardedWrite::Failed;
+
+    // The check and the write work on the same bytes, read once.
+    const qint64 count = content->size() / kRecordSize;
+    const qsizetype offset = qsizetype(n - 1) * kRecordSize;
+    const bool unchanged =
+        seen ? n >= 1 && n <= count && content->mid(offset, kRecordSize) == *seen : n == count + 1;
+    if (!unchanged) {
+        m_error = QStringLiteral("Record %1 of the data file is not what was last read or written "
+                                 "there: another program replaced or changed the file")
+                      .arg(n);
+        return GuardedWrite::ChangedOnDisk;
+    }
+    return replaceContent(content->left(offset) + bytes + content->mid(offset + kRecordSize))
+               ? GuardedWrite::Written
+               : GuardedWrite::Failed;
+}
+
 QString CvDataFile::path() const {
     return m_path;
 }
@@ -346,6 +401,10 @@ QString CvDataFile::missingLinkTarget() const {
     if (!isBrokenLink(m_path))
         return {};
     return missingTargetOfBrokenLink(m_path);
+}
+
+FileKind CvDataFile::unusableKind() const {
+    return m_kind;
 }
 
 QString CvDataFile::errorString() const {

@@ -68,6 +68,15 @@ CV_Record recordFromScreen(const CvScreen& screen) {
     return record;
 }
 
+std::vector<int> fieldsCutToWidth(const CvScreen& screen) {
+    std::vector<int> cut;
+    for (int k = 0; k < kTextFieldCount; ++k) {
+        if (trimSpaces(screen.text[k]).size() > kFieldWidth)
+            cut.push_back(k);
+    }
+    return cut;
+}
+
 void screenFromRecord(const CV_Record& record, CvScreen& screen) {
     for (int k = 0; k < kTextFieldCount; ++k)
         screen.text[k] = trimSpaces(record.field[k]);
@@ -89,11 +98,15 @@ CvScreen screenOfOpenedRecord(const CV_Record& record, CvScreen openedOn) {
     return openedOn;
 }
 
-bool cvIsComplete(const std::array<QString, kTextFieldCount>& text) {
+qsizetype cvCharacterCount(const std::array<QString, kTextFieldCount>& text) {
     qsizetype total = 0;
     for (const QString& t : text)
         total += trimSpaces(t).size();
-    return total >= 100;
+    return total;
+}
+
+bool cvIsComplete(const std::array<QString, kTextFieldCount>& text) {
+    return cvCharacterCount(text) >= 100;
 }
 
 bool cvHasOwnerName(const std::array<QString, kTextFieldCount>& text) {

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace cv {
 
@@ -27,6 +28,11 @@ struct CV_Record {
 // Field k = trimmed Text1(k) fitted to 50; field 33 = list index then level.
 CV_Record recordFromScreen(const CvScreen& screen);
 
+// The text fields that a record made from the screen keeps only in part:
+// those whose trimmed text is longer than the field's 50 characters, in
+// index order.
+std::vector<int> fieldsCutToWidth(const CvScreen& screen);
+
 // Puts a record's fields into the screen: texts trimmed; the list index from
 // the first character of field 33 (kept when it names no item), the English
 // level from the second (kept when it names no option).
@@ -39,6 +45,8 @@ void screenFromRecord(const CV_Record& record, CvScreen& screen);
 // does not name, stay those of the screen it is opened on.
 CvScreen screenOfOpenedRecord(const CV_Record& record, CvScreen openedOn = CvScreen::atStartUp());
 
+// The characters of the trimmed texts of all 33 fields together.
+qsizetype cvCharacterCount(const std::array<QString, kTextFieldCount>& text);
 // Test 1: the trimmed texts of all 33 fields come to at least 100 characters.
 bool cvIsComplete(const std::array<QString, kTextFieldCount>& text);
 // Test 2: the trimmed owner name has at least 3 characters.
