@@ -76,7 +76,8 @@ int main(int argc, char* argv[]) {
     QFile data(cv::CvDataFile::pathInFolder(folder.path()));
     if (!data.open(QIODevice::WriteOnly))
         return 1;
-    data.write(sampleRecord(QStringLiteral("أحمد علي")) + sampleRecord(QStringLiteral("سارة خالد")) +
+    data.write(sampleRecord(QStringLiteral("أحمد علي")) +
+               sampleRecord(QStringLiteral("سارة خالد")) +
                sampleRecord(QStringLiteral("نورة فهد")));
     data.close();
     cv::library::CvLibrary window(folder.path(), QString::fromLocal8Bit(argv[3]));
