@@ -130,7 +130,7 @@ void TestCvJsonResume::foreignDocument_data() {
     QTest::newRow("full")
         << kFullResume
         << QStringList{u"0=2712 Broadway St"_s,
-                       u"1=CA 94115 San Francisco, California, US"_s,
+                       u"1=CA 94115 San Francisco, California, United States"_s,
                        u"5=richard.hendriks@mail.com"_s,
                        u"6=Richard Hendriks"_s,
                        u"11=Bachelor, Information Technology, University of Ok"_s,
@@ -230,19 +230,19 @@ void TestCvJsonResume::foreignDocument_data() {
                         "x-telephone": "+966-11-4567890", "x-fax": "011 ٤٥٦ ext. 7",
                         "summary": "To lead the finance team of a growing company"},
                        "references": [{"name": "Dr Omar Saeed", "x-phone": "(050) 765-4321"}]})")
-        << QStringList{u"3=966-11-4567890"_s,
-                       u"4=011   7"_s,
+        << QStringList{u"3=00966-11-4567890"_s,
+                       u"4=011 456  7"_s,
                        u"6=Khalid Salem"_s,
                        u"24=To lead the finance team of a growing company"_s,
                        u"27=Dr Omar Saeed"_s,
                        u"28=050 765-4321"_s,
-                       u"32=966 50 123 4567"_s}
+                       u"32=00966 50 123 4567"_s}
         << u"03"_s
-        << QStringList{u"basics.phone (mobile, field 32): dropped \"+\" (a number field takes "
-                       u"only the digits 0-9, \"/\", \"-\" and spaces)"_s,
-                       u"basics.x-telephone (telephone, field 3): dropped \"+\""_s,
-                       u"basics.x-fax (fax, field 4): dropped \"٤\", \"٥\", \"٦\", \"e\", \"x\", "
-                       u"\"t\", \".\""_s,
+        << QStringList{u"basics.phone (mobile, field 32): the leading \"+\" became \"00\""_s,
+                       u"basics.x-telephone (telephone, field 3): the leading \"+\" became \"00\""_s,
+                       u"basics.x-fax (fax, field 4): Arabic-Indic digits became 0-9"_s,
+                       u"basics.x-fax (fax, field 4): dropped \"e\", \"x\", \"t\", \".\" (a "
+                       u"number field takes only the digits 0-9, \"/\", \"-\" and spaces)"_s,
                        u"references[0].x-phone (first referee's telephone, field 28): dropped "
                        u"\"(\", \")\""_s}
         << int(Refusal::None);
@@ -416,7 +416,8 @@ void TestCvJsonResume::exactLayerGivesTheStoredFields() {
     compareNotes(cv.notes, {});
     QCOMPARE(cv.record.toBytes(), record.toBytes());
 
-    // The rules of a record hold for the layer too.
+    // The layer keeps what a record can hold, even what the window's keys
+    // would not let through; only what no record holds is changed.
     QJsonObject edited = d;
     QJsonObject meta = edited.value(u"meta"_s).toObject();
     QJsonObject layer = meta.value(u"x-cv-designer"_s).toObject();
@@ -427,11 +428,11 @@ void TestCvJsonResume::exactLayerGivesTheStoredFields() {
     meta[u"x-cv-designer"_s] = layer;
     edited[u"meta"_s] = meta;
     const cv::resume::ImportedCv ruled = cv::resume::recordFromResume(edited);
-    QCOMPARE(cv::trimSpaces(ruled.record.field[32]), u"966 501112233"_s);
+    QCOMPARE(cv::trimSpaces(ruled.record.field[32]), u"+966 501112233"_s);
     QCOMPARE(ruled.record.field[6], QString(50, u'ن'));
     compareNotes(ruled.notes,
-                 {u"meta.x-cv-designer.fields[32] (mobile, field 32): dropped \"+\""_s,
-                  u"meta.x-cv-designer.fields[6] (owner name, field 6): cut to 50 characters"_s,
+                 {u"meta.x-cv-designer.fields[6] (owner name, field 6): cut to 50 characters, "
+                  u"dropped \"نننننننننن\""_s,
                   u"the JSON Resume sections differ from meta.x-cv-designer"_s});
 
     // A layer this program cannot read refuses the CV.
