@@ -78,11 +78,10 @@ void Creat_CV::Load_CVNames_2Menu() {
         action->setEnabled(true);
         connect(action, &QAction::triggered, this, [this, item] { CVOpens_Click(item); });
     }
-    for (qint64 i = 1; i <= n; ++i) {
-        const std::optional<CV_Record> record = dataFile_->readRecord(i);
-        if (record)
-            CVOpens(int(i - 1))->setText(plainMenuText(trimSpaces(record->field[kOwnerNameField])));
-    }
+    // Only the owner names are read: the menu shows nothing else.
+    const QStringList names = dataFile_->ownerNames(n);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        CVOpens(int(i))->setText(plainMenuText(names.at(i)));
 }
 
 void Creat_CV::CVNew_Click() {
@@ -173,7 +172,5 @@ void Creat_CV::CVOpens_Click(int Index) {
         showDataFileError(msg::kCannotReadCv);
         return;
     }
-    CvScreen s = screen();
-    screenFromRecord(*record, s);
-    setScreen(s);
+    setScreen(screenOfOpenedRecord(*record, screen()));
 }

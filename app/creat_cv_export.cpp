@@ -6,6 +6,7 @@
 #include "app/messages.h"
 #include "app/window_tables.h"
 #include "export/html_export.h"
+#include "export/page_designs.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
 #include "store/cv_catalogue.h"
@@ -62,16 +63,20 @@ void Creat_CV::Convirt_2HTML_CV_Nmozaj3() {
 void Creat_CV::exportDesign(int designIndex) {
     // Frame start: the page is the program folder + the owner name + ending.
     Work_Str = programFolderWithSeparator(programFolder_);
+    // The window's designs are 1 to 3 of the design list, design index + 1.
+    const html::PageDesign* design = html::findPageDesign(designIndex + 1);
+    if (!design || !design->inEditor)
+        return;
     const CvScreen current = screen();
     const QString owner = trimSpaces(current.text[kOwnerNameField]);
-    if (!html::isUsableFileName(owner, designIndex)) {
+    if (!design->isUsableName(owner)) {
         showError(msg::kOwnerNotAFileName.toString() + u'\r' +
                   msg::kOwnerNotAFileNameReasons.toString());
         PCmd_Click(fieldPlace(kOwnerNameField).page);
         return;
     }
-    Html_File_Path = html::pagePath(Work_Str, designIndex, current);
-    const QByteArray bytes = html::encodePage(html::designPage(designIndex, current));
+    Html_File_Path = html::pagePath(Work_Str, *design, current);
+    const QByteArray bytes = design->pageBytes(current);
     QString reason;
     if (!html::writePage(Html_File_Path, bytes, &reason)) {
         showFileError(msg::kCannotSavePage, Html_File_Path, reason);

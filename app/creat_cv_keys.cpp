@@ -193,9 +193,9 @@ void Creat_CV::Text1_KeyPress(int Index, int& KeyAscii) {
     // A numeric field takes the digits, "/", "-", space and backspace; it
     // swallows everything else, Escape included.
     if (isNumericField(Index)) {
-        if (KeyAscii == kKeyBackspace || KeyAscii == '-' || KeyAscii == ' ')
+        if (KeyAscii == kKeyBackspace)
             return;
-        if (KeyAscii < '/' || KeyAscii > '9')
+        if (!numericFieldAccepts(QChar(char16_t(KeyAscii))))
             KeyAscii = kSwallowed;
     }
     // Escape opens the file menu: a lone Alt activates the menu bar, and

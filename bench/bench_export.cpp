@@ -9,7 +9,7 @@
 //
 // Usage: bench_export [rounds]   (default 200)
 #include "export/html_export.h"
-#include "export/reader_design.h"
+#include "export/page_designs.h"
 #include "store/cv_screen.h"
 
 #include <QCoreApplication>
@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -104,24 +105,20 @@ int main(int argc, char* argv[]) {
     std::printf("%-8s %7s %7s %12s %12s %12s %12s %7s\n", "design", "lines", "bytes", "text (us)",
                 "encode (us)", "export (us)", "write (us)", "ratio");
 
-    // Designs 1 to 3 (index 0 to 2) as the window exports them; index 3 is
-    // design 4, the page of the command-line tool, in UTF-8.
-    constexpr int kReaderDesign = cv::html::kDesignCount;
-    const auto pageText = [&screen](int design) {
-        return design == kReaderDesign ? cv::html::readerDesignPage(screen)
-                                       : cv::html::designPage(design, screen);
-    };
-    const auto pageBytes = [](int design, const QString& text) {
-        return design == kReaderDesign ? text.toUtf8() : cv::html::encodePage(text);
-    };
-    double textAndEncode[kReaderDesign + 1] = {};
+    // Every design as its page is made: designs 1 to 3 as the window exports
+    // them, design 4 and after in UTF-8.
+    const auto& designs = cv::html::pageDesigns();
+    std::vector<double> textAndEncode(designs.size());
 
-    for (int design = 0; design <= kReaderDesign; ++design) {
-        const QString pagePath = design == kReaderDesign
-                                     ? cv::html::readerDesignPath(programFolder, screen)
-                                     : cv::html::pagePath(programFolder, design, screen);
+    for (size_t k = 0; k < designs.size(); ++k) {
+        const cv::html::PageDesign& design = designs[k];
+        const auto pageText = [&] { return design.pageText(screen); };
+        const auto pageBytes = [&](const QString& text) {
+            return design.charset == u"utf-8" ? text.toUtf8() : cv::html::encodePage(text);
+        };
+        const QString pagePath = cv::html::pagePath(programFolder, design, screen);
         const QString writeOnlyPath = programFolder + QStringLiteral("/write-only.HTM");
-        const QByteArray reference = pageBytes(design, pageText(design));
+        const QByteArray reference = pageBytes(pageText());
 
         QList<qint64> textTimes, encodeTimes, textAndEncodeTimes, exportTimes, writeTimes;
         textTimes.reserve(rounds);
@@ -132,9 +129,9 @@ int main(int argc, char* argv[]) {
         QElapsedTimer timer;
         for (int round = 0; round < rounds; ++round) {
             timer.start();
-            const QString page = pageText(design);
+            const QString page = pageText();
             const qint64 textDone = timer.nsecsElapsed();
-            const QByteArray bytes = pageBytes(design, page);
+            const QByteArray bytes = pageBytes(page);
             const qint64 encodeDone = timer.nsecsElapsed();
             QString error;
             if (!cv::html::writePage(pagePath, bytes, &error)) {
@@ -156,16 +153,20 @@ int main(int argc, char* argv[]) {
 
         const double exportMedian = medianMicroseconds(exportTimes);
         const double writeMedian = medianMicroseconds(writeTimes);
-        textAndEncode[design] = medianMicroseconds(textAndEncodeTimes);
-        std::printf("%-8d %7lld %7lld %12.1f %12.1f %12.1f %12.1f %7.2f\n", design + 1,
+        textAndEncode[k] = medianMicroseconds(textAndEncodeTimes);
+        std::printf("%-8d %7lld %7lld %12.1f %12.1f %12.1f %12.1f %7.2f\n", design.number,
                     qlonglong(reference.count('\n')), qlonglong(reference.size()),
                     medianMicroseconds(textTimes), medianMicroseconds(encodeTimes), exportMedian,
                     writeMedian, exportMedian / writeMedian);
     }
-    std::printf("text + encode, design 4 / design 1: %.1f / %.1f us = %.2f\n",
-                textAndEncode[kReaderDesign], textAndEncode[0],
-                textAndEncode[kReaderDesign] / textAndEncode[0]);
-    std::printf("text: page text; encode: windows-1256 bytes (design 4: UTF-8); export:\n"
+    for (size_t k = 1; k < designs.size(); ++k) {
+        if (designs[k].inEditor)
+            continue;
+        std::printf("text + encode, design %d / design 1: %.1f / %.1f us = %.2f\n",
+                    designs[k].number, textAndEncode[k], textAndEncode[0],
+                    textAndEncode[k] / textAndEncode[0]);
+    }
+    std::printf("text: page text; encode: windows-1256 bytes (design 4 and after: UTF-8); export:\n"
                 "text + encode + safe write of the page; write: the same bytes written the\n"
                 "same safe way alone; ratio: export / write. Times are medians.\n");
     return 0;

@@ -1,7 +1,7 @@
 #include "cli/cvtool_commands.h"
 
-#include "cli/page_designs.h"
-#include "cli/print_page.h"
+#include "export/page_designs.h"
+#include "export/print_page.h"
 #include "platform/codepage.h"
 #include "platform/safe_file.h"
 #include "platform/text.h"
@@ -33,6 +33,10 @@
 namespace cv::cli {
 
 using namespace Qt::StringLiterals;
+using html::designNumberList;
+using html::findPageDesign;
+using html::PageDesign;
+using html::pageForPrinting;
 
 namespace {
 
@@ -189,13 +193,6 @@ std::optional<StoredCvs> readStoredCvs(const QString& folder, QString& error) {
     return stored;
 }
 
-// The screen the window shows after Open of that record.
-CvScreen openedScreen(const CV_Record& record) {
-    CvScreen screen = CvScreen::atStartUp();
-    screenFromRecord(record, screen);
-    return screen;
-}
-
 bool isCompleteCv(const CvScreen& screen) {
     return cvIsComplete(screen.text) && cvHasOwnerName(screen.text);
 }
@@ -280,12 +277,7 @@ QString plural(qsizetype n, const QString& one, const QString& many) {
 // a record may hold (a tab, a line feed) become spaces, so that a record
 // stays one line and its cells stay in their columns.
 QString oneLineCell(const QString& text) {
-    QString cell = text;
-    for (QChar& c : cell) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            c = u' ';
-    }
-    return cell;
+    return controlCharactersToSpaces(text);
 }
 
 int runList(Session& session, const Parsed& parsed) {
@@ -303,7 +295,7 @@ int runList(Session& session, const Parsed& parsed) {
     qsizetype n = 0;
     for (const CV_Record& record : stored->records) {
         ++n;
-        const CvScreen screen = openedScreen(record);
+        const CvScreen screen = screenOfOpenedRecord(record);
         const QString name = trimSpaces(screen.text[kOwnerNameField]);
         const bool complete = isCompleteCv(screen);
         if (json) {
@@ -331,7 +323,7 @@ int runShow(Session& session, const Parsed& parsed) {
     if (!found)
         return status;
     const auto& [stored, n] = *found;
-    const CvScreen screen = openedScreen(stored.records[size_t(n - 1)]);
+    const CvScreen screen = screenOfOpenedRecord(stored.records[size_t(n - 1)]);
     QByteArray out;
     for (int k = 0; k < kTextFieldCount; ++k)
         out += (QString::number(k) + u'\t' + fieldCaption(k) + u'\t' + oneLineCell(screen.text[k]))
@@ -557,7 +549,7 @@ std::optional<PageJob> preparePage(Session& session, const Parsed& parsed, int& 
     if (!found)
         return std::nullopt;
     const auto& [stored, n] = *found;
-    job.screen = openedScreen(stored.records[size_t(n - 1)]);
+    job.screen = screenOfOpenedRecord(stored.records[size_t(n - 1)]);
     if (refuseIncompleteExport(n, job.screen)) {
         status = kExitRefused;
         return std::nullopt;
@@ -575,7 +567,7 @@ std::optional<PageJob> preparePage(Session& session, const Parsed& parsed, int& 
             status = kExitRefused;
             return std::nullopt;
         }
-        job.output = defaultPath(job.design->pagePath(session.folder, job.screen));
+        job.output = defaultPath(html::pagePath(session.folder, *job.design, job.screen));
     }
     return job;
 }

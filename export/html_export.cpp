@@ -13,6 +13,9 @@ namespace cv::html {
 
 namespace {
 
+// The window's designs have the indexes 0, 1, 2.
+constexpr int kWindowDesignCount = 3;
+
 // A file name may hold at most 255 bytes; the temporary file the safe write
 // makes beside the page is named page name + ".XXXXXX".
 constexpr qsizetype kLongestFileName = 255;
@@ -30,10 +33,6 @@ constexpr QStringView kRefusedCharacters = u"/\\";
 // Control characters (U+0000 to U+001F and U+007F) are refused on every
 // platform: a line break or an escape in a file name garbles every listing
 // and command line that shows it.
-bool isControlCharacter(QChar c) {
-    return c.unicode() < 0x20 || c.unicode() == 0x7f;
-}
-
 bool holdsRefusedCharacter(const QString& name) {
     for (QChar c : name) {
         if (isControlCharacter(c) || kRefusedCharacters.contains(c))
@@ -72,7 +71,7 @@ qsizetype expectedPageChars(const CvScreen& screen) {
 } // namespace
 
 QString designPage(int designIndex, const cv::CvScreen& screen) {
-    if (designIndex < 0 || designIndex >= kDesignCount)
+    if (designIndex < 0 || designIndex >= kWindowDesignCount)
         return {};
     PageLines out(expectedPageChars(screen));
     switch (designIndex) {
@@ -94,9 +93,9 @@ QByteArray encodePage(const QString& pageText) {
 }
 
 QString pageFileEnding(int designIndex) {
-    if (designIndex < 0 || designIndex >= kDesignCount)
+    if (designIndex < 0 || designIndex >= kWindowDesignCount)
         return {};
-    static constexpr QStringView kEndings[kDesignCount] = {u"1.HTM", u"2.HTM", u"3.HTM"};
+    static constexpr QStringView kEndings[kWindowDesignCount] = {u"1.HTM", u"2.HTM", u"3.HTM"};
     return kEndings[designIndex].toString();
 }
 

@@ -1,7 +1,8 @@
-// What the window calls to export a CV as an HTML page: the page text of a
-// design, its bytes in windows-1256, the page's file name and path in the
-// program folder, the check that the owner name can be a file name, and the
-// safe write of the page.
+// The window's designs 1 to 3 by their design index 0, 1, 2 (the page text,
+// its bytes in windows-1256, the page's file name and path in the program
+// folder, the check that the owner name can be a file name), the file-name
+// rule for any ending, and the safe write of a page. The list of every
+// design, with design 4 and after, is page_designs.h.
 #pragma once
 
 #include "store/cv_screen.h"
@@ -10,8 +11,6 @@
 #include <QString>
 
 namespace cv::html {
-
-inline constexpr int kDesignCount = 3; // design indexes 0, 1, 2
 
 // The whole page of design index 0, 1 or 2 (designs 1, 2, 3), every line
 // ended by CR LF, from the head's first line to "</body></html>"; empty for

@@ -26,4 +26,22 @@ QString programFolderWithSeparator(const QString& folder) {
     return folder + u'/';
 }
 
+bool isControlCharacter(QChar c) {
+    return c.unicode() < 0x20 || c.unicode() == 0x7f;
+}
+
+QString controlCharactersToSpaces(const QString& text, bool* changed) {
+    QString result = text;
+    bool replaced = false;
+    for (QChar& c : result) {
+        if (isControlCharacter(c)) {
+            c = u' ';
+            replaced = true;
+        }
+    }
+    if (changed)
+        *changed = replaced;
+    return result;
+}
+
 } // namespace cv

@@ -1,5 +1,6 @@
 // Text helpers shared by every part of the program: trimming that removes
-// the space character only.
+// the space character only, fitting to a field's width, and the control
+// characters that no stored text, file name or output line should carry.
 #pragma once
 
 #include <QString>
@@ -18,5 +19,15 @@ QString fitToWidth(const QString& text, int width);
 // the pages are put: a folder that already ends in "/" or "\" (a root such
 // as "/" or "C:\") is taken as it is; otherwise "/" is appended.
 QString programFolderWithSeparator(const QString& folder);
+
+// The C0 control characters U+0000 to U+001F and DEL (U+007F): a tab, a
+// line break, an escape ... Characters above (U+0080 to U+009F among them)
+// are not counted: windows-1256 gives them letters.
+bool isControlCharacter(QChar c);
+
+// text with every control character (isControlCharacter) replaced by a
+// space, so that it stays on one line and in its column. When changed is
+// given, it tells whether any character was replaced.
+QString controlCharactersToSpaces(const QString& text, bool* changed = nullptr);
 
 } // namespace cv

@@ -65,6 +65,11 @@ const std::array<int, kTextFieldCount> kFieldCaptionSource = {
 
 } // namespace
 
+bool numericFieldAccepts(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || u == u'/' || u == u'-' || u == u' ';
+}
+
 bool isNumericField(int index) {
     switch (index) {
     case 3:

@@ -72,6 +72,11 @@ inline constexpr int kRefereeTelephoneLab = 22;
 // The six fields that take only digits and a few separators.
 bool isNumericField(int index);
 
+// Whether a numeric field takes character c: the digits 0 to 9, "/", "-" and
+// the space. The window's key rule and the JSON importer both apply it (the
+// window lets Backspace through besides, which is a key, not a character).
+bool numericFieldAccepts(QChar c);
+
 // Caption of CVLab(j) as shown on screen, tatweels and spaces included.
 // CVLab(3) is the personal-data heading ("معلومات شخصية").
 QString cvLabCaption(int j);

@@ -1,5 +1,6 @@
 #include "store/cv_datafile.h"
 
+#include "platform/codepage.h"
 #include "platform/safe_file.h"
 #include "platform/text.h"
 
@@ -155,6 +156,161 @@ std::optional<CV_Record> CvDataFile::readRecord(qint64 n) const {
     return CV_Record::fromBytes(bytes);
 }
 
+QStringList CvDataFile::ownerNames(qint64 count) const {
+    m_error.clear();
+    QStringList names;
+    if (!m_file.isOpen()) {
+        m_error = QStringLiteral("The data file is not open");
+        return names;
+    }
+    const qint64 whole = openRecordCount();
+    constexpr qint64 kOwnerOffset = qint64(kOwnerNameField) * kFieldWidth;
+    QByteArray bytes(kFieldWidth, Qt::Uninitialized);
+    for (qint64 n = 1; n <= count; ++n) {
+        if (n > whole) {
+            m_error = QStringLiteral("Record %1 is not in the data file, which holds %2 records")
+                          .arg(n)
+                          .arg(whole);
+            break;
+        }
+        if (!m_file.seek((n - 1) * kRecordSize + kOwnerOffset)) {
+            m_error = m_file.errorString();
+            break;
+        }
+        qint64 got = 0;
+        while (got < kFieldWidth) {
+            const qint64 part = m_file.read(bytes.data() + got, kFieldWidth - got);
+            if (part <= 0)
+                break;
+            got += part;
+        }
+        if (got != kFieldWidth) {
+            m_error = m_file.error() != QFileDevice::NoError
+                          ? m_file.errorString()
+                          : QStringLiteral("Record %1 ends early: the data file is shorter than "
+                                           "it was")
+                                .arg(n);
+            break;
+        }
+        // As CV_Record::fromBytes reads the field, then trimmed.
+        names << trimSpaces(fitToWidth(decodeCp1256(bytes), kFieldWidth));
+    }
+    return names;
+}
+
+std::optional<QByteArray> CvDataFile::contentOnDisk(bool forWriting) const {
+    QFile current(m_path);
+    if (current.open(QIODevice::ReadOnly)) {
+        QByteArray content = current.readAll();
+        if (current.error() != QFileDevice::NoError) {
+            m_error = current.errorString();
+            return std::nullopt;
+        }
+        return content;
+    }
+    if (isBrokenLink(m_path)) {
+        if (!forWriting)
+            return QByteArray();
+        // Writing would make a file at the link's target.
+        m_error = brokenLinkReason(m_path, current.errorString());
+        return std::nullopt;
+    }
+    if (QFileInfo::exists(m_path)) {
+        m_error = current.errorString();
+        return std::nullopt;
+    }
+    // Missing: empty, like the file that open() would create.
+    return QByteArray();
+}
+
+bool CvDataFile::replaceContent(const QByteArray& content) {
+    if (!writeFileAtomically(m_path, content, &m_error))
+        return false;
+    // The open handle still reads the replaced file: open the new one.
+    if (m_file.isOpen()) {
+        m_file.close();
+        if (!openForReading())
+            m_error = m_file.errorString();
+    }
+    return true;
+}
+
+std::optional<CvDataFile::Contents> CvDataFile::readAll() const {
+    m_error.clear();
+    const std::optional<QByteArray> content = contentOnDisk(false);
+    if (!content)
+        return std::nullopt;
+    Contents contents;
+    const qsizetype count = content->size() / kRecordSize;
+    const qsizetype wholeBytes = count * kRecordSize;
+    contents.trailingBytes = content->mid(wholeBytes);
+    contents.records.reserve(size_t(count));
+    // Every byte of the code page is one UTF-16 unit, so the file decodes in
+    // one pass and the fields are slices of it; record by record otherwise.
+    const QString decoded = decodeCp1256(content->left(wholeBytes));
+    const bool oneUnitPerByte = decoded.size() == wholeBytes;
+    for (qsizetype n = 0; n < count; ++n) {
+        if (!oneUnitPerByte) {
+            contents.records.push_back(
+                CV_Record::fromBytes(content->mid(n * kRecordSize, kRecordSize)));
+            continue;
+        }
+        CV_Record record;
+        for (int k = 0; k < kRecordFieldCount; ++k)
+            record.field[k] =
+                decoded.mid(n * kRecordSize + qsizetype(k) * kFieldWidth, kFieldWidth);
+        contents.records.push_back(std::move(record));
+    }
+    return contents;
+}
+
+CvDataFile::Change CvDataFile::appendRecords(const std::vector<CV_Record>& records) {
+    m_error.clear();
+    QByteArray added;
+    added.reserve(qsizetype(records.size()) * kRecordSize);
+    for (const CV_Record& record : records)
+        added += record.toBytes();
+    if (added.size() != qsizetype(records.size()) * kRecordSize) {
+        m_error = QStringLiteral("A record is not %1 bytes long").arg(kRecordSize);
+        return Change::Failed;
+    }
+    const std::optional<QByteArray> content = contentOnDisk(true);
+    if (!content)
+        return Change::Failed;
+    const qint64 count = content->size() / kRecordSize;
+    if (count + qint64(records.size()) > kMaxStoredCvs) {
+        m_error = QStringLiteral("The data file holds %1 records; %2 more would make more than %3")
+                      .arg(count)
+                      .arg(records.size())
+                      .arg(kMaxStoredCvs);
+        return Change::StoreFull;
+    }
+    if (records.empty())
+        return Change::Done;
+    // The new records start after the last whole record; bytes beyond them
+    // stay where they are unless the new records cover them.
+    const qsizetype offset = qsizetype(count) * kRecordSize;
+    const QByteArray updated = content->left(offset) + added + content->mid(offset + added.size());
+    return replaceContent(updated) ? Change::Done : Change::Failed;
+}
+
+CvDataFile::Change CvDataFile::deleteRecord(qint64 n) {
+    m_error.clear();
+    const std::optional<QByteArray> content = contentOnDisk(true);
+    if (!content)
+        return Change::Failed;
+    const qint64 count = content->size() / kRecordSize;
+    if (n < 1 || n > count) {
+        m_error = QStringLiteral("Record %1 is not in the data file, which holds %2 records")
+                      .arg(n)
+                      .arg(count);
+        return Change::NotARecord;
+    }
+    const qsizetype offset = qsizetype(n - 1) * kRecordSize;
+    const QByteArray updated = content->left(offset) + content->mid(offset + kRecordSize);
+    return replaceContent(updated) ? Change::Done : Change::Failed;
+}
+
 bool CvDataFile::writeRecord(qint64 n, const CV_Record& record) {
     m_error.clear();
     const QByteArray bytes = record.toBytes();
@@ -164,29 +320,11 @@ bool CvDataFile::writeRecord(qint64 n, const CV_Record& record) {
                       .arg(kRecordSize);
         return false;
     }
+    const std::optional<QByteArray> content = contentOnDisk(true);
+    if (!content)
+        return false;
 
-    // The file as it is on disk now; a missing file counts as empty, like
-    // the file that open() would create.
-    QByteArray content;
-    {
-        QFile current(m_path);
-        if (current.open(QIODevice::ReadOnly)) {
-            content = current.readAll();
-            if (current.error() != QFileDevice::NoError) {
-                m_error = current.errorString();
-                return false;
-            }
-        } else if (isBrokenLink(m_path)) {
-            // Writing would make a file at the link's target.
-            m_error = brokenLinkReason(m_path, current.errorString());
-            return false;
-        } else if (QFileInfo::exists(m_path)) {
-            m_error = current.errorString();
-            return false;
-        }
-    }
-
-    const qint64 count = content.size() / kRecordSize;
+    const qint64 count = content->size() / kRecordSize;
     if (n < 1 || n > count + 1) {
         m_error = QStringLiteral("Record %1 cannot be written: the data file holds %2 records")
                       .arg(n)
@@ -197,18 +335,7 @@ bool CvDataFile::writeRecord(qint64 n, const CV_Record& record) {
     // Record n takes bytes (n - 1) * 1700 to n * 1700; whatever lies before
     // and after stays as it was.
     const qsizetype offset = qsizetype(n - 1) * kRecordSize;
-    const QByteArray updated = content.left(offset) + bytes + content.mid(offset + kRecordSize);
-
-    if (!writeFileAtomically(m_path, updated, &m_error))
-        return false;
-
-    // The open handle still reads the replaced file: open the new one.
-    if (m_file.isOpen()) {
-        m_file.close();
-        if (!openForReading())
-            m_error = m_file.errorString();
-    }
-    return true;
+    return replaceContent(content->left(offset) + bytes + content->mid(offset + kRecordSize));
 }
 
 QString CvDataFile::path() const {

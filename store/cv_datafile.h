@@ -3,13 +3,23 @@
 // header). The file stays open for reading between commands; every write
 // replaces the whole file through a temporary file in the same folder, so the
 // file always holds either the old records or the new ones.
+//
+// Two ways of use: the window keeps the file open and reads and writes one
+// record at a time (open, recordCount, readRecord, writeRecord); a program
+// that works on the whole file at once (cvtool, the CV library) reads it
+// with readAll and changes it with appendRecords and deleteRecord, which
+// need the file neither open nor present. Every write counts the records
+// from the file on disk at the time of the call.
 #pragma once
 
 #include "store/cv_record.h"
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace cv {
 
@@ -20,6 +30,21 @@ public:
     // The data file in a program folder (separator rule of
     // programFolderWithSeparator).
     static QString pathInFolder(const QString& folder);
+
+    // The whole file as it is on disk: its whole records in order, and the
+    // bytes after the last of them (a record cut short; usually none).
+    struct Contents {
+        std::vector<CV_Record> records;
+        QByteArray trailingBytes;
+    };
+
+    // What appendRecords and deleteRecord did.
+    enum class Change {
+        Done,       // written
+        StoreFull,  // the file would hold more than kMaxStoredCvs records
+        NotARecord, // the record number is not one of the file's records
+        Failed,     // the file could not be read or written: errorString()
+    };
 
     explicit CvDataFile(const QString& path);
     CvDataFile(const CvDataFile&) = delete;
@@ -57,6 +82,35 @@ public:
     // file closed and errorString() set.)
     bool writeRecord(qint64 n, const CV_Record& record);
 
+    // Reads the whole file from its path as it is on disk now, whether or
+    // not it is open here; never creates it. A missing file, or a symbolic
+    // link to nothing, holds no record. nullopt, with errorString(), when
+    // something stands at the path but cannot be read (a folder of that
+    // name, a file without read permission).
+    std::optional<Contents> readAll() const;
+
+    // The owner names (field 6, without the spaces around it) of records 1
+    // to count of the open file, as the Open menu lists them; only that
+    // field of each record is decoded. Stops at the first record that cannot
+    // be read: the list is then shorter than count, errorString() says why.
+    QStringList ownerNames(qint64 count) const;
+
+    // Adds records after the last whole record of the file on disk, in
+    // order, all of them or none. Bytes after the last whole record are
+    // covered by the new records as far as they reach, and stay after them
+    // otherwise (as writeRecord does for one). StoreFull, with nothing
+    // written, when the file would then hold more than kMaxStoredCvs
+    // records; an empty list writes nothing and is Done. A missing file is
+    // made. An open file is reopened on the new content, as by writeRecord.
+    Change appendRecords(const std::vector<CV_Record>& records);
+
+    // Removes record n (counted from 1) of the file on disk, all or
+    // nothing: the records after it move up by one, and the bytes after
+    // the last whole record move with them. NotARecord, with nothing
+    // written, when n is not 1 to the record count. An open file is
+    // reopened on the new content.
+    Change deleteRecord(qint64 n);
+
     QString path() const;
 
     // Where the data file's name is a symbolic link whose target does not
@@ -65,7 +119,8 @@ public:
     // a link rather than make a file at its target.
     QString missingLinkTarget() const;
 
-    // Why the last open(), readRecord() or writeRecord() failed: the system's
+    // Why the last open(), readRecord(), writeRecord(), readAll(),
+    // ownerNames(), appendRecords() or deleteRecord() failed: the system's
     // message where the system refused, else a short English description.
     // Empty after one of them succeeded.
     QString errorString() const;
@@ -74,6 +129,14 @@ private:
     bool openForReading();
     // Whole records in the file as the open handle sees it.
     qint64 openRecordCount() const;
+    // The bytes of the file on disk now; empty for a missing file. nullopt
+    // with m_error set when it cannot be read, or (forWriting) when it is
+    // a symbolic link to nothing, where a write would make a file at the
+    // link's target.
+    std::optional<QByteArray> contentOnDisk(bool forWriting) const;
+    // Replaces the file's content all or nothing, and reopens an open file
+    // on the new content.
+    bool replaceContent(const QByteArray& content);
 
     QString m_path;
     mutable QFile m_file;

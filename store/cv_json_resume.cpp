@@ -437,14 +437,8 @@ public:
     // text came from.
     void put(int k, const QString& value, const QString& key) {
         const QString where = key + u" ("_s + fieldLabel(k) + u")"_s;
-        QString t = value;
         bool controls = false;
-        for (QChar& c : t) {
-            if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
-                c = u' ';
-                controls = true;
-            }
-        }
+        QString t = controlCharactersToSpaces(value, &controls);
         if (controls)
             m_notes << where + u": line breaks and other control characters became spaces"_s;
         if (k < kTextFieldCount && isNumericField(k))

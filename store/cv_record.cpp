@@ -84,6 +84,11 @@ void screenFromRecord(const CV_Record& record, CvScreen& screen) {
     }
 }
 
+CvScreen screenOfOpenedRecord(const CV_Record& record, CvScreen openedOn) {
+    screenFromRecord(record, openedOn);
+    return openedOn;
+}
+
 bool cvIsComplete(const std::array<QString, kTextFieldCount>& text) {
     qsizetype total = 0;
     for (const QString& t : text)

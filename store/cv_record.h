@@ -32,6 +32,13 @@ CV_Record recordFromScreen(const CvScreen& screen);
 // level from the second (kept when it names no option).
 void screenFromRecord(const CV_Record& record, CvScreen& screen);
 
+// The screen after Open of record: the screen it is opened on (the window's
+// current one; by default the screen at start-up, as cvtool and every
+// other reader without a window take it) with the record's fields put in
+// by screenFromRecord. Captions, and a list item or level that the record
+// does not name, stay those of the screen it is opened on.
+CvScreen screenOfOpenedRecord(const CV_Record& record, CvScreen openedOn = CvScreen::atStartUp());
+
 // Test 1: the trimmed texts of all 33 fields come to at least 100 characters.
 bool cvIsComplete(const std::array<QString, kTextFieldCount>& text);
 // Test 2: the trimmed owner name has at least 3 characters.

@@ -10,7 +10,8 @@
 // and the nearly empty CV of the export tests (tests/export/data) as
 // full_cv-design4.htm and empty_cv-design4.htm. The folder must exist.
 #include "export/html_export.h"
-#include "export/reader_design.h"
+#include "export/one_column_design.h"
+#include "export/page_designs.h"
 #include "store/cv_catalogue.h"
 #include "store/cv_screen.h"
 #include "support/test_support.h"
@@ -87,20 +88,17 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // The four designs of the sample CV, then design 4 of the two CVs the
+    // Every design of the sample CV, then design 4 of the two CVs the
     // export tests use: every field filled with long mixed texts, and only a
     // name (the page that must fit on one A4 sheet, and the shortest page).
     const cv::CvScreen screen = sampleCv();
     QList<std::pair<QString, QByteArray>> pages;
-    for (int design = 0; design < cv::html::kDesignCount; ++design) {
-        pages.append({QStringLiteral("design%1.htm").arg(design + 1),
-                      cv::html::encodePage(cv::html::designPage(design, screen))});
-    }
-    pages.append({QStringLiteral("design4.htm"), cv::html::readerDesignBytes(screen)});
+    for (const cv::html::PageDesign& design : cv::html::pageDesigns())
+        pages.append({QStringLiteral("design%1.htm").arg(design.number), design.pageBytes(screen)});
     for (const QString& fixture : {QStringLiteral("full_cv"), QStringLiteral("empty_cv")}) {
-        pages.append({fixture + QStringLiteral("-design4.htm"),
-                      cv::html::readerDesignBytes(
-                          cvtest::loadFixture(fixture + QStringLiteral(".fields")))});
+        pages.append(
+            {fixture + QStringLiteral("-design4.htm"),
+             cv::html::oneColumnBytes(cvtest::loadFixture(fixture + QStringLiteral(".fields")))});
     }
 
     for (const auto& [name, bytes] : pages) {

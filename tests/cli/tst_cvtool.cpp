@@ -5,7 +5,7 @@
 // usage errors, help and exit status.
 #include "cli_fixture.h"
 #include "export/html_export.h"
-#include "export/reader_design.h"
+#include "export/one_column_design.h"
 #include "store/cv_json_resume.h"
 #include "store/folder_lock.h"
 #include "support/test_support.h"
@@ -298,7 +298,7 @@ void TestCvtool::pageIsTheWindowsExport() {
     const QByteArray expectedBytes =
         design == 4 ? expected.toUtf8() : cv::html::encodePage(expected);
     if (design == 4)
-        QCOMPARE(cv::html::readerDesignBytes(openedScreen(full)), expectedBytes);
+        QCOMPARE(cv::html::oneColumnBytes(openedScreen(full)), expectedBytes);
 
     const Run toStdout = runIn(
         dir.path(), {u"page"_s, u"2"_s, u"--design"_s, QString::number(design), u"-o"_s, u"-"_s});
@@ -311,7 +311,7 @@ void TestCvtool::pageIsTheWindowsExport() {
         runIn(dir.path(), {u"page"_s, u"2"_s, u"--design"_s, QString::number(design)});
     QCOMPARE(toFile.status, 0);
     const QString page = design == 4
-                             ? cv::html::readerDesignPath(dir.path(), openedScreen(full))
+                             ? cv::html::oneColumnPagePath(dir.path(), openedScreen(full))
                              : cv::html::pagePath(dir.path(), design - 1, openedScreen(full));
     QCOMPARE(QFileInfo(page).fileName(), u"عـلي أحمد: Ali Ahmad%1.HTM"_s.arg(design));
     QCOMPARE(toFile.outText(), page + u'\n');

@@ -5,6 +5,7 @@
 #include "export/html_designs.h"
 #include "export/html_export.h"
 #include "export/html_pieces.h"
+#include "export/page_designs.h"
 #include "export/page_lines.h"
 #include "support/test_support.h"
 
@@ -80,7 +81,10 @@ void TestExportPages::pageMatchesExpected_data() {
     QTest::addColumn<QString>("expectedFile");
 
     for (const QString& fixture : {u"full_cv"_s, u"empty_cv"_s}) {
-        for (int design = 0; design < kDesignCount; ++design) {
+        for (const PageDesign& d : pageDesigns()) {
+            if (!d.inEditor)
+                continue;
+            const int design = d.number - 1;
             QTest::addRow("%s, design %d", qPrintable(fixture), design + 1)
                 << fixture + u".fields"_s << design
                 << fixture + u"_design"_s + QString::number(design + 1) + u".html"_s;

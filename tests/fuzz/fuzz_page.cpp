@@ -10,7 +10,8 @@
 // command-line tool's) is UTF-8, its lines ended by LF, with no other
 // control character whatever the fields hold.
 #include "export/html_export.h"
-#include "export/reader_design.h"
+#include "export/one_column_design.h"
+#include "export/page_designs.h"
 #include "fuzz_check.h"
 #include "platform/codepage.h"
 #include "store/cv_screen.h"
@@ -26,7 +27,7 @@ namespace {
 
 // The lines of each design's page, whatever the fields hold (as long as no
 // field holds a line break).
-constexpr qsizetype kPageLines[html::kDesignCount] = {528, 520, 680};
+constexpr qsizetype kPageLines[] = {528, 520, 680}; // designs 1, 2, 3
 
 CvScreen screenFrom(const std::uint8_t* data, std::size_t size) {
     CvScreen screen = CvScreen::atStartUp();
@@ -83,7 +84,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const QString& text : screen.text)
         lineBreaks = lineBreaks || text.contains(u'\r') || text.contains(u'\n');
 
-    for (int design = 0; design < html::kDesignCount; ++design) {
+    for (const html::PageDesign& d : html::pageDesigns()) {
+        if (!d.inEditor)
+            continue;
+        const int design = d.number - 1;
         const QString page = html::designPage(design, screen);
         FUZZ_CHECK(page.startsWith(u"<HTML><HEAD><TITLE>"), page.left(40));
         FUZZ_CHECK(page.endsWith(u"\r\n</body></html>\r\n"), page.right(40));
@@ -105,17 +109,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    const QString reader = html::readerDesignPage(screen);
-    const QByteArray readerBytes = html::readerDesignBytes(screen);
+    const QString oneColumn = html::oneColumnPage(screen);
+    const QByteArray oneColumnBytes = html::oneColumnBytes(screen);
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString readerDecoded = utf8.decode(readerBytes);
-    FUZZ_CHECK(!utf8.hasError() && readerDecoded.startsWith(u"<!DOCTYPE html>"),
+    const QString oneColumnDecoded = utf8.decode(oneColumnBytes);
+    FUZZ_CHECK(!utf8.hasError() && oneColumnDecoded.startsWith(u"<!DOCTYPE html>"),
                QStringLiteral("design 4 is not UTF-8"));
-    for (QChar c : reader)
+    for (QChar c : oneColumn)
         FUZZ_CHECK(c == u'\n' || (c.unicode() >= 0x20 && c.unicode() != 0x7f),
                    QStringLiteral("U+%1 in design 4").arg(c.unicode(), 4, 16, QChar(u'0')));
-    if (html::isUsableReaderFileName(screen.text[kOwnerNameField])) {
-        const QFileInfo info(html::readerDesignPath(QStringLiteral("/program"), screen));
+    if (html::isUsableOneColumnFileName(screen.text[kOwnerNameField])) {
+        const QFileInfo info(html::oneColumnPagePath(QStringLiteral("/program"), screen));
         FUZZ_CHECK(info.path() == u"/program", info.filePath());
     }
     return 0;

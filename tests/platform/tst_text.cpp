@@ -1,4 +1,5 @@
-// Tests of the text helpers: space-only trimming and fitting to a width.
+// Tests of the text helpers: space-only trimming, fitting to a width, and
+// the control characters.
 #include "platform/text.h"
 
 #include <QTest>
@@ -11,6 +12,10 @@ private slots:
     void trimSpaces();
     void fitToWidth_data();
     void fitToWidth();
+    void isControlCharacter_data();
+    void isControlCharacter();
+    void controlCharactersToSpaces_data();
+    void controlCharactersToSpaces();
 };
 
 void TestText::trimSpaces_data() {
@@ -78,6 +83,58 @@ void TestText::fitToWidth() {
     const QString fitted = cv::fitToWidth(input, width);
     QCOMPARE(fitted.size(), qsizetype(width));
     QCOMPARE(fitted, expected);
+}
+
+void TestText::isControlCharacter_data() {
+    QTest::addColumn<QChar>("c");
+    QTest::addColumn<bool>("control");
+
+    QTest::newRow("NUL") << QChar(0x00) << true;
+    QTest::newRow("tab") << QChar(0x09) << true;
+    QTest::newRow("line feed") << QChar(0x0a) << true;
+    QTest::newRow("carriage return") << QChar(0x0d) << true;
+    QTest::newRow("escape") << QChar(0x1b) << true;
+    QTest::newRow("unit separator") << QChar(0x1f) << true;
+    QTest::newRow("DEL") << QChar(0x7f) << true;
+    QTest::newRow("space") << QChar(0x20) << false;
+    QTest::newRow("tilde") << QChar(0x7e) << false;
+    // windows-1256 gives these letters and signs: they are text.
+    QTest::newRow("U+0080") << QChar(0x80) << false;
+    QTest::newRow("U+009F") << QChar(0x9f) << false;
+    QTest::newRow("no-break space") << QChar(0xa0) << false;
+    QTest::newRow("arabic letter") << QChar(0x0628) << false;
+    QTest::newRow("right-to-left mark") << QChar(0x200f) << false;
+}
+
+void TestText::isControlCharacter() {
+    QFETCH(QChar, c);
+    QFETCH(bool, control);
+    QCOMPARE(cv::isControlCharacter(c), control);
+}
+
+void TestText::controlCharactersToSpaces_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("changed");
+
+    QTest::newRow("empty") << QString() << QString() << false;
+    QTest::newRow("plain text") << QStringLiteral("a b") << QStringLiteral("a b") << false;
+    QTest::newRow("tab and line break")
+        << QStringLiteral("a\tb\r\nc") << QStringLiteral("a b  c") << true;
+    QTest::newRow("DEL at the end") << QStringLiteral("ab\x7f") << QStringLiteral("ab ") << true;
+    QTest::newRow("only controls") << QStringLiteral("\x01\x1f") << QStringLiteral("  ") << true;
+    QTest::newRow("arabic kept") << QString::fromUtf16(u"أحمد\tعلي")
+                                 << QString::fromUtf16(u"أحمد علي") << true;
+}
+
+void TestText::controlCharactersToSpaces() {
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    QFETCH(bool, changed);
+    bool replaced = !changed;
+    QCOMPARE(cv::controlCharactersToSpaces(input, &replaced), expected);
+    QCOMPARE(replaced, changed);
+    QCOMPARE(cv::controlCharactersToSpaces(input), expected);
 }
 
 QTEST_GUILESS_MAIN(TestText)

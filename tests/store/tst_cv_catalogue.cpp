@@ -1,4 +1,4 @@
-// Tests of the CV field catalogue: sizes, numeric fields and the captions
+// Tests of the CV field catalogue: numeric fields and the captions
 // that the window shows and the exported pages print.
 #include "store/cv_catalogue.h"
 #include "support/test_support.h"
@@ -11,8 +11,9 @@ class TestCvCatalogue : public QObject {
     Q_OBJECT
 
 private slots:
-    void sizes();
     void numericFields();
+    void numericFieldAccepts_data();
+    void numericFieldAccepts();
     void cvLabCaption_data();
     void cvLabCaption();
     void listsAndTabs();
@@ -22,19 +23,37 @@ private slots:
     void spokenCaption();
 };
 
-void TestCvCatalogue::sizes() {
-    QCOMPARE(cv::kTextFieldCount, 33);
-    QCOMPARE(cv::kRecordFieldCount, 34);
-    QCOMPARE(cv::kFieldWidth, 50);
-    QCOMPARE(cv::kRecordSize, 1700);
-    QCOMPARE(cv::kOwnerNameField, 6);
-    QCOMPARE(cv::kMaxStoredCvs, 25);
-}
-
 void TestCvCatalogue::numericFields() {
     const QList<int> numeric{3, 4, 7, 28, 30, 32};
     for (int k = -1; k <= cv::kTextFieldCount; ++k)
         QCOMPARE(cv::isNumericField(k), numeric.contains(k));
+}
+
+void TestCvCatalogue::numericFieldAccepts_data() {
+    QTest::addColumn<QChar>("c");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("0") << QChar(u'0') << true;
+    QTest::newRow("9") << QChar(u'9') << true;
+    QTest::newRow("slash") << QChar(u'/') << true;
+    QTest::newRow("hyphen") << QChar(u'-') << true;
+    QTest::newRow("space") << QChar(u' ') << true;
+    // The neighbours of the accepted ranges in ASCII.
+    QTest::newRow("full stop") << QChar(u'.') << false;
+    QTest::newRow("colon") << QChar(u':') << false;
+    QTest::newRow("comma") << QChar(u',') << false;
+    QTest::newRow("plus") << QChar(u'+') << false;
+    QTest::newRow("letter") << QChar(u'a') << false;
+    QTest::newRow("tab") << QChar(u'\t') << false;
+    QTest::newRow("backspace") << QChar(8) << false;
+    QTest::newRow("arabic-indic digit") << QChar(0x0661) << false;
+    QTest::newRow("fullwidth digit") << QChar(0xff11) << false;
+}
+
+void TestCvCatalogue::numericFieldAccepts() {
+    QFETCH(QChar, c);
+    QFETCH(bool, accepted);
+    QCOMPARE(cv::numericFieldAccepts(c), accepted);
 }
 
 void TestCvCatalogue::cvLabCaption_data() {

@@ -1,5 +1,6 @@
 // Tests of CvDataFile: creating, counting, reading and writing the records of
-// the data file, and leaving the file as it was when something fails.
+// the data file, the whole-file read, append and delete, and leaving the
+// file as it was when something fails.
 #include "platform/text.h"
 #include "store/cv_datafile.h"
 
@@ -25,6 +26,8 @@
 using cv::CV_Record;
 using cv::CvDataFile;
 using cv::kRecordSize;
+
+Q_DECLARE_METATYPE(CvDataFile::Change)
 
 namespace {
 
@@ -81,6 +84,17 @@ private slots:
     void linkToAFileElsewhereIsWrittenThrough();
     void linkToAMissingFile_data();
     void linkToAMissingFile();
+    void readAll_data();
+    void readAll();
+    void readAllRefusesWhatIsNotAFile();
+    void ownerNames_data();
+    void ownerNames();
+    void appendRecords_data();
+    void appendRecords();
+    void deleteRecord_data();
+    void deleteRecord();
+    void wholeFileWritesReopenAnOpenFile();
+    void wholeFileWritesRefuseALinkToNothing();
 
 private:
     QString dataPath() const { return m_dir->filePath(CvDataFile::fileName()); }
@@ -569,6 +583,238 @@ void TestCvDataFile::linkToAMissingFile() {
     QVERIFY2(file.open(), qPrintable(file.errorString()));
     QVERIFY(file.writeRecord(1, recordNamed(QStringLiteral("x"))));
     QCOMPARE(QFileInfo(target).size(), qint64(kRecordSize));
+#else
+    QSKIP("needs symbolic links");
+#endif
+}
+
+void TestCvDataFile::readAll_data() {
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("tail");
+
+    QTest::newRow("no file") << false << 0 << 0;
+    QTest::newRow("empty file") << true << 0 << 0;
+    QTest::newRow("a part of a record only") << true << 0 << 1699;
+    QTest::newRow("one record") << true << 1 << 0;
+    QTest::newRow("three records and 10 bytes") << true << 3 << 10;
+    QTest::newRow("26 records") << true << 26 << 0;
+}
+
+// Every record and the bytes after them, read from the path whether open
+// or not; a missing file holds nothing and is not made.
+void TestCvDataFile::readAll() {
+    QFETCH(bool, present);
+    QFETCH(int, records);
+    QFETCH(int, tail);
+
+    const QByteArray bytes = oldContent(records, tail);
+    if (present)
+        QVERIFY(putFile(bytes));
+    const CvDataFile file(dataPath());
+    const auto contents = file.readAll();
+    QVERIFY2(contents, qPrintable(file.errorString()));
+    QVERIFY(file.errorString().isEmpty());
+    QCOMPARE(qsizetype(contents->records.size()), qsizetype(records));
+    for (int n = 1; n <= records; ++n) {
+        QCOMPARE(ownerOf(contents->records[size_t(n - 1)]), QStringLiteral("old%1").arg(n));
+        QCOMPARE(contents->records[size_t(n - 1)].toBytes(),
+                 bytes.mid(qsizetype(n - 1) * kRecordSize, kRecordSize));
+    }
+    QCOMPARE(contents->trailingBytes, QByteArray(tail, 'z'));
+    QCOMPARE(QFileInfo::exists(dataPath()), present);
+    QVERIFY(!file.isOpen());
+}
+
+void TestCvDataFile::readAllRefusesWhatIsNotAFile() {
+    QVERIFY(QDir(m_dir->path()).mkdir(CvDataFile::fileName()));
+    const CvDataFile file(dataPath());
+    QVERIFY(!file.readAll());
+    QVERIFY2(file.errorString().contains(QStringLiteral("directory"), Qt::CaseInsensitive),
+             qPrintable(file.errorString()));
+}
+
+void TestCvDataFile::ownerNames_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("complete"); // all count names read
+
+    QTest::newRow("none") << QByteArray() << qint64(0) << QStringList{} << true;
+    QTest::newRow("three") << oldContent(3, 0) << qint64(3) << QStringList{"old1", "old2", "old3"}
+                           << true;
+    QTest::newRow("the first two of three")
+        << oldContent(3, 0) << qint64(2) << QStringList{"old1", "old2"} << true;
+    // A count from a longer file than the one open: the names there are.
+    QTest::newRow("more asked than held")
+        << oldContent(2, 500) << qint64(3) << QStringList{"old1", "old2"} << false;
+    // Spaces around the name go, inner spaces and other characters stay.
+    QTest::newRow("arabic with spaces")
+        << recordNamed(QString::fromUtf16(u"  محمد  علي ")).toBytes() << qint64(1)
+        << QStringList{QString::fromUtf16(u"محمد  علي")} << true;
+}
+
+// The Open menu's names: the owner name of each record, as readRecord gives
+// it, trimmed.
+void TestCvDataFile::ownerNames() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, count);
+    QFETCH(QStringList, names);
+    QFETCH(bool, complete);
+
+    QVERIFY(putFile(bytes));
+    CvDataFile file(dataPath());
+    QVERIFY(file.ownerNames(count).isEmpty());
+    QVERIFY(!file.errorString().isEmpty());
+    QVERIFY(file.open());
+    QCOMPARE(file.ownerNames(count), names);
+    QCOMPARE(file.errorString().isEmpty(), complete);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        QCOMPARE(ownerOf(*file.readRecord(i + 1)), names.at(i));
+}
+
+void TestCvDataFile::appendRecords_data() {
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("tail");
+    QTest::addColumn<int>("adding");
+    QTest::addColumn<CvDataFile::Change>("change");
+
+    QTest::newRow("none to a missing file") << false << 0 << 0 << 0 << CvDataFile::Change::Done;
+    QTest::newRow("one makes the file") << false << 0 << 0 << 1 << CvDataFile::Change::Done;
+    QTest::newRow("three to two") << true << 2 << 0 << 3 << CvDataFile::Change::Done;
+    QTest::newRow("one over a short tail") << true << 2 << 300 << 1 << CvDataFile::Change::Done;
+    QTest::newRow("two over a long tail") << true << 1 << 1699 << 2 << CvDataFile::Change::Done;
+    QTest::newRow("25 to none") << true << 0 << 0 << 25 << CvDataFile::Change::Done;
+    QTest::newRow("the 25th") << true << 24 << 0 << 1 << CvDataFile::Change::Done;
+    QTest::newRow("26 to none") << true << 0 << 0 << 26 << CvDataFile::Change::StoreFull;
+    QTest::newRow("two to 24") << true << 24 << 0 << 2 << CvDataFile::Change::StoreFull;
+    QTest::newRow("one to 25") << true << 25 << 10 << 1 << CvDataFile::Change::StoreFull;
+    QTest::newRow("none to 26") << true << 26 << 0 << 0 << CvDataFile::Change::StoreFull;
+}
+
+// New records go after the last whole record, all or none, up to 25.
+void TestCvDataFile::appendRecords() {
+    QFETCH(bool, present);
+    QFETCH(int, records);
+    QFETCH(int, tail);
+    QFETCH(int, adding);
+    QFETCH(CvDataFile::Change, change);
+
+    const QByteArray before = oldContent(records, tail);
+    if (present)
+        QVERIFY(putFile(before));
+    std::vector<CV_Record> added;
+    QByteArray addedBytes;
+    for (int i = 1; i <= adding; ++i) {
+        added.push_back(recordNamed(QStringLiteral("new%1").arg(i)));
+        addedBytes += added.back().toBytes();
+    }
+    CvDataFile file(dataPath());
+    QCOMPARE(file.appendRecords(added), change);
+    QCOMPARE(file.errorString().isEmpty(), change == CvDataFile::Change::Done);
+
+    if (change != CvDataFile::Change::Done) {
+        QCOMPARE(fileBytes(), before);
+        QCOMPARE(folderEntries(), QStringList{CvDataFile::fileName()});
+        return;
+    }
+    if (!present && adding == 0) {
+        QVERIFY(folderEntries().isEmpty());
+        return;
+    }
+    const qsizetype offset = qsizetype(records) * kRecordSize;
+    const QByteArray after = fileBytes();
+    QCOMPARE(after.left(offset), before.left(offset));
+    QCOMPARE(after.mid(offset, addedBytes.size()), addedBytes);
+    QCOMPARE(after.mid(offset + addedBytes.size()), before.mid(offset + addedBytes.size()));
+    QCOMPARE(folderEntries(), QStringList{CvDataFile::fileName()});
+}
+
+void TestCvDataFile::deleteRecord_data() {
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("tail");
+    QTest::addColumn<qint64>("n");
+    QTest::addColumn<CvDataFile::Change>("change");
+    QTest::addColumn<QStringList>("left"); // owner names afterwards, when done
+
+    const auto done = CvDataFile::Change::Done;
+    const auto notARecord = CvDataFile::Change::NotARecord;
+    QStringList first25;
+    for (int i = 1; i <= 25; ++i)
+        first25 << QStringLiteral("old%1").arg(i);
+
+    QTest::newRow("the only one") << 1 << 0 << qint64(1) << done << QStringList{};
+    QTest::newRow("the first of three")
+        << 3 << 0 << qint64(1) << done << QStringList{"old2", "old3"};
+    QTest::newRow("the middle of three")
+        << 3 << 0 << qint64(2) << done << QStringList{"old1", "old3"};
+    QTest::newRow("the last of three")
+        << 3 << 0 << qint64(3) << done << QStringList{"old1", "old2"};
+    QTest::newRow("the first of two, the tail follows")
+        << 2 << 300 << qint64(1) << done << QStringList{"old2"};
+    // A file from elsewhere may hold more than 25: the 26th can go.
+    QTest::newRow("the 26th") << 26 << 0 << qint64(26) << done << first25;
+    QTest::newRow("zero") << 2 << 0 << qint64(0) << notARecord << QStringList{};
+    QTest::newRow("negative") << 2 << 0 << qint64(-1) << notARecord << QStringList{};
+    QTest::newRow("one past the end") << 2 << 0 << qint64(3) << notARecord << QStringList{};
+    QTest::newRow("the cut record after the last")
+        << 2 << 300 << qint64(3) << notARecord << QStringList{};
+    QTest::newRow("in an empty file") << 0 << 0 << qint64(1) << notARecord << QStringList{};
+}
+
+// Record n goes, the records after it move up, nothing else changes.
+void TestCvDataFile::deleteRecord() {
+    QFETCH(int, records);
+    QFETCH(int, tail);
+    QFETCH(qint64, n);
+    QFETCH(CvDataFile::Change, change);
+    QFETCH(QStringList, left);
+
+    const QByteArray before = oldContent(records, tail);
+    QVERIFY(putFile(before));
+    CvDataFile file(dataPath());
+    QCOMPARE(file.deleteRecord(n), change);
+    QCOMPARE(file.errorString().isEmpty(), change == CvDataFile::Change::Done);
+    QCOMPARE(folderEntries(), QStringList{CvDataFile::fileName()});
+    if (change != CvDataFile::Change::Done) {
+        QCOMPARE(fileBytes(), before);
+        return;
+    }
+    QByteArray expected;
+    for (const QString& name : left)
+        expected += recordNamed(name).toBytes();
+    QCOMPARE(fileBytes(), expected + QByteArray(tail, 'z'));
+}
+
+// An open file reads what the whole-file writes left.
+void TestCvDataFile::wholeFileWritesReopenAnOpenFile() {
+    QVERIFY(putFile(oldContent(2, 0)));
+    CvDataFile file(dataPath());
+    QVERIFY(file.open());
+    QCOMPARE(file.appendRecords({recordNamed(QStringLiteral("new"))}), CvDataFile::Change::Done);
+    QVERIFY(file.isOpen());
+    QCOMPARE(ownerOf(*file.readRecord(3)), QStringLiteral("new"));
+    QCOMPARE(file.deleteRecord(1), CvDataFile::Change::Done);
+    QVERIFY(file.isOpen());
+    QCOMPARE(file.recordCount(), qint64(2));
+    QCOMPARE(ownerOf(*file.readRecord(1)), QStringLiteral("old2"));
+    QCOMPARE(ownerOf(*file.readRecord(2)), QStringLiteral("new"));
+}
+
+// As writeRecord: no file is made at the target of a link to nothing.
+void TestCvDataFile::wholeFileWritesRefuseALinkToNothing() {
+#ifdef Q_OS_UNIX
+    QVERIFY(QFile::link(QStringLiteral("gone.MRV"), dataPath()));
+    const QString target = m_dir->filePath(QStringLiteral("gone.MRV"));
+    CvDataFile file(dataPath());
+    const auto contents = file.readAll();
+    QVERIFY(contents);
+    QVERIFY(contents->records.empty());
+    QCOMPARE(file.appendRecords({recordNamed(QStringLiteral("x"))}), CvDataFile::Change::Failed);
+    QVERIFY2(file.errorString().contains(target), qPrintable(file.errorString()));
+    QCOMPARE(file.deleteRecord(1), CvDataFile::Change::Failed);
+    QVERIFY(!QFileInfo::exists(target));
 #else
     QSKIP("needs symbolic links");
 #endif

@@ -28,21 +28,21 @@
 namespace cv::html {
 
 // The fourth design: produced by the command-line tool only.
-inline constexpr QStringView kReaderDesignEnding = u"4.HTM";
+inline constexpr QStringView kOneColumnEnding = u"4.HTM";
 
 // The whole page text, from "<!DOCTYPE html>" to "</html>", each line ended
 // by LF. Whether the CV may be exported (the completeness tests, a usable
 // file name) is for the caller to check.
-QString readerDesignPage(const cv::CvScreen& screen);
+QString oneColumnPage(const cv::CvScreen& screen);
 
 // The page's bytes: its text in UTF-8, without a byte-order mark.
-QByteArray readerDesignBytes(const cv::CvScreen& screen);
+QByteArray oneColumnBytes(const cv::CvScreen& screen);
 
 // Program folder (cv::programFolderWithSeparator) + trimmed owner name +
 // "4.HTM".
-QString readerDesignPath(const QString& programFolder, const cv::CvScreen& screen);
+QString oneColumnPagePath(const QString& programFolder, const cv::CvScreen& screen);
 
 // The file-name rule of isUsableFileName() (html_export.h), for "4.HTM".
-bool isUsableReaderFileName(const QString& ownerName);
+bool isUsableOneColumnFileName(const QString& ownerName);
 
 } // namespace cv::html

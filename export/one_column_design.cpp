@@ -1,4 +1,4 @@
-#include "export/reader_design.h"
+#include "export/one_column_design.h"
 
 #include "export/html_export.h"
 #include "platform/text.h"
@@ -75,9 +75,9 @@ constexpr QStringView kStyleLines[] = {
 };
 
 // The page text as it is built, one whole line at a time, each ended by LF.
-class ReaderLines {
+class PageTextLines {
 public:
-    explicit ReaderLines(qsizetype expectedChars) { m_text.reserve(expectedChars); }
+    explicit PageTextLines(qsizetype expectedChars) { m_text.reserve(expectedChars); }
 
     void add(QStringView line) {
         m_text += line;
@@ -105,7 +105,7 @@ QString shownText(const QString& typed) {
     for (QChar c : typed) {
         if (c == kTatweel)
             continue;
-        text += (c.unicode() < 0x20 || c.unicode() == 0x7f) ? QChar(u' ') : c;
+        text += isControlCharacter(c) ? QChar(u' ') : c;
     }
     return trimSpaces(text);
 }
@@ -326,7 +326,7 @@ QString refereeItem(const CvScreen& screen, int nameField, int telephoneField) {
 
 // A section: its heading, then the container's opening line, the entries
 // and the closing line. Nothing when there are no entries.
-void writeSection(ReaderLines& out, const QString& heading, QStringView open,
+void writeSection(PageTextLines& out, const QString& heading, QStringView open,
                   const QStringList& entries, QStringView close) {
     if (entries.isEmpty())
         return;
@@ -342,14 +342,14 @@ void writeSection(ReaderLines& out, const QString& heading, QStringView open,
 }
 
 // Entries that are lines of one item of the CV (education, experience ...).
-void writeListSection(ReaderLines& out, const CvScreen& screen, int captionLab,
+void writeListSection(PageTextLines& out, const CvScreen& screen, int captionLab,
                       std::span<const int> fields) {
     writeSection(out, shownCaption(screen.cvLab[captionLab]), u"<ul>", fieldItems(screen, fields),
                  u"</ul>");
 }
 
 // A single field written as a paragraph (the objective, the skills).
-void writeParagraphSection(ReaderLines& out, const CvScreen& screen, int captionLab, int field) {
+void writeParagraphSection(PageTextLines& out, const CvScreen& screen, int captionLab, int field) {
     const QString shown = shownText(screen.text[field]);
     QStringList entries;
     if (!shown.isEmpty())
@@ -357,11 +357,12 @@ void writeParagraphSection(ReaderLines& out, const CvScreen& screen, int caption
     writeSection(out, shownCaption(screen.cvLab[captionLab]), {}, entries, {});
 }
 
-void writePairSection(ReaderLines& out, const QString& heading, std::initializer_list<Pair> pairs) {
+void writePairSection(PageTextLines& out, const QString& heading,
+                      std::initializer_list<Pair> pairs) {
     writeSection(out, heading, u"<ul class=\"pairs\">", pairItems(pairs), u"</ul>");
 }
 
-void writeHead(ReaderLines& out, const QString& name) {
+void writeHead(PageTextLines& out, const QString& name) {
     out.add(u"<!DOCTYPE html>");
     out.add(u"<html lang=\"ar\" dir=\"rtl\">");
     out.add(u"<head>");
@@ -379,7 +380,7 @@ void writeHead(ReaderLines& out, const QString& name) {
 }
 
 // The name, the contact line (numbers and e-mail) and the address.
-void writeHeader(ReaderLines& out, const CvScreen& screen, const QString& name) {
+void writeHeader(PageTextLines& out, const CvScreen& screen, const QString& name) {
     out.add(u"<header>");
     out.add({u"<h1>", isolated(name, Reading::FromLetters), u"</h1>"});
 
@@ -411,7 +412,7 @@ void writeHeader(ReaderLines& out, const CvScreen& screen, const QString& name) 
     out.add(u"</header>");
 }
 
-void writeReferees(ReaderLines& out, const CvScreen& screen) {
+void writeReferees(PageTextLines& out, const CvScreen& screen) {
     QStringList items;
     for (const auto& referee : kRefereeFields) {
         QString item = refereeItem(screen, referee[0], referee[1]);
@@ -431,8 +432,8 @@ qsizetype expectedPageChars(const CvScreen& screen) {
 
 } // namespace
 
-QString readerDesignPage(const cv::CvScreen& screen) {
-    ReaderLines out(expectedPageChars(screen));
+QString oneColumnPage(const cv::CvScreen& screen) {
+    PageTextLines out(expectedPageChars(screen));
     const QString name = shownText(screen.text[kOwnerNameField]);
     writeHead(out, name);
     out.add(u"<body>");
@@ -466,17 +467,17 @@ QString readerDesignPage(const cv::CvScreen& screen) {
     return out.take();
 }
 
-QByteArray readerDesignBytes(const cv::CvScreen& screen) {
-    return readerDesignPage(screen).toUtf8();
+QByteArray oneColumnBytes(const cv::CvScreen& screen) {
+    return oneColumnPage(screen).toUtf8();
 }
 
-QString readerDesignPath(const QString& programFolder, const cv::CvScreen& screen) {
+QString oneColumnPagePath(const QString& programFolder, const cv::CvScreen& screen) {
     return cv::programFolderWithSeparator(programFolder) +
-           trimSpaces(screen.text[kOwnerNameField]) + kReaderDesignEnding.toString();
+           trimSpaces(screen.text[kOwnerNameField]) + kOneColumnEnding.toString();
 }
 
-bool isUsableReaderFileName(const QString& ownerName) {
-    return isUsablePageFileName(ownerName, kReaderDesignEnding.toString());
+bool isUsableOneColumnFileName(const QString& ownerName) {
+    return isUsablePageFileName(ownerName, kOneColumnEnding.toString());
 }
 
 } // namespace cv::html

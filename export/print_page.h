@@ -6,7 +6,7 @@
 
 #include <QByteArray>
 
-namespace cv::cli {
+namespace cv::html {
 
 // The style element added to the page: the print rules, and with
 // fontStandIns the @font-face rules for "Traditional Arabic" (Amiri),
@@ -20,4 +20,4 @@ QByteArray printStyle(bool fontStandIns);
 // at the very start when the page has no head at all. Nothing else changes.
 QByteArray pageForPrinting(const QByteArray& page, bool fontStandIns);
 
-} // namespace cv::cli
+} // namespace cv::html

@@ -1,6 +1,6 @@
-#include "cli/print_page.h"
+#include "export/print_page.h"
 
-namespace cv::cli {
+namespace cv::html {
 
 namespace {
 
@@ -77,4 +77,4 @@ QByteArray pageForPrinting(const QByteArray& page, bool fontStandIns) {
     return out.insert(0, style);
 }
 
-} // namespace cv::cli
+} // namespace cv::html

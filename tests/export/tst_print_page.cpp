@@ -1,6 +1,6 @@
 // Tests of the page copy that is printed to PDF: where the style goes, and
 // that nothing else of the page changes.
-#include "cli/print_page.h"
+#include "export/print_page.h"
 
 #include <QTest>
 
@@ -32,14 +32,14 @@ void TestPrintPage::styleGoesIntoTheHead_data() {
 void TestPrintPage::styleGoesIntoTheHead() {
     QFETCH(QByteArray, page);
     QFETCH(QByteArray, before);
-    const QByteArray style = cv::cli::printStyle(true);
-    const QByteArray printed = cv::cli::pageForPrinting(page, true);
+    const QByteArray style = cv::html::printStyle(true);
+    const QByteArray printed = cv::html::pageForPrinting(page, true);
     QCOMPARE(printed, before + style + page.mid(before.size()));
 }
 
 void TestPrintPage::fontStandInsOnlyWhenAsked() {
-    const QByteArray withFonts = cv::cli::printStyle(true);
-    const QByteArray plain = cv::cli::printStyle(false);
+    const QByteArray withFonts = cv::html::printStyle(true);
+    const QByteArray plain = cv::html::printStyle(false);
     for (const QByteArray& style : {withFonts, plain}) {
         QVERIFY(style.startsWith("<style>"));
         QVERIFY(style.endsWith("</style>"));

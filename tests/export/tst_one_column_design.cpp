@@ -4,7 +4,7 @@
 // breaks in every field, labels and sections left out when empty, the UTF-8
 // bytes, and the page's path and file-name rule.
 #include "export/html_export.h"
-#include "export/reader_design.h"
+#include "export/one_column_design.h"
 #include "store/cv_catalogue.h"
 #include "support/test_support.h"
 
@@ -52,7 +52,7 @@ QStringList bodyLines(const QString& page) {
 
 } // namespace
 
-class TestReaderDesign : public QObject {
+class TestOneColumnDesign : public QObject {
     Q_OBJECT
 
 private slots:
@@ -70,24 +70,24 @@ private slots:
 
     void bytesAreTheTextInUtf8();
 
-    void readerDesignPath_data();
-    void readerDesignPath();
-    void isUsableReaderFileName_data();
-    void isUsableReaderFileName();
+    void oneColumnPagePath_data();
+    void oneColumnPagePath();
+    void isUsableOneColumnFileName_data();
+    void isUsableOneColumnFileName();
 };
 
-void TestReaderDesign::pageMatchesExpected_data() {
+void TestOneColumnDesign::pageMatchesExpected_data() {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QString>("expectedFile");
     QTest::newRow("full CV") << u"full_cv.fields"_s << u"full_cv_design4.html"_s;
     QTest::newRow("only a name") << u"empty_cv.fields"_s << u"empty_cv_design4.html"_s;
 }
 
-void TestReaderDesign::pageMatchesExpected() {
+void TestOneColumnDesign::pageMatchesExpected() {
     QFETCH(QString, fixture);
     QFETCH(QString, expectedFile);
 
-    const QString page = readerDesignPage(loadFixture(fixture));
+    const QString page = oneColumnPage(loadFixture(fixture));
     const QString expected = cvtest::readUtf8File(expectedFile);
     QVERIFY(!expected.contains(u'\r'));
     QVERIFY(page.endsWith(u"</html>\n"_s));
@@ -106,7 +106,7 @@ void TestReaderDesign::pageMatchesExpected() {
     QCOMPARE(actualLines.size(), expectedLines.size());
 }
 
-void TestReaderDesign::valueIsIsolatedInItsDirection_data() {
+void TestOneColumnDesign::valueIsIsolatedInItsDirection_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected"); // a whole line of the page
@@ -186,17 +186,17 @@ void TestReaderDesign::valueIsIsolatedInItsDirection_data() {
         << u"<li><span class=\"label\">تاريخ الميلاد:</span> <bdi dir=\"rtl\">1990/05/14 م</bdi></li>"_s;
 }
 
-void TestReaderDesign::valueIsIsolatedInItsDirection() {
+void TestOneColumnDesign::valueIsIsolatedInItsDirection() {
     QFETCH(int, field);
     QFETCH(QString, typed);
     QFETCH(QString, expected);
     cv::CvScreen screen = screenWithName(u"سارة"_s);
     screen.text[field] = typed;
-    const QStringList lines = readerDesignPage(screen).split(u'\n');
+    const QStringList lines = oneColumnPage(screen).split(u'\n');
     QVERIFY2(lines.contains(expected), qPrintable(lines.join(u'\n')));
 }
 
-void TestReaderDesign::textIsEscapedAndKeptOnItsLine_data() {
+void TestOneColumnDesign::textIsEscapedAndKeptOnItsLine_data() {
     QTest::addColumn<ScreenEdit>("edit");
     QTest::addColumn<int>("occurrences");
 
@@ -216,12 +216,12 @@ void TestReaderDesign::textIsEscapedAndKeptOnItsLine_data() {
         << ScreenEdit([](cv::CvScreen& s) { s.optionCaption[s.englishLevel()] = kTyped; }) << 1;
 }
 
-void TestReaderDesign::textIsEscapedAndKeptOnItsLine() {
+void TestOneColumnDesign::textIsEscapedAndKeptOnItsLine() {
     QFETCH(ScreenEdit, edit);
     QFETCH(int, occurrences);
     cv::CvScreen screen = screenWithName(u"سارة"_s);
     edit(screen);
-    const QString page = readerDesignPage(screen);
+    const QString page = oneColumnPage(screen);
 
     // Each control character one space; the Latin run isolated as a whole.
     const QString shown = u"&lt;b&gt;&quot;A&amp;B&quot;&lt;/b&gt;  x"_s;
@@ -236,7 +236,7 @@ void TestReaderDesign::textIsEscapedAndKeptOnItsLine() {
     }
 }
 
-void TestReaderDesign::emptyLabelsAndSectionsAreLeftOut_data() {
+void TestOneColumnDesign::emptyLabelsAndSectionsAreLeftOut_data() {
     QTest::addColumn<ScreenEdit>("edit");
     QTest::addColumn<QStringList>("headings");
     QTest::addColumn<QStringList>("labels");
@@ -295,14 +295,14 @@ void TestReaderDesign::emptyLabelsAndSectionsAreLeftOut_data() {
         << QStringList{} << QStringList{};
 }
 
-void TestReaderDesign::emptyLabelsAndSectionsAreLeftOut() {
+void TestOneColumnDesign::emptyLabelsAndSectionsAreLeftOut() {
     QFETCH(ScreenEdit, edit);
     QFETCH(QStringList, headings);
     QFETCH(QStringList, labels);
     QFETCH(QStringList, present);
     cv::CvScreen screen = screenWithName(u"سارة"_s);
     edit(screen);
-    const QString page = readerDesignPage(screen);
+    const QString page = oneColumnPage(screen);
 
     QCOMPARE(headingsOf(page), headings);
     QCOMPARE(labelsOf(page), labels);
@@ -318,19 +318,19 @@ void TestReaderDesign::emptyLabelsAndSectionsAreLeftOut() {
     QVERIFY(!page.contains(u"<bdi dir=\"ltr\"></bdi>"_s));
 }
 
-void TestReaderDesign::bytesAreTheTextInUtf8() {
+void TestOneColumnDesign::bytesAreTheTextInUtf8() {
     const cv::CvScreen screen = loadFixture(u"full_cv.fields"_s);
-    const QByteArray bytes = readerDesignBytes(screen);
-    QCOMPARE(bytes, readerDesignPage(screen).toUtf8());
+    const QByteArray bytes = oneColumnBytes(screen);
+    QCOMPARE(bytes, oneColumnPage(screen).toUtf8());
     QVERIFY(bytes.startsWith("<!DOCTYPE html>\n")); // no byte-order mark
     QVERIFY(bytes.contains("<meta charset=\"utf-8\">\n"));
     // The book emoji of the fixture as its four UTF-8 bytes, not a reference.
     QVERIFY(bytes.contains("\xF0\x9F\x93\x9A"));
     QVERIFY(!bytes.contains("&#"));
-    QCOMPARE(QString::fromUtf8(bytes), readerDesignPage(screen));
+    QCOMPARE(QString::fromUtf8(bytes), oneColumnPage(screen));
 }
 
-void TestReaderDesign::readerDesignPath_data() {
+void TestOneColumnDesign::oneColumnPagePath_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("path");
@@ -343,14 +343,14 @@ void TestReaderDesign::readerDesignPath_data() {
     QTest::newRow("tatweel and colon kept") << u"/cv"_s << u"عـلي:"_s << u"/cv/عـلي:4.HTM"_s;
 }
 
-void TestReaderDesign::readerDesignPath() {
+void TestOneColumnDesign::oneColumnPagePath() {
     QFETCH(QString, folder);
     QFETCH(QString, name);
     QFETCH(QString, path);
-    QCOMPARE(cv::html::readerDesignPath(folder, screenWithName(name)), path);
+    QCOMPARE(cv::html::oneColumnPagePath(folder, screenWithName(name)), path);
 }
 
-void TestReaderDesign::isUsableReaderFileName_data() {
+void TestOneColumnDesign::isUsableOneColumnFileName_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("usable");
     QTest::newRow("Arabic name") << u"علي أحمد"_s << true;
@@ -366,13 +366,13 @@ void TestReaderDesign::isUsableReaderFileName_data() {
     QTest::newRow("122 Arabic + ending: 249 bytes") << QString(122, u'م') << false;
 }
 
-void TestReaderDesign::isUsableReaderFileName() {
+void TestOneColumnDesign::isUsableOneColumnFileName() {
     QFETCH(QString, name);
     QFETCH(bool, usable);
-    QCOMPARE(cv::html::isUsableReaderFileName(name), usable);
+    QCOMPARE(cv::html::isUsableOneColumnFileName(name), usable);
     // One rule with the other designs.
     QCOMPARE(cv::html::isUsableFileName(name, 0), usable);
 }
 
-QTEST_GUILESS_MAIN(TestReaderDesign)
-#include "tst_reader_design.moc"
+QTEST_GUILESS_MAIN(TestOneColumnDesign)
+#include "tst_one_column_design.moc"
