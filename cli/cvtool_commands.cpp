@@ -433,6 +433,16 @@ bool lockFolder(FolderLock& lock, const QString& folder) {
     return false;
 }
 
+// The capacity refusal of import-json, with the window's message.
+void complainStoreFull(qsizetype count, qsizetype adding) {
+    complain(u"the data file holds %1; adding %2 would make %3, and it keeps at most %4; "
+             u"nothing was added"_s.arg(plural(count, u"CV"_s, u"CVs"_s))
+                 .arg(adding)
+                 .arg(count + adding)
+                 .arg(kMaxStoredCvs));
+    complain(msg::kStoreFull.toString());
+}
+
 int runImportJson(Session& session, const Parsed& parsed) {
     if (parsed.positional.size() != 1)
         return session.usage(u"takes one JSON file (or - for standard input)"_s);
@@ -440,9 +450,24 @@ int runImportJson(Session& session, const Parsed& parsed) {
     const auto text = readInput(input);
     if (!text)
         return kExitFailed;
-    const resume::ImportedFile file = resume::recordsFromResumeText(*text);
+    // The room left in the store decides first: a file that cannot fit is
+    // refused as a whole, before a word on any of its CVs. (The count is
+    // taken again under the folder lock before the write.)
+    QString readError;
+    const auto before = readStoredCvs(session.folder, readError);
+    if (!before) {
+        complain(readError + u"; nothing was added"_s);
+        return kExitFailed;
+    }
+    const qsizetype storedBefore = qsizetype(before->records.size());
+    const resume::ImportedFile file =
+        resume::recordsFromResumeText(*text, resume::roomForCvs(storedBefore));
     if (!file.error.isEmpty()) {
         complain(QDir::toNativeSeparators(input) + u": "_s + file.error + u"; nothing was added"_s);
+        return kExitRefused;
+    }
+    if (file.overCapacity) {
+        complainStoreFull(storedBefore, file.cvCount);
         return kExitRefused;
     }
 
@@ -485,12 +510,7 @@ int runImportJson(Session& session, const Parsed& parsed) {
     const qsizetype count = qsizetype(stored->records.size());
     const qsizetype adding = qsizetype(file.cvs.size());
     if (count + adding > kMaxStoredCvs) {
-        complain(u"the data file holds %1; adding %2 would make %3, and it keeps at most %4; "
-                 u"nothing was added"_s.arg(plural(count, u"CV"_s, u"CVs"_s))
-                     .arg(adding)
-                     .arg(count + adding)
-                     .arg(kMaxStoredCvs));
-        complain(msg::kStoreFull.toString());
+        complainStoreFull(count, adding);
         return kExitRefused;
     }
 

@@ -375,8 +375,7 @@ QString dropRefusedByNumericField(QString& text) {
     QString kept;
     QString dropped;
     for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if ((u >= u'0' && u <= u'9') || u == u'/' || u == u'-' || u == u' ')
+        if (numericFieldAccepts(c))
             kept += c;
         else
             dropped += c;

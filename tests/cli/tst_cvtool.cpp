@@ -500,7 +500,8 @@ void TestCvtool::importReportsWhatTheRulesChanged() {
     QCOMPARE(run.outText(), u"1\tKhalid Salem\n"_s);
     const QString err = run.errText();
     for (const QString& piece :
-         {u"cvtool: CV 1 (Khalid Salem): basics.phone (mobile, field 32): dropped \"+\""_s,
+         {u"cvtool: CV 1 (Khalid Salem): basics.phone (mobile, field 32): the leading \"+\" "
+          u"became \"00\""_s,
           u"cvtool: CV 1 (Khalid Salem): basics.summary (career objective, field 24): cut to 50 "
           u"characters, dropped \"iyadh, Saudi Arabia\""_s,
           u"cvtool: CV 1 (Khalid Salem): basics.url: no place in the CV record, dropped"_s,
@@ -510,7 +511,7 @@ void TestCvtool::importReportsWhatTheRulesChanged() {
     QCOMPARE(err.count(u'\n'), 4);
 
     const cv::CV_Record stored = cv::CV_Record::fromBytes(readAll(dataFileIn(dir.path())));
-    QCOMPARE(cv::trimSpaces(stored.field[32]), u"966 50 123 4567"_s);
+    QCOMPARE(cv::trimSpaces(stored.field[32]), u"00966 50 123 4567"_s);
     QCOMPARE(cv::trimSpaces(stored.field[18]), u"Accountant"_s);
 }
 
