@@ -126,8 +126,8 @@ QString englishLanguageName() {
 // The English level in English words, for a CV written in English; each
 // word reads back as its level.
 QString englishLevelWord(int level) {
-    static const std::array<QString, kOptionCount> words = {u"Basic"_s, u"Good"_s,
-                                                            u"Very good"_s, u"Excellent"_s};
+    static const std::array<QString, kOptionCount> words = {u"Basic"_s, u"Good"_s, u"Very good"_s,
+                                                            u"Excellent"_s};
     return words[size_t(level)];
 }
 
@@ -767,10 +767,9 @@ void mapSections(Importer& in, Log& log, const QJsonObject& document) {
 
     putLines(in, log, top, u"education"_s, kEducation1, kEducationLines, u"education"_s,
              [](Reader& e) {
-                 return joinedParts({e.text(u"studyType"_s), e.text(u"area"_s),
-                                     e.text(u"institution"_s),
-                                     dateRange(e.text(u"startDate"_s), e.text(u"endDate"_s)),
-                                     e.text(u"score"_s)});
+                 return joinedParts(
+                     {e.text(u"studyType"_s), e.text(u"area"_s), e.text(u"institution"_s),
+                      dateRange(e.text(u"startDate"_s), e.text(u"endDate"_s)), e.text(u"score"_s)});
              });
     putLines(in, log, top, u"certificates"_s, kQualification1, kQualificationLines,
              u"qualifications"_s, [](Reader& e) {
@@ -920,10 +919,9 @@ QJsonObject resumeFromRecord(const CV_Record& record) {
         languages.append(QJsonObject{{u"language"_s, f(kOtherLanguages)}});
     // An English theme shows the level of a CV written in English as it is.
     const bool english = isLatinName(f(kName));
-    languages.append(QJsonObject{
-        {u"language"_s, english ? u"English"_s : englishLanguageName()},
-        {u"fluency"_s, english ? englishLevelWord(screen.englishLevel())
-                               : optionCaption(screen.englishLevel())}});
+    languages.append(QJsonObject{{u"language"_s, english ? u"English"_s : englishLanguageName()},
+                                 {u"fluency"_s, english ? englishLevelWord(screen.englishLevel())
+                                                        : optionCaption(screen.englishLevel())}});
     section("languages", languages);
 
     QJsonArray references;
@@ -1032,10 +1030,19 @@ ImportedFile recordsFromResumeText(const QByteArray& text, qsizetype room) {
                          u"single JSON value"_s;
             return file;
         }
-        // The line and column of the offset, for the message.
-        const QByteArray before = text.left(error.offset);
+        // The line and column of the character at fault, as an editor
+        // counts them (characters, not bytes). Qt's offset is one past that
+        // character, except for garbage after the document, where it is the
+        // garbage's start.
+        qsizetype at = std::min<qsizetype>(error.offset, text.size());
+        if (error.error != QJsonParseError::GarbageAtEnd && at > 0)
+            --at;
+        while (at > 0 && at < text.size() && (uchar(text.at(at)) & 0xC0) == 0x80)
+            --at; // the start of a character of several bytes
+        const QByteArray before = text.left(at);
         const qsizetype line = before.count('\n') + 1;
-        const qsizetype column = before.size() - (before.lastIndexOf('\n') + 1) + 1;
+        const qsizetype column =
+            QString::fromUtf8(before.mid(before.lastIndexOf('\n') + 1)).toUcs4().size() + 1;
         file.error =
             u"not JSON: %1 at line %2, column %3"_s.arg(error.errorString()).arg(line).arg(column);
         return file;

@@ -38,8 +38,8 @@ QByteArray resumeText(const std::vector<QJsonObject>& documents);
 // Why a CV of a document cannot be stored.
 enum class Refusal {
     None,
-    NotAnObject, // an element of the file is not a JSON object
-    BadLayer,    // meta["x-cv-designer"] is there but not version 1 with 34 strings
+    NotAnObject,   // an element of the file is not a JSON object
+    BadLayer,      // meta["x-cv-designer"] is there but not version 1 with 34 strings
     NumberForText, // a JSON number stands where a text belongs: its digits
                    // cannot be kept exactly as written, so it is not stored
     NotComplete,   // the fields come to fewer than 100 characters
