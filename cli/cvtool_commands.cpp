@@ -732,20 +732,21 @@ Options:
 Adds each CV of FILE (a JSON Resume object, or an array of them; - reads
 standard input) as a new record at the end of the data file; no stored CV
 is ever overwritten. A document with meta["x-cv-designer"] (written by
-export-json) gives the 34 fields as they were stored; any other JSON Resume
-document is mapped onto the fields (see docs/cvtool.md).
+export-json) gives the 34 fields byte for byte as they were stored; any
+other JSON Resume document is mapped onto the fields (see docs/cvtool.md).
 
-Every CV goes through the rules of a saved record: texts lose the spaces
-around them, a field keeps at most 50 characters, the number fields keep
-only digits, "/", "-" and spaces (a "+" is dropped), characters that
-windows-1256 lacks are stored as "?" (Arabic-Indic digits as 0-9), and the
-two completeness tests must pass. Standard error names every cut, every
-drop and every JSON item that found no place.
+Any other CV goes through the rules of a saved record: texts lose the
+spaces around them, a field keeps at most 50 characters, the number fields
+keep only digits, "/", "-" and spaces (a leading "+" becomes "00",
+Arabic-Indic and Persian digits become 0-9), characters that windows-1256
+lacks are stored as "?", and the two completeness tests must pass. A JSON
+number where a text belongs refuses the CV (write it in quotes). Standard
+error names every cut, every drop and every JSON item that found no place.
 
 The file is added all or nothing: when one CV is refused, or the data file
-would hold more than 25 CVs, or the window (or another cvtool) has the
-folder open, nothing is written. The added CVs' numbers and owner names are
-printed, one per line.
+would hold more than 25 CVs (then no CV is read at all), or the window (or
+another cvtool) has the folder open, nothing is written. The added CVs'
+numbers and owner names are printed, one per line.
 )"_s,
          {},
          &runImportJson},
