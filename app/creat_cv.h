@@ -23,6 +23,7 @@ class QRadioButton;
 
 namespace cv {
 class CvDataFile;
+enum class ExportRefusal;
 class ClickLabel;
 class FieldEdit;
 struct CaptionPlace;
@@ -112,6 +113,8 @@ private:
     void Convirt_2HTML_CV_Nmozaj2();
     void Convirt_2HTML_CV_Nmozaj3();
     void exportDesign(int designIndex);
+    // Shows the window's message for an export refusal; false for None.
+    bool refuseExport(cv::ExportRefusal refusal);
     void openPageInBrowser();
 
     // Controls, as control arrays indexed from 0.

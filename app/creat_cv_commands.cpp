@@ -4,6 +4,7 @@
 
 #include "app/messages.h"
 #include "app/window_tables.h"
+#include "export/export_refusal.h"
 #include "platform/arabic_ui.h"
 #include "platform/controls.h"
 #include "platform/desktop.h"
@@ -105,11 +106,13 @@ void Creat_CV::SaveCV_Click() {
         return;
     }
     const CvScreen current = screen();
-    if (!cvIsComplete(current.text)) {
+    switch (saveRefusal(current)) {
+    case SaveRefusal::None:
+        break;
+    case SaveRefusal::Incomplete:
         showError(msg::kSaveIncomplete);
         return;
-    }
-    if (!cvHasOwnerName(current.text)) {
+    case SaveRefusal::NoOwnerName:
         showError(msg::kSaveWithoutOwner);
         PCmd_Click(fieldPlace(kOwnerNameField).page);
         return;

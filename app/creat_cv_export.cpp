@@ -5,6 +5,7 @@
 
 #include "app/messages.h"
 #include "app/window_tables.h"
+#include "export/export_refusal.h"
 #include "export/html_export.h"
 #include "export/page_designs.h"
 #include "platform/desktop.h"
@@ -23,16 +24,9 @@ void Creat_CV::CV_SaveAs_HTML_Tasmim_Click(int Index) {
 }
 
 void Creat_CV::Write_Data_2HTML_Files(int designIndex) {
-    const CvScreen current = screen();
-    if (!cvIsComplete(current.text)) {
-        showError(msg::kExportIncomplete);
+    // The tests of every design first; the file name is the design's own.
+    if (refuseExport(exportRefusal(screen(), nullptr)))
         return;
-    }
-    if (!cvHasOwnerName(current.text)) {
-        showError(msg::kExportWithoutOwner);
-        PCmd_Click(fieldPlace(kOwnerNameField).page);
-        return;
-    }
     switch (designIndex) {
     case 0:
         Convirt_2HTML_CV_Nmozaj1();
@@ -68,13 +62,8 @@ void Creat_CV::exportDesign(int designIndex) {
     if (!design || !design->inEditor)
         return;
     const CvScreen current = screen();
-    const QString owner = trimSpaces(current.text[kOwnerNameField]);
-    if (!design->isUsableName(owner)) {
-        showError(msg::kOwnerNotAFileName.toString() + u'\r' +
-                  msg::kOwnerNotAFileNameReasons.toString());
-        PCmd_Click(fieldPlace(kOwnerNameField).page);
+    if (refuseExport(exportRefusal(current, design)))
         return;
-    }
     Html_File_Path = html::pagePath(Work_Str, *design, current);
     const QByteArray bytes = design->pageBytes(current);
     QString reason;
@@ -84,6 +73,26 @@ void Creat_CV::exportDesign(int designIndex) {
     }
     // Frame end: the page is complete and closed; open it in the browser.
     openPageInBrowser();
+}
+
+bool Creat_CV::refuseExport(ExportRefusal refusal) {
+    switch (refusal) {
+    case ExportRefusal::None:
+        return false;
+    case ExportRefusal::Incomplete:
+        showError(msg::kExportIncomplete);
+        return true;
+    case ExportRefusal::NoOwnerName:
+        showError(msg::kExportWithoutOwner);
+        break;
+    case ExportRefusal::NotAFileName:
+        showError(msg::kOwnerNotAFileName.toString() + u'\r' +
+                  msg::kOwnerNotAFileNameReasons.toString());
+        break;
+    }
+    // The owner name is what is wrong: its page comes to the front.
+    PCmd_Click(fieldPlace(kOwnerNameField).page);
+    return true;
 }
 
 void Creat_CV::openPageInBrowser() {

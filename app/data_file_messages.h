@@ -1,6 +1,7 @@
 // How the window names the reason a data-file command failed: the store's
-// own reason, or, where the data file's name is a symbolic link to a file
-// that does not exist, that fact in Arabic with the missing target's path.
+// own reason, or in Arabic where something other than a regular file stands
+// at the data file's name (what it is), or where the name is a symbolic link
+// to a file that does not exist (with the missing target's path).
 #pragma once
 
 #include <QString>

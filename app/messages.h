@@ -54,7 +54,8 @@ inline constexpr QStringView kCvSaved = u"تم حفظ بيانات سيرة:";
 // (store/refusal_messages.h). The window follows that first line with the
 // reasons, on a line of their own.
 inline constexpr QStringView kOwnerNotAFileNameReasons =
-    u"(لا يكون \".\" أو \"..\"، ولا يحوي / أو \\ أو محرف تحكم، ولا يطول عن حد أسماء الملفات)";
+    u"(لا يكون \".\" أو \"..\"، ولا يحوي / أو \\ أو محرف تحكم أو محرف توجيه للنص من U+202A "
+    u"إلى U+202E ومن U+2066 إلى U+2069، ولا يطول عن حد أسماء الملفات)";
 
 // ---------------------------------------------------------------------------
 // File errors: the first line says what failed.
@@ -68,15 +69,37 @@ inline constexpr QStringView kCannotSavePage = u"تعذر حفظ الصفحة:";
 // that does not exist; followed by the missing target's path.
 inline constexpr QStringView kDataFileLinkTargetMissing =
     u"ملف البيانات رابط رمزي إلى ملف غير موجود:";
+// The reason line where something other than a regular file stands at the
+// data file's name; the first part is followed by one of the kinds below,
+// then by the second part.
+inline constexpr QStringView kDataFileNotAFile = u"ملف البيانات ليس ملفاً عادياً بل ";
+inline constexpr QStringView kDataFileNotAFileEnd = u"، فلا يفتحه البرنامج ولا يكتب فيه";
+inline constexpr QStringView kKindFolder = u"مجلد";
+inline constexpr QStringView kKindFifo = u"أنبوب مسمى (FIFO)";
+inline constexpr QStringView kKindSocket = u"مقبس (socket)";
+inline constexpr QStringView kKindCharacterDevice = u"جهاز محارف (character device)";
+inline constexpr QStringView kKindBlockDevice = u"جهاز كتل (block device)";
+inline constexpr QStringView kKindOther = u"ملف خاص";
 
 // ---------------------------------------------------------------------------
 // A second start on a program folder that another program holds. The first
 // is followed by the program folder; the second by the other machine's name,
-// then the third and the lock file's path; each on a line of its own.
+// then the third and the lock file's path; each on a line of its own. A lock
+// that names no holder yet gives kFolderStarting and the program folder; a
+// lock of this machine's name under another machine id gives
+// kLockUnderAnotherMachineId, the machine's name, kRemoveLockIfNoneRuns and
+// the lock file's path.
 
 inline constexpr QStringView kFolderInUse =
     u"البرنامج يعمل الآن على هذا المجلد، ولا يمكن تشغيله عليه مرتين:";
 inline constexpr QStringView kFolderInUseOnMachine = u"البرنامج يعمل على هذا المجلد من جهاز آخر:";
 inline constexpr QStringView kRemoveLockFile = u"إن لم يكن البرنامج يعمل هناك فاحذف ملف القفل:";
+inline constexpr QStringView kFolderStarting =
+    u"برنامج يبدأ العمل الآن على هذا المجلد، أو أوقف برنامج أثناء بدئه؛ أعد المحاولة بعد بضع ثوان:";
+inline constexpr QStringView kLockUnderAnotherMachineId =
+    u"كتب ملف القفل على جهاز باسم هذا الجهاز ولكن بمعرف جهاز آخر، فربما تغير معرف هذا الجهاز "
+    u"(بنسخ النظام أو استعادته) أو أن جهازاً آخر يحمل الاسم نفسه:";
+inline constexpr QStringView kRemoveLockIfNoneRuns =
+    u"إن لم يكن البرنامج يعمل على هذا المجلد من أي جهاز فاحذف ملف القفل:";
 
 } // namespace cv::msg

@@ -3,6 +3,7 @@
 #include "app/creat_cv.h"
 #include "app/messages.h"
 #include "platform/desktop.h"
+#include "platform/safe_file.h"
 
 #include <QDir>
 
@@ -13,6 +14,10 @@ std::unique_ptr<FolderLock> lockProgramFolder(const QString& programFolder) {
     QString text;
     switch (lock->acquire()) {
     case FolderLock::Outcome::Locked:
+        // No write of this program is under way in the folder now: a
+        // temporary copy there is what a killed write left behind.
+        removeStrayCopies(programFolder);
+        return lock;
     case FolderLock::Outcome::Unavailable:
         return lock;
     case FolderLock::Outcome::HeldOnThisMachine:
@@ -21,6 +26,14 @@ std::unique_ptr<FolderLock> lockProgramFolder(const QString& programFolder) {
     case FolderLock::Outcome::HeldOnAnotherMachine:
         text = msg::kFolderInUseOnMachine.toString() + u'\r' + lock->holderHostName() + u'\r' +
                msg::kRemoveLockFile.toString() + u'\r' +
+               QDir::toNativeSeparators(lock->lockFilePath());
+        break;
+    case FolderLock::Outcome::Starting:
+        text = msg::kFolderStarting.toString() + u'\r' + QDir::toNativeSeparators(programFolder);
+        break;
+    case FolderLock::Outcome::HeldUnderAnotherMachineId:
+        text = msg::kLockUnderAnotherMachineId.toString() + u'\r' + lock->holderHostName() + u'\r' +
+               msg::kRemoveLockIfNoneRuns.toString() + u'\r' +
                QDir::toNativeSeparators(lock->lockFilePath());
         break;
     }

@@ -11,7 +11,9 @@
 namespace cv {
 
 // Takes the folder lock of programFolder for the program's run, and returns
-// it: the caller keeps it for the window's whole life. Where no lock can be
+// it: the caller keeps it for the window's whole life. Once the lock is
+// held, the temporary copies that killed writes left in the folder are
+// removed (removeStrayCopies; no other file is touched). Where no lock can be
 // made at all (a read-only folder, a full disk) the lock returned is not
 // held and the program starts all the same; the save commands report their
 // own failures. Where another program holds the folder (on this machine, or

@@ -1,5 +1,6 @@
 #include "cli/cvtool_commands.h"
 
+#include "export/export_refusal.h"
 #include "export/page_designs.h"
 #include "export/print_page.h"
 #include "platform/codepage.h"
@@ -10,6 +11,7 @@
 #include "store/cv_json_resume.h"
 #include "store/cv_record.h"
 #include "store/folder_lock.h"
+#include "store/output_target.h"
 #include "store/refusal_messages.h"
 
 #include <QDir>
@@ -67,21 +69,19 @@ void complain(const QString& line) {
 // ---------------------------------------------------------------------------
 // Help
 
-const QString kToolHelp = uR"(Usage: cvtool [--folder DIR] COMMAND [ARGUMENTS]
+// The help of cvtool before and after its list of commands, which comes
+// from the command table.
+const QString kToolHelpStart = uR"(Usage: cvtool [--folder DIR] COMMAND [ARGUMENTS]
 
 Works on the CVs that CV Designer keeps in its data file CVDat.MRV, without
 the window: lists and shows them, exports them as JSON Resume documents,
-adds CVs from such documents, and writes their pages as HTML or PDF files.
+adds CVs from such documents, removes them, and writes their pages as HTML
+or PDF files.
 
 Commands:
-  list                   one line per stored CV: number, owner name, complete
-  show N                 the fields of CV N as the window shows them
-  export-json N|--all    CV N, or every CV, as JSON Resume (schema v1.0.0)
-  import-json FILE       adds the CVs of a JSON Resume file at the end
-  page N --design D      the HTML page of design D, as the window exports it
-  pdf N --design D       that page as an A4 PDF file
-  help [COMMAND]         this help, or the help of one command
+)"_s;
 
+const QString kToolHelpEnd = uR"(
 Options:
   --folder DIR   the program folder that holds CVDat.MRV; the default is the
                  folder of cvtool itself, where the window keeps it too
@@ -118,9 +118,13 @@ struct Session;
 
 struct Command {
     QString name;
+    QString arguments; // for the list of commands: "N", "FILE" ...
+    QString summary;   // one line of that list
     QString help;
     QList<OptionRule> options;
     int (*run)(Session& session, const Parsed& parsed);
+    // Whether it may write a file: the program folder is tidied after it.
+    bool writes = false;
 };
 
 struct Session {
@@ -143,74 +147,60 @@ struct Session {
 
 struct StoredCvs {
     QString path;
-    QByteArray content; // the whole file as it was read
     std::vector<CV_Record> records;
 };
+
+// Why the folder cannot hold a data file; empty when it is a folder.
+QString folderProblem(const QString& folder) {
+    const QFileInfo folderInfo(folder);
+    if (folderInfo.isDir())
+        return {};
+    return u"the folder "_s + QDir::toNativeSeparators(folder) +
+           (folderInfo.exists() ? u" is not a folder"_s : u" does not exist"_s);
+}
 
 // Reads the records of the data file as it is on disk now. A missing data
 // file holds no record (it is not created here).
 std::optional<StoredCvs> readStoredCvs(const QString& folder, QString& error) {
+    error = folderProblem(folder);
+    if (!error.isEmpty())
+        return std::nullopt;
     StoredCvs stored;
     stored.path = CvDataFile::pathInFolder(folder);
-    const QFileInfo folderInfo(folder);
-    if (!folderInfo.isDir()) {
-        error = u"the folder "_s + QDir::toNativeSeparators(folder) +
-                (folderInfo.exists() ? u" is not a folder"_s : u" does not exist"_s);
-        return std::nullopt;
-    }
-    QFile file(stored.path);
-    if (!file.exists())
-        return stored;
-    if (!file.open(QIODevice::ReadOnly)) {
+    const CvDataFile file(stored.path);
+    auto contents = file.readAll();
+    if (!contents) {
         error = u"cannot read "_s + QDir::toNativeSeparators(stored.path) + u": "_s +
                 file.errorString();
         return std::nullopt;
     }
-    stored.content = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = u"cannot read "_s + QDir::toNativeSeparators(stored.path) + u": "_s +
-                file.errorString();
-        return std::nullopt;
-    }
-    const qsizetype count = stored.content.size() / kRecordSize;
-    stored.records.reserve(size_t(count));
-    // Every byte of the code page is one UTF-16 unit, so the file decodes in
-    // one pass and the fields are slices of it.
-    const QString decoded = decodeCp1256(stored.content.left(count * kRecordSize));
-    const bool oneUnitPerByte = decoded.size() == count * kRecordSize;
-    for (qsizetype n = 0; n < count; ++n) {
-        if (!oneUnitPerByte) {
-            stored.records.push_back(
-                CV_Record::fromBytes(stored.content.mid(n * kRecordSize, kRecordSize)));
-            continue;
-        }
-        CV_Record record;
-        for (int k = 0; k < kRecordFieldCount; ++k)
-            record.field[k] =
-                decoded.mid(n * kRecordSize + qsizetype(k) * kFieldWidth, kFieldWidth);
-        stored.records.push_back(record);
-    }
+    stored.records = std::move(contents->records);
     return stored;
 }
 
 bool isCompleteCv(const CvScreen& screen) {
-    return cvIsComplete(screen.text) && cvHasOwnerName(screen.text);
+    return exportRefusal(screen, nullptr) == ExportRefusal::None;
 }
 
-qsizetype filledCharacters(const CvScreen& screen) {
-    qsizetype total = 0;
-    for (const QString& t : screen.text)
-        total += trimSpaces(t).size();
-    return total;
+QString plural(qsizetype n, const QString& one, const QString& many) {
+    return n == 1 ? u"1 "_s + one : QString::number(n) + u' ' + many;
+}
+
+// A CV number as given on the command line: 1, 2, 3 ... (no sign).
+std::optional<qsizetype> cvNumberOf(const QString& arg) {
+    bool ok = false;
+    const qlonglong n = arg.toLongLong(&ok);
+    if (!ok || n < 1 || arg.startsWith(u'+'))
+        return std::nullopt;
+    return qsizetype(n);
 }
 
 // Reads the data file and the record that the argument names. On failure
 // returns the exit status through status.
 std::optional<std::pair<StoredCvs, qsizetype>> storedCvOf(Session& session, const QString& arg,
                                                           int& status) {
-    bool ok = false;
-    const qlonglong n = arg.toLongLong(&ok);
-    if (!ok || n < 1 || arg.startsWith(u'+')) {
+    const std::optional<qsizetype> n = cvNumberOf(arg);
+    if (!n) {
         status = session.usage(u"\""_s + arg + u"\" is not a CV number (1, 2, 3 ...)"_s);
         return std::nullopt;
     }
@@ -222,39 +212,65 @@ std::optional<std::pair<StoredCvs, qsizetype>> storedCvOf(Session& session, cons
         return std::nullopt;
     }
     const qsizetype count = qsizetype(stored->records.size());
-    if (n > count) {
-        complain(u"there is no CV %1: the data file %2 holds %3"_s.arg(n)
+    if (*n > count) {
+        complain(u"there is no CV %1: the data file %2 holds %3"_s.arg(*n)
                      .arg(QDir::toNativeSeparators(stored->path))
-                     .arg(count == 1 ? u"1 CV"_s : u"%1 CVs"_s.arg(count)));
+                     .arg(plural(count, u"CV"_s, u"CVs"_s)));
         status = kExitRefused;
         return std::nullopt;
     }
-    return std::pair{std::move(*stored), qsizetype(n)};
+    return std::pair{std::move(*stored), *n};
 }
 
-// The export's two completeness tests, with the window's messages.
-bool refuseIncompleteExport(qsizetype n, const CvScreen& screen) {
-    if (!cvIsComplete(screen.text)) {
+// Words a refusal of the export of CV n: the English line, then the
+// window's message. False when there is none.
+bool refuseExport(ExportRefusal refusal, qsizetype n, const CvScreen& screen) {
+    switch (refusal) {
+    case ExportRefusal::None:
+        return false;
+    case ExportRefusal::Incomplete:
         complain(
             u"CV %1 is not complete: its fields come to %2 characters, fewer than 100"_s.arg(n).arg(
-                filledCharacters(screen)));
+                cvCharacterCount(screen.text)));
         complain(msg::kExportIncomplete.toString());
-        return true;
-    }
-    if (!cvHasOwnerName(screen.text)) {
+        break;
+    case ExportRefusal::NoOwnerName:
         complain(u"CV %1 has no owner name of 3 characters or more"_s.arg(n));
         complain(msg::kExportWithoutOwner.toString());
-        return true;
+        break;
+    case ExportRefusal::NotAFileName:
+        complain(u"the owner name of CV %1 cannot be the name of a file in the program "
+                 u"folder (it is \".\" or \"..\", holds / or \\ or a control character, or is "
+                 u"too long); "
+                 u"give the file with -o"_s.arg(n));
+        complain(msg::kOwnerNotAFileName.toString());
+        break;
     }
+    return true;
+}
+
+// A page (linkRule ReplaceLink) lands at its name as the window's export
+// does: a symbolic link standing there is replaced by the page, and the
+// link's target is left alone.
+using LinkRule = OutputLinkRule;
+
+// Refuses, with the reason, a result file that is no file (a folder, a
+// named pipe, a device ...) or that is the folder's data file or lock file;
+// true when it may be written.
+bool acceptOutput(const QString& folder, const QString& path, LinkRule linkRule) {
+    const OutputTarget target = checkOutputTarget(path, folder, linkRule);
+    if (target.accepted())
+        return true;
+    complain(u"cannot write "_s + QDir::toNativeSeparators(path) + u": "_s +
+             outputRefusalReason(target));
     return false;
 }
 
-// Writes a result file all or nothing. A page (linkRule ReplaceLink) lands
-// at its name as the window's export does: a symbolic link standing there is
-// replaced by the page, and the link's target is left alone.
-enum class LinkRule { WriteThrough, ReplaceLink };
-bool writeResult(const QString& path, const QByteArray& bytes,
+// Writes a result file all or nothing, after acceptOutput().
+bool writeResult(const QString& folder, const QString& path, const QByteArray& bytes,
                  LinkRule linkRule = LinkRule::WriteThrough) {
+    if (!acceptOutput(folder, path, linkRule))
+        return false;
     QString reason;
     const bool written = linkRule == LinkRule::ReplaceLink
                              ? writeFileReplacingLink(path, bytes, &reason)
@@ -264,10 +280,6 @@ bool writeResult(const QString& path, const QByteArray& bytes,
         return false;
     }
     return true;
-}
-
-QString plural(qsizetype n, const QString& one, const QString& many) {
-    return n == 1 ? u"1 "_s + one : QString::number(n) + u' ' + many;
 }
 
 // ---------------------------------------------------------------------------
@@ -379,7 +391,7 @@ int runExportJson(Session& session, const Parsed& parsed) {
         writeBytes(stdout, text);
         return kExitOk;
     }
-    if (!writeResult(output, text))
+    if (!writeResult(session.folder, output, text))
         return kExitFailed;
     say(QDir::toNativeSeparators(output));
     return kExitOk;
@@ -414,15 +426,40 @@ QString cvLabel(size_t index, const resume::ImportedCv& cv) {
     return u"CV %1"_s.arg(index + 1) + (name.isEmpty() ? QString() : u" ("_s + name + u')');
 }
 
+// Removes what killed writes left in the program folder (removeStrayCopies),
+// while holding its lock; with the window (or another cvtool) at work there,
+// nothing: their writes may be under way.
+void tidyProgramFolder(const QString& folder) {
+    FolderLock lock(folder);
+    if (lock.acquire() == FolderLock::Outcome::Locked)
+        removeStrayCopies(folder);
+}
+
 // Refuses while another program holds the folder; true when it may go on.
 bool lockFolder(FolderLock& lock, const QString& folder) {
     const FolderLock::Outcome outcome = lock.acquire();
     if (outcome == FolderLock::Outcome::Locked || outcome == FolderLock::Outcome::Unavailable)
         return true;
+    const QString lockFile = QDir::toNativeSeparators(lock.lockFilePath());
+    if (outcome == FolderLock::Outcome::Starting) {
+        complain(u"a program is starting on the folder "_s + QDir::toNativeSeparators(folder) +
+                 u", or one was stopped while starting (the lock file "_s + lockFile +
+                 u" names no holder yet); try again in a few seconds"_s);
+        return false;
+    }
     QString holder =
         lock.holderApplication().isEmpty() ? u"another program"_s : lock.holderApplication();
     if (lock.holderPid() > 0)
         holder += u" (process %1)"_s.arg(lock.holderPid());
+    if (outcome == FolderLock::Outcome::HeldUnderAnotherMachineId) {
+        complain(u"the folder "_s + QDir::toNativeSeparators(folder) + u" is locked by "_s +
+                 holder + u" on a machine named "_s + lock.holderHostName() +
+                 u", as this one is, but with another machine id: this machine's id has changed "
+                 u"(a copied or restored system) or another machine has the same name; if no "
+                 u"program runs on the folder, remove the lock file "_s +
+                 lockFile + u" and run the command again"_s);
+        return false;
+    }
     if (outcome == FolderLock::Outcome::HeldOnAnotherMachine)
         holder += u" on the machine "_s + lock.holderHostName();
     else
@@ -509,28 +546,79 @@ int runImportJson(Session& session, const Parsed& parsed) {
     }
     const qsizetype count = qsizetype(stored->records.size());
     const qsizetype adding = qsizetype(file.cvs.size());
-    if (count + adding > kMaxStoredCvs) {
+    std::vector<CV_Record> records;
+    records.reserve(file.cvs.size());
+    for (const resume::ImportedCv& cv : file.cvs)
+        records.push_back(cv.record);
+    CvDataFile dataFile(stored->path);
+    switch (dataFile.appendRecords(records)) {
+    case CvDataFile::Change::Done:
+        break;
+    case CvDataFile::Change::StoreFull:
         complainStoreFull(count, adding);
         return kExitRefused;
-    }
-
-    // The new records go after the last whole record; bytes beyond them
-    // stay where they are unless the new records cover them.
-    QByteArray added;
-    for (const resume::ImportedCv& cv : file.cvs)
-        added += cv.record.toBytes();
-    const qsizetype offset = count * kRecordSize;
-    const QByteArray updated =
-        stored->content.left(offset) + added + stored->content.mid(offset + added.size());
-    QString reason;
-    if (!writeFileAtomically(stored->path, updated, &reason)) {
-        complain(u"cannot write "_s + QDir::toNativeSeparators(stored->path) + u": "_s + reason +
-                 u"; nothing was added"_s);
+    case CvDataFile::Change::NotARecord:
+    case CvDataFile::Change::Failed:
+        complain(u"cannot write "_s + QDir::toNativeSeparators(stored->path) + u": "_s +
+                 dataFile.errorString() + u"; nothing was added"_s);
         return kExitFailed;
     }
     for (qsizetype i = 0; i < adding; ++i)
         say(QString::number(count + i + 1) + u'\t' +
             trimSpaces(file.cvs[size_t(i)].record.field[kOwnerNameField]));
+    return kExitOk;
+}
+
+// ---------------------------------------------------------------------------
+// delete
+
+// "CV 4 moved up by one: it is now CV 3", "CVs 4 to 7 moved up ..." for
+// the CVs after the removed CV n of count.
+QString movedUpLine(qsizetype n, qsizetype count) {
+    if (n == count)
+        return u"no CV came after it"_s;
+    if (n + 1 == count)
+        return u"CV %1 moved up by one: it is now CV %2"_s.arg(n + 1).arg(n);
+    return u"CVs %1 to %2 moved up by one: they are now CVs %3 to %4"_s.arg(n + 1)
+        .arg(count)
+        .arg(n)
+        .arg(count - 1);
+}
+
+int runDelete(Session& session, const Parsed& parsed) {
+    if (parsed.positional.size() != 1)
+        return session.usage(u"takes one CV number"_s);
+    const QString arg = parsed.positional.at(0);
+    if (!cvNumberOf(arg))
+        return session.usage(u"\""_s + arg + u"\" is not a CV number (1, 2, 3 ...)"_s);
+
+    // The folder is this program's until the new file is in place: the
+    // record that is read is the one removed.
+    FolderLock lock(session.folder);
+    if (!lockFolder(lock, session.folder)) {
+        complain(u"nothing was removed"_s);
+        return kExitRefused;
+    }
+    int status = kExitOk;
+    const auto found = storedCvOf(session, arg, status);
+    if (!found) {
+        complain(u"nothing was removed"_s);
+        return status;
+    }
+    const auto& [stored, n] = *found;
+    const qsizetype count = qsizetype(stored.records.size());
+    const QString name = trimSpaces(stored.records[size_t(n - 1)].field[kOwnerNameField]);
+
+    CvDataFile dataFile(stored.path);
+    const CvDataFile::Change change = dataFile.deleteRecord(n);
+    if (change != CvDataFile::Change::Done) {
+        complain(u"cannot write "_s + QDir::toNativeSeparators(stored.path) + u": "_s +
+                 dataFile.errorString() + u"; nothing was removed"_s);
+        return kExitFailed;
+    }
+    say(u"removed CV %1"_s.arg(n) +
+        (name.isEmpty() ? QString() : u" ("_s + oneLineCell(name) + u')'));
+    say(movedUpLine(n, count));
     return kExitOk;
 }
 
@@ -570,25 +658,16 @@ std::optional<PageJob> preparePage(Session& session, const Parsed& parsed, int& 
         return std::nullopt;
     const auto& [stored, n] = *found;
     job.screen = screenOfOpenedRecord(stored.records[size_t(n - 1)]);
-    if (refuseIncompleteExport(n, job.screen)) {
+    job.output = outputOf(parsed);
+    // Without -o the page goes to the window's file, which the owner name
+    // must be able to name.
+    const bool windowFile = job.output.isEmpty();
+    if (refuseExport(exportRefusal(job.screen, windowFile ? job.design : nullptr), n, job.screen)) {
         status = kExitRefused;
         return std::nullopt;
     }
-    job.output = outputOf(parsed);
-    if (job.output.isEmpty()) {
-        // The window's file: the owner name must be able to name it.
-        const QString owner = trimSpaces(job.screen.text[kOwnerNameField]);
-        if (!job.design->isUsableName(owner)) {
-            complain(u"the owner name of CV %1 cannot be the name of a file in the program "
-                     u"folder (it is \".\" or \"..\", holds / or \\ or a control character, or is "
-                     u"too long); "
-                     u"give the file with -o"_s.arg(n));
-            complain(msg::kOwnerNotAFileName.toString());
-            status = kExitRefused;
-            return std::nullopt;
-        }
+    if (windowFile)
         job.output = defaultPath(html::pagePath(session.folder, *job.design, job.screen));
-    }
     return job;
 }
 
@@ -614,7 +693,7 @@ int runPage(Session& session, const Parsed& parsed) {
         writeBytes(stdout, bytes);
         return kExitOk;
     }
-    if (!writeResult(job->output, bytes, LinkRule::ReplaceLink))
+    if (!writeResult(session.folder, job->output, bytes, LinkRule::ReplaceLink))
         return kExitFailed;
     say(QDir::toNativeSeparators(job->output));
     return kExitOk;
@@ -639,6 +718,8 @@ int runPdf(Session& session, const Parsed& parsed) {
     const auto job = preparePage(session, parsed, status, &pdfPathOf);
     if (!job)
         return status;
+    if (!acceptOutput(session.folder, job->output, LinkRule::ReplaceLink))
+        return kExitFailed;
     const QString renderer = session.setting.pdfRenderer;
     if (!QFileInfo(renderer).isExecutable()) {
         complain(u"no PDF renderer: "_s + QDir::toNativeSeparators(renderer) +
@@ -685,6 +766,8 @@ int runHelp(Session& session, const Parsed& parsed);
 const QList<Command>& commands() {
     static const QList<Command> all = {
         {u"list"_s,
+         QString(),
+         u"one line per stored CV: number, owner name, complete"_s,
          uR"(Usage: cvtool [--folder DIR] list [--json]
 
 One line per stored CV, in the order of the data file, with no header:
@@ -700,6 +783,8 @@ Options:
          {{u"--json"_s, QString(), false}},
          &runList},
         {u"show"_s,
+         u"N"_s,
+         u"the fields of CV N as the window shows them"_s,
          uR"(Usage: cvtool [--folder DIR] show N
 
 The fields of CV N as the window shows them after opening it: one line per
@@ -710,6 +795,8 @@ beside it, a tab, and its text; then "marital" with the marital status and
          {},
          &runShow},
         {u"export-json"_s,
+         u"N|--all"_s,
+         u"CV N, or every CV, as JSON Resume (schema v1.0.0)"_s,
          uR"(Usage: cvtool [--folder DIR] export-json (N | --all) [-o FILE]
 
 CV N as a JSON Resume document (schema v1.0.0), or with --all every CV as
@@ -725,8 +812,11 @@ Options:
                    it, or with -, the document goes to standard output
 )"_s,
          {{u"--all"_s, QString(), false}, {u"--output"_s, u"-o"_s, true}},
-         &runExportJson},
+         &runExportJson,
+         true},
         {u"import-json"_s,
+         u"FILE"_s,
+         u"adds the CVs of a JSON Resume file at the end"_s,
          uR"(Usage: cvtool [--folder DIR] import-json FILE
 
 Adds each CV of FILE (a JSON Resume object, or an array of them; - reads
@@ -749,8 +839,26 @@ another cvtool) has the folder open, nothing is written. The added CVs'
 numbers and owner names are printed, one per line.
 )"_s,
          {},
-         &runImportJson},
+         &runImportJson,
+         true},
+        {u"delete"_s,
+         u"N"_s,
+         u"removes CV N; the CVs after it move up by one"_s,
+         uR"(Usage: cvtool [--folder DIR] delete N
+
+Removes CV N from the data file, all or nothing, and prints which CV was
+removed and which CVs moved up by one to fill its place: the CV that was
+N + 1 is then N, and so on, as the window's Open menu will list them.
+
+It is refused, with nothing changed, when there is no CV N, or while the
+window (or another cvtool) has the folder open.
+)"_s,
+         {},
+         &runDelete,
+         true},
         {u"page"_s,
+         u"N --design D"_s,
+         u"the HTML page of design D, as the window exports it"_s,
          uR"(Usage: cvtool [--folder DIR] page N --design D [-o FILE]
 
 Writes the HTML page of design D for CV N, byte for byte what the window's
@@ -767,8 +875,11 @@ Options:
                    refused when the owner name cannot name a file
 )"_s.arg(designNumberList()),
          {{u"--design"_s, QString(), true}, {u"--output"_s, u"-o"_s, true}},
-         &runPage},
+         &runPage,
+         true},
         {u"pdf"_s,
+         u"N --design D"_s,
+         u"that page as an A4 PDF file"_s,
          uR"(Usage: cvtool [--folder DIR] pdf N --design D [-o FILE]
 
 Writes the page of design D for CV N as a PDF file: A4 portrait with
@@ -786,8 +897,11 @@ Options:
                    "NAME2.pdf" in the program folder)
 )"_s.arg(designNumberList()),
          {{u"--design"_s, QString(), true}, {u"--output"_s, u"-o"_s, true}},
-         &runPdf},
+         &runPdf,
+         true},
         {u"help"_s,
+         u"[COMMAND]"_s,
+         u"this help, or the help of one command"_s,
          uR"(Usage: cvtool help [COMMAND]
 
 The help of cvtool, or of one of its commands.
@@ -796,6 +910,26 @@ The help of cvtool, or of one of its commands.
          &runHelp},
     };
     return all;
+}
+
+// The whole help of cvtool: the list of commands from the table.
+QString toolHelp() {
+    constexpr qsizetype kSummaryColumn = 23;
+    QString text = kToolHelpStart;
+    for (const Command& c : commands()) {
+        const QString synopsis = c.arguments.isEmpty() ? c.name : c.name + u' ' + c.arguments;
+        text += u"  "_s + synopsis.leftJustified(kSummaryColumn - 1) + u' ' + c.summary + u'\n';
+    }
+    return text + kToolHelpEnd;
+}
+
+// "list, show, ... and help": the command names for messages.
+QString commandNameList() {
+    QStringList names;
+    for (const Command& c : commands())
+        names << c.name;
+    const QString last = names.takeLast();
+    return names.join(u", "_s) + u" and "_s + last;
 }
 
 const Command* findCommand(const QString& name) {
@@ -808,7 +942,7 @@ const Command* findCommand(const QString& name) {
 
 int runHelp(Session& session, const Parsed& parsed) {
     if (parsed.positional.isEmpty()) {
-        writeBytes(stdout, kToolHelp.toUtf8());
+        writeBytes(stdout, toolHelp().toUtf8());
         return kExitOk;
     }
     if (parsed.positional.size() > 1)
@@ -935,18 +1069,17 @@ int runCvtool(const QStringList& arguments, const ToolSetting& setting) {
     }
     if (commandName.isEmpty()) {
         if (wantHelp) {
-            writeBytes(stdout, kToolHelp.toUtf8());
+            writeBytes(stdout, toolHelp().toUtf8());
             return kExitOk;
         }
         complain(u"no command given"_s);
-        writeBytes(stderr, kToolHelp.toUtf8());
+        writeBytes(stderr, toolHelp().toUtf8());
         return kExitUsage;
     }
     const Command* command = findCommand(commandName);
     if (!command)
         return session.usage(u"there is no command \""_s + commandName +
-                             u"\"; the commands are list, show, export-json, import-json, "
-                             u"page, pdf and help"_s);
+                             u"\"; the commands are "_s + commandNameList());
     session.command = command;
     Parsed parsed;
     QString error;
@@ -957,6 +1090,8 @@ int runCvtool(const QStringList& arguments, const ToolSetting& setting) {
         return kExitOk;
     }
     const int status = command->run(session, parsed);
+    if (command->writes)
+        tidyProgramFolder(session.folder);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         complain(u"cannot write to standard output"_s);
         return status == kExitOk ? kExitFailed : status;

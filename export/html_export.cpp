@@ -16,11 +16,10 @@ namespace {
 // The window's designs have the indexes 0, 1, 2.
 constexpr int kWindowDesignCount = 3;
 
-// A file name may hold at most 255 bytes; the temporary file the safe write
-// makes beside the page is named page name + ".XXXXXX".
-constexpr qsizetype kLongestFileName = 255;
-constexpr qsizetype kTemporarySuffixLength = 7;
-constexpr qsizetype kLongestPageFileName = kLongestFileName - kTemporarySuffixLength;
+// A file name may hold at most 255 bytes; a page's name at most 248, 7 less,
+// the room the safe write's temporary name once took. The limit stays: the
+// names the program refuses are the ones it has always refused.
+constexpr qsizetype kLongestPageFileName = 248;
 
 // Characters the file system of this platform refuses in a name, and the
 // two path separators, which would place the page in another folder.
@@ -33,9 +32,18 @@ constexpr QStringView kRefusedCharacters = u"/\\";
 // Control characters (U+0000 to U+001F and U+007F) are refused on every
 // platform: a line break or an escape in a file name garbles every listing
 // and command line that shows it.
+// The explicit direction controls: embeddings and overrides (U+202A to
+// U+202E) and isolates (U+2066 to U+2069). In a file name they make it show
+// as another name ("abc\u202EMTH.exe1.HTM" shows as one ending in ".exe").
+// The right-to-left mark U+200F, which Arabic text needs, is not one.
+bool isDirectionControl(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+}
+
 bool holdsRefusedCharacter(const QString& name) {
     for (QChar c : name) {
-        if (isControlCharacter(c) || kRefusedCharacters.contains(c))
+        if (isControlCharacter(c) || isDirectionControl(c) || kRefusedCharacters.contains(c))
             return true;
     }
     return false;

@@ -31,12 +31,14 @@ QString pagePath(const QString& programFolder, int designIndex, const cv::CvScre
 
 // Whether the trimmed owner name followed by the design's ending can be a
 // page's file name in the program folder on this platform. It cannot when
-// the name holds "/", "\" or a control character (U+0000 to U+001F, U+007F;
-// on Windows also one of : * ? " < > | or a device name such as COM1.HTM),
+// the name holds "/", "\", a control character (U+0000 to U+001F, U+007F)
+// or a direction control (U+202A to U+202E, U+2066 to U+2069; the
+// right-to-left mark U+200F is allowed), on Windows also one of
+// : * ? " < > | or a device name such as COM1.HTM,
 // when it is "." or "..", or when name + ending is longer than 248 bytes in
-// the file-name encoding: 255 less the 7 of the ".XXXXXX" that the safe
-// write adds for its temporary file beside the page. False for a design
-// index that names no design.
+// the file-name encoding (a file name holds 255; the 7 more were once kept
+// for a temporary name, and the limit stays as users have always had it).
+// False for a design index that names no design.
 bool isUsableFileName(const QString& ownerName, int designIndex);
 // The same rule for any ending: whether the trimmed owner name followed by
 // ending can be a page's file name in the program folder.

@@ -1,23 +1,89 @@
-// All-or-nothing file writes: the new content goes to a temporary file in
-// the same folder, flushed to disk, and only then replaces the old file.
-// Two forms: one writes through a symbolic link at the file's name (the
-// link's target is replaced, the link kept), the other replaces the link.
+// All-or-nothing file writes: the new content goes to a temporary copy in
+// the same folder, flushed to disk, and only then replaces the old file in
+// one rename. Two forms: one writes through a symbolic link at the file's
+// name (the link's target is replaced, the link kept), the other replaces
+// the link.
+// Both write only over a regular file: a folder, a named pipe, a device or a
+// socket at the name is refused and left as it is. The same check guards
+// the reading of files that another program could have replaced: a named
+// pipe or a device is never opened, since opening one can wait for ever.
+//
+// The temporary copy has a name that only these writes make: a leading dot,
+// the fixed word "cv-designer-save" and six letters or digits
+// (".cv-designer-save-a8Xk2Q"). A write that is killed before its rename
+// leaves such a copy behind; removeStrayCopies clears them out of a folder
+// and touches no other file.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 namespace cv {
 
+// What stands at a path.
+enum class FileKind {
+    Missing, // nothing (a symbolic link that leads nowhere, when links are followed)
+    Regular,
+    Directory,
+    SymbolicLink, // when links are not followed; when they are, a loop of links
+    Fifo,
+    Socket,
+    CharacterDevice,
+    BlockDevice,
+    Other,
+};
+
+enum class LinkHandling { Follow, DoNotFollow };
+
+// The kind of what stands at path, following symbolic links or not. A path
+// that cannot be examined at all (a component is not a folder, no search
+// permission) counts as Missing.
+FileKind fileKindAt(const QString& path, LinkHandling links = LinkHandling::Follow);
+
+// Whether a write may land on a file of that kind: nothing there, or a
+// regular file.
+bool isWritableKind(FileKind kind);
+
+// The kind in English words for messages: "a folder", "a named pipe (FIFO)",
+// "a character device" ...; empty for Missing and Regular.
+QString fileKindDescription(FileKind kind);
+
+// Opens path read-only and unbuffered into file, but only when it is a
+// regular file (after symbolic links): it is examined before it is opened,
+// so that a named pipe or a device is never opened, and the handle is
+// examined again, so that a file put in its place in between is refused
+// too. On refusal or failure returns false with file closed; kind (when
+// given) tells what stood there (Missing when nothing did) and errorText
+// the reason.
+bool openRegularFileForReading(QFile& file, const QString& path, FileKind* kind,
+                               QString* errorText);
+
 // Writes bytes as the whole content of path. On any failure the file that
-// stood there is left as it was, no temporary file is left behind, false is
-// returned and errorText (when given) holds the system's reason.
-// A symbolic link at path is followed: its target gets the new content.
+// stood there is left as it was, no temporary copy is left behind, false is
+// returned and errorText (when given) holds the system's reason. A file that
+// stood there keeps its permissions (one made read-only is refused); a new
+// one gets the usual ones (read and write as the process's umask allows).
+// A symbolic link at path is followed: its target gets the new content, the
+// copy being made beside the target. The target must be missing or a
+// regular file; anything else is refused.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* errorText);
 
 // As writeFileAtomically, but the new file lands at path itself, in path's
 // folder: a symbolic link standing there (to a file, a folder or nothing) is
-// replaced by the new file in one rename, and its target is not touched.
+// replaced by the new file (rw-r--r--) in one rename, its copy made in
+// path's folder, and its target is not touched. Anything else at path must
+// be missing or a regular file.
 bool writeFileReplacingLink(const QString& path, const QByteArray& bytes, QString* errorText);
+
+// Whether a file name is one of the temporary copies that these writes make.
+bool isStrayCopyName(const QString& fileName);
+
+// Removes from folder every file (not a folder, not a link) whose name is a
+// temporary copy's: what a write that was killed before its rename left
+// behind. Run it while holding the folder's lock, so that no write of this
+// program is under way there. Returns how many were removed.
+int removeStrayCopies(const QString& folder);
 
 } // namespace cv

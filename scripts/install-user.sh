@@ -10,11 +10,14 @@
 #   copied into the program folder when that folder has none yet; an
 #   existing data file is never replaced.
 # - a menu entry, ${XDG_DATA_HOME:-~/.local/share}/applications/cv-designer.desktop,
-#   and its icon in the hicolor theme.
+#   and its icon in the hicolor theme; where the CV library was built, its
+#   entry cv-library.desktop beside it and an action of the editor's entry
+#   that starts it.
 # - ~/.local/bin/cvtool, a link to the installed cvtool, when it was built.
 # - a fontconfig file, ${XDG_CONFIG_HOME:-~/.config}/fontconfig/conf.d/60-cv-designer.conf,
 #   that draws the fonts the pages ask for ("Traditional Arabic", "Arabic
-#   Transparent", "Arial") with the free fonts that setup.sh installs.
+#   Transparent", "Arial") with the free fonts that setup.sh installs: a
+#   copy of resources/fontconfig/60-cv-designer.conf.
 #
 # Running it again changes only what is out of date.
 #
@@ -116,6 +119,36 @@ install_icon() {
 install_icon
 
 exec_line="$(exec_value "$prefix/cv-designer")"
+# The CV library, where it was built: its own entry, and an action of the
+# editor's entry that starts it (shown in the launcher's menu of the editor).
+library_action=""
+if [ -x "$prefix/cv-library" ]; then
+    library_exec="$(exec_value "$prefix/cv-library")"
+    library_action="Actions=library;
+
+[Desktop Action library]
+Name=CV Library
+Name[ar]=مكتبة السير الذاتية
+Exec=$library_exec"
+    write_if_changed "$data_home/applications/cv-library.desktop" 644 <<EOF
+[Desktop Entry]
+Type=Application
+Version=1.4
+Name=CV Library
+Name[ar]=مكتبة السير الذاتية
+GenericName=CV library
+GenericName[ar]=مكتبة السير الذاتية
+Comment=See every saved CV, save it as a PDF, print it, import and export JSON Resume files
+Comment[ar]=اعرض سيرك المحفوظة واحفظها بصيغة PDF واطبعها، واستورد ملفات JSON وصدّرها
+Keywords=CV;resume;curriculum vitae;PDF;JSON;Arabic;
+Keywords[ar]=سيرة ذاتية;سيرة;مكتبة;
+Icon=cv-designer
+Exec=$library_exec
+Terminal=false
+Categories=Office;
+StartupWMClass=cv-library
+EOF
+fi
 write_if_changed "$data_home/applications/cv-designer.desktop" 644 <<EOF
 [Desktop Entry]
 Type=Application
@@ -133,6 +166,7 @@ Exec=$exec_line
 Terminal=false
 Categories=Office;
 StartupWMClass=cv-designer
+$library_action
 EOF
 
 # --- cvtool on the PATH ----------------------------------------------------
@@ -145,34 +179,8 @@ if [ -x "$prefix/cvtool" ]; then
 fi
 
 # --- fonts for the pages ---------------------------------------------------
-# The pages name Windows fonts. Each alias puts a free font of the same style
-# before the named family (a browser takes a stand-in only when it comes
-# first). Italic "Traditional Arabic" (the name in the banner of design 3)
-# is drawn with Noto Naskh Arabic, which has no italic face and which the
-# browser therefore slants, as Windows slants Traditional Arabic; Amiri's
-# own slanted face hardly leans.
-write_if_changed "$config_home/fontconfig/conf.d/60-cv-designer.conf" 644 <<'EOF'
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<!-- Installed by CV Designer (scripts/install-user.sh): the fonts that its
-     pages and window name, drawn with free fonts of the same style. -->
-<fontconfig>
-  <match target="pattern">
-    <test name="family" qual="any"><string>Traditional Arabic</string></test>
-    <test name="slant" compare="more"><const>roman</const></test>
-    <edit name="family" mode="prepend" binding="same"><string>Noto Naskh Arabic</string></edit>
-  </match>
-  <alias binding="same">
-    <family>Traditional Arabic</family>
-    <prefer><family>Amiri</family><family>Noto Naskh Arabic</family></prefer>
-  </alias>
-  <alias binding="same">
-    <family>Arabic Transparent</family>
-    <prefer><family>Noto Naskh Arabic</family><family>Noto Sans Arabic</family></prefer>
-  </alias>
-  <alias binding="same">
-    <family>Arial</family>
-    <prefer><family>Liberation Sans</family></prefer>
-  </alias>
-</fontconfig>
-EOF
+# The pages name Windows fonts; the committed fontconfig file
+# resources/fontconfig/60-cv-designer.conf draws each with a free font of the
+# same style (the picture scripts draw the pages with the same file).
+write_if_changed "$config_home/fontconfig/conf.d/60-cv-designer.conf" 644 \
+    <"$root/resources/fontconfig/60-cv-designer.conf"

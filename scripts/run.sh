@@ -14,6 +14,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 bash scripts/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --parallel
+# As many jobs as CMAKE_BUILD_PARALLEL_LEVEL says when it is set, else
+# Ninja's own choice.
+cmake --build --preset release
 bash scripts/install-user.sh "$root/build/release"
 exec "$(bash scripts/install-user.sh --folder)/cv-designer"

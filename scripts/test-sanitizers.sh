@@ -10,5 +10,5 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 cmake --preset asan >/dev/null
-cmake --build --preset asan --parallel "$(nproc)"
+cmake --build --preset asan --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 ctest --preset asan --parallel "$(nproc)" -LE webengine

@@ -7,7 +7,7 @@ cd "$root"
 bash scripts/setup.sh
 bash scripts/check-format.sh
 cmake --preset ci >/dev/null
-cmake --build --preset ci --parallel "$(nproc)"
+cmake --build --preset ci --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 ctest --preset ci --parallel "$(nproc)"
 bash scripts/test-sanitizers.sh
 bash scripts/test-fuzz.sh

@@ -11,8 +11,6 @@ namespace cv {
 
 namespace {
 
-constexpr QIODevice::OpenMode kReadMode = QIODevice::ReadOnly | QIODevice::Unbuffered;
-
 // A path that names a symbolic link but no file: one that leads nowhere, or
 // a loop of links.
 bool isBrokenLink(const QString& path) {
@@ -54,39 +52,49 @@ CvDataFile::CvDataFile(const QString& path) : m_path(path), m_file(path) {}
 bool CvDataFile::open() {
     close();
     m_error.clear();
-    if (openForReading())
+    QString reason;
+    if (openForReading(&reason))
         return true;
+    if (m_kind != FileKind::Regular) {
+        // A folder, a named pipe, a device ...: never opened, never made.
+        m_error = reason;
+        return false;
+    }
     if (isBrokenLink(m_path)) {
         // Not made at the link's target: the data file stays where the
         // user put it, or nowhere.
-        m_error = brokenLinkReason(m_path, m_file.errorString());
+        m_error = brokenLinkReason(m_path, reason);
         return false;
     }
     if (QFileInfo::exists(m_path)) {
-        // It is there but cannot be read (a folder of that name, for one).
-        m_error = m_file.errorString();
+        // It is there but cannot be read.
+        m_error = reason;
         return false;
     }
     // Missing: create it empty. NewOnly never truncates a file that another
     // program made in the meantime.
     QFile created(m_path);
     if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        const QString reason = created.errorString();
-        if (openForReading())
+        const QString createError = created.errorString();
+        if (openForReading(&reason))
             return true;
-        m_error = reason;
+        m_error = m_kind == FileKind::Regular ? createError : reason;
         return false;
     }
     created.close();
-    if (openForReading())
+    if (openForReading(&reason))
         return true;
-    m_error = m_file.errorString();
+    m_error = reason;
     return false;
 }
 
-bool CvDataFile::openForReading() {
-    m_file.setFileName(m_path);
-    return m_file.open(kReadMode);
+bool CvDataFile::openForReading(QString* reason) {
+    // Examined before it is opened: a named pipe or a device planted at the
+    // data file's name would keep the window waiting for ever.
+    FileKind kind = FileKind::Missing;
+    const bool opened = openRegularFileForReading(m_file, m_path, &kind, reason);
+    m_kind = kind == FileKind::Missing ? FileKind::Regular : kind;
+    return opened;
 }
 
 void CvDataFile::close() {
@@ -199,8 +207,11 @@ QStringList CvDataFile::ownerNames(qint64 count) const {
 }
 
 std::optional<QByteArray> CvDataFile::contentOnDisk(bool forWriting) const {
-    QFile current(m_path);
-    if (current.open(QIODevice::ReadOnly)) {
+    QFile current;
+    FileKind kind = FileKind::Missing;
+    QString reason;
+    m_kind = FileKind::Regular;
+    if (openRegularFileForReading(current, m_path, &kind, &reason)) {
         QByteArray content = current.readAll();
         if (current.error() != QFileDevice::NoError) {
             m_error = current.errorString();
@@ -208,15 +219,21 @@ std::optional<QByteArray> CvDataFile::contentOnDisk(bool forWriting) const {
         }
         return content;
     }
+    if (kind != FileKind::Missing && kind != FileKind::Regular) {
+        // Never read, and never replaced by a write.
+        m_kind = kind;
+        m_error = reason;
+        return std::nullopt;
+    }
     if (isBrokenLink(m_path)) {
         if (!forWriting)
             return QByteArray();
         // Writing would make a file at the link's target.
-        m_error = brokenLinkReason(m_path, current.errorString());
+        m_error = brokenLinkReason(m_path, reason);
         return std::nullopt;
     }
     if (QFileInfo::exists(m_path)) {
-        m_error = current.errorString();
+        m_error = reason;
         return std::nullopt;
     }
     // Missing: empty, like the file that open() would create.
@@ -229,8 +246,9 @@ bool CvDataFile::replaceContent(const QByteArray& content) {
     // The open handle still reads the replaced file: open the new one.
     if (m_file.isOpen()) {
         m_file.close();
-        if (!openForReading())
-            m_error = m_file.errorString();
+        QString reason;
+        if (!openForReading(&reason))
+            m_error = reason;
     }
     return true;
 }
@@ -346,6 +364,10 @@ QString CvDataFile::missingLinkTarget() const {
     if (!isBrokenLink(m_path))
         return {};
     return missingTargetOfBrokenLink(m_path);
+}
+
+FileKind CvDataFile::unusableKind() const {
+    return m_kind;
 }
 
 QString CvDataFile::errorString() const {

@@ -12,6 +12,7 @@
 // from the file on disk at the time of the call.
 #pragma once
 
+#include "platform/safe_file.h"
 #include "store/cv_record.h"
 
 #include <QByteArray>
@@ -119,6 +120,13 @@ public:
     // a link rather than make a file at its target.
     QString missingLinkTarget() const;
 
+    // Where the last open(), readAll() or a write failed because something
+    // other than a regular file stands at the data file's name (a folder, a
+    // named pipe, a device, a socket; after links): its kind. Such a file is
+    // never opened, since opening a named pipe or a device can wait for
+    // ever, and never replaced. Regular otherwise.
+    FileKind unusableKind() const;
+
     // Why the last open(), readRecord(), writeRecord(), readAll(),
     // ownerNames(), appendRecords() or deleteRecord() failed: the system's
     // message where the system refused, else a short English description.
@@ -126,7 +134,7 @@ public:
     QString errorString() const;
 
 private:
-    bool openForReading();
+    bool openForReading(QString* reason);
     // Whole records in the file as the open handle sees it.
     qint64 openRecordCount() const;
     // The bytes of the file on disk now; empty for a missing file. nullopt
@@ -141,6 +149,7 @@ private:
     QString m_path;
     mutable QFile m_file;
     mutable QString m_error;
+    mutable FileKind m_kind = FileKind::Regular;
 };
 
 } // namespace cv

@@ -89,11 +89,15 @@ CvScreen screenOfOpenedRecord(const CV_Record& record, CvScreen openedOn) {
     return openedOn;
 }
 
-bool cvIsComplete(const std::array<QString, kTextFieldCount>& text) {
+qsizetype cvCharacterCount(const std::array<QString, kTextFieldCount>& text) {
     qsizetype total = 0;
     for (const QString& t : text)
         total += trimSpaces(t).size();
-    return total >= 100;
+    return total;
+}
+
+bool cvIsComplete(const std::array<QString, kTextFieldCount>& text) {
+    return cvCharacterCount(text) >= 100;
 }
 
 bool cvHasOwnerName(const std::array<QString, kTextFieldCount>& text) {

@@ -39,6 +39,8 @@ void screenFromRecord(const CV_Record& record, CvScreen& screen);
 // does not name, stay those of the screen it is opened on.
 CvScreen screenOfOpenedRecord(const CV_Record& record, CvScreen openedOn = CvScreen::atStartUp());
 
+// The characters of the trimmed texts of all 33 fields together.
+qsizetype cvCharacterCount(const std::array<QString, kTextFieldCount>& text);
 // Test 1: the trimmed texts of all 33 fields come to at least 100 characters.
 bool cvIsComplete(const std::array<QString, kTextFieldCount>& text);
 // Test 2: the trimmed owner name has at least 3 characters.

@@ -1,5 +1,6 @@
 #include "store/folder_lock.h"
 
+#include "platform/safe_file.h"
 #include "platform/text.h"
 
 #include <QDateTime>
@@ -32,8 +33,8 @@ QString thisMachineName() {
 // The machine's unique id that QLockFile writes on the fourth line of the
 // lock file (since Qt 5.10); empty when the file has none.
 QByteArray machineIdInLockFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (!openRegularFileForReading(file, path, nullptr, nullptr))
         return {};
     for (int line = 0; line < 3; ++line)
         file.readLine();
@@ -67,6 +68,11 @@ FolderLock::Outcome FolderLock::acquire() {
     if (m_lock->isLocked())
         return Outcome::Locked;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        // QLockFile makes a regular file; anything else standing there
+        // would be opened to read a holder from it.
+        const FileKind kind = fileKindAt(m_path, LinkHandling::DoNotFollow);
+        if (kind != FileKind::Missing && kind != FileKind::Regular)
+            return Outcome::Unavailable;
         // Takes over the lock of a program of this machine that no longer
         // runs (or ran before the machine last started).
         if (m_lock->tryLock(0))
@@ -79,9 +85,12 @@ FolderLock::Outcome FolderLock::acquire() {
         // out.
         if (!QFileInfo(QFileInfo(m_path).absolutePath()).isWritable())
             return Outcome::Unavailable;
-        if (m_lock->getLockInfo(&m_holderPid, &m_holderHost, &m_holderApp))
-            return holderIsOnThisMachine() ? Outcome::HeldOnThisMachine
-                                           : Outcome::HeldOnAnotherMachine;
+        if (m_lock->getLockInfo(&m_holderPid, &m_holderHost, &m_holderApp)) {
+            if (holderIsOnThisMachine())
+                return Outcome::HeldOnThisMachine;
+            return m_holderHost == thisMachineName() ? Outcome::HeldUnderAnotherMachineId
+                                                     : Outcome::HeldOnAnotherMachine;
+        }
 
         // The lock file names no holder.
         const QFileInfo lockFile(m_path);
@@ -91,7 +100,7 @@ FolderLock::Outcome FolderLock::acquire() {
             return Outcome::Unavailable; // a folder in its place: no lock can be made
         const qint64 age = lockFile.lastModified().msecsTo(QDateTime::currentDateTime());
         if (qAbs(age) < kUnfinishedLockAgeMs)
-            return Outcome::HeldOnThisMachine; // a program starting this moment
+            return Outcome::Starting;
         if (!m_lock->removeStaleLockFile())
             return Outcome::Unavailable;
     }

@@ -16,7 +16,17 @@ public:
         Locked,               // this process holds the folder now
         HeldOnThisMachine,    // another running program on this machine holds it
         HeldOnAnotherMachine, // a program on another machine wrote the lock
-        Unavailable,          // no lock can be made here (read-only folder, full disk ...)
+        // A lock file that names no holder yet and is only a few seconds
+        // old: a program is starting on the folder this moment, or one was
+        // stopped while it was starting.
+        Starting,
+        // A lock written on a machine of this machine's name but with
+        // another machine id: this machine's id changed (a system copied or
+        // restored), or two machines share a name. It is never taken over.
+        HeldUnderAnotherMachineId,
+        // No lock can be made here (read-only folder, full disk, or
+        // something other than a regular file at the lock file's name).
+        Unavailable,
     };
 
     // The lock file's name in the program folder.
@@ -33,13 +43,17 @@ public:
     // making and writing it); a lock written on another machine never is,
     // since its program may still be running there. HeldOnThisMachine and
     // HeldOnAnotherMachine come only from a lock that another program holds
-    // (QLockFile::LockFailedError); Unavailable is every other failure.
+    // (QLockFile::LockFailedError); Unavailable is every other failure. A
+    // folder, a link, a named pipe or a device at the lock file's name is
+    // never opened (a named pipe would keep the program waiting): no lock
+    // can be made there.
     Outcome acquire();
     void release();
     bool isLocked() const;
 
     QString lockFilePath() const { return m_path; }
-    // Who holds the lock, after acquire() returned one of the Held outcomes.
+    // Who holds the lock, after acquire() returned one of the Held outcomes
+    // (HeldUnderAnotherMachineId included).
     QString holderHostName() const { return m_holderHost; }
     qint64 holderPid() const { return m_holderPid; }
     QString holderApplication() const { return m_holderApp; }

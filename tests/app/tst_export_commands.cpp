@@ -46,6 +46,8 @@ private slots:
     void exportLeavesTheStoreAlone();
     void unusableOwnerNames_data();
     void unusableOwnerNames();
+    void directionControlsInTheOwnerName_data();
+    void directionControlsInTheOwnerName();
     void folderThatCannotBeWritten();
     void browserGetsThePathAsOneArgument();
     void noBrowserNoStart();
@@ -180,6 +182,8 @@ void ExportCommandsTest::unusableOwnerNames_data() {
     QTest::newRow("line feed") << "ab\ncd";
     QTest::newRow("escape") << QStringLiteral("علي\x1b[31m");
     QTest::newRow("delete") << QStringLiteral("Ali\x7f");
+    QTest::newRow("right-to-left override") << QStringLiteral("abc\u202EMTH.exe");
+    QTest::newRow("first strong isolate") << QStringLiteral("علي \u2068Ali\u2069");
 }
 
 void ExportCommandsTest::unusableOwnerNames() {
@@ -299,6 +303,45 @@ void ExportCommandsTest::plantedPageLinkIsReplaced() {
 #else
     QSKIP("needs symbolic links");
 #endif
+}
+
+void ExportCommandsTest::directionControlsInTheOwnerName_data() {
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("right-to-left mark") << QStringLiteral("علي\u200F Ali") << true;
+    QTest::newRow("left-to-right mark") << QStringLiteral("Ali\u200E علي") << true;
+    QTest::newRow("right-to-left override") << QStringLiteral("abc\u202EMTH.exe") << false;
+    QTest::newRow("left-to-right embedding") << QStringLiteral("\u202AAli") << false;
+    QTest::newRow("pop directional isolate") << QStringLiteral("Ali\u2069 علي") << false;
+}
+
+// The marks that Arabic text uses name a page; the direction controls, which
+// would make the page's name show as another, are refused, and the reasons
+// line of the message names them.
+void ExportCommandsTest::directionControlsInTheOwnerName() {
+    QFETCH(QString, owner);
+    QFETCH(bool, usable);
+    WindowFixture f;
+    f.fillCompleteCv(owner);
+    f.window->Write_Data_2HTML_Files(0);
+    if (usable) {
+        QVERIFY(f.messages.empty());
+        QStringList expected{"CVDat.MRV", owner + QStringLiteral("1.HTM")};
+        expected.sort();
+        QStringList found = entriesOf(f.folder());
+        found.sort();
+        QCOMPARE(found, expected);
+        return;
+    }
+    QCOMPARE(f.messages.size(), size_t(1));
+    const QStringList lines = f.messages[0].text.split(u'\r');
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0],
+             QStringLiteral("لايمكن الاستمرار !!!    اسم صاحب السيرة لا يصلح اسماً لملف الصفحة"));
+    QVERIFY2(lines[1].contains(QStringLiteral("محرف توجيه للنص من U+202A إلى U+202E ومن U+2066 إلى "
+                                              "U+2069")),
+             qPrintable(lines[1]));
+    QCOMPARE(entriesOf(f.folder()), QStringList{"CVDat.MRV"});
 }
 
 QTEST_MAIN(ExportCommandsTest)

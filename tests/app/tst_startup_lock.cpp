@@ -6,11 +6,13 @@
 #include "app/startup_lock.h"
 #include "lock_holder.h"
 #include "platform/desktop.h"
+#include "support/planted_files.h"
 #include "support/test_support.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +38,11 @@ private slots:
     void startsWithoutAWord();
     void secondStartIsRefused_data();
     void secondStartIsRefused();
+    void strayCopiesGoAtStart_data();
+    void strayCopiesGoAtStart();
+    void lockThatIsNotAFile();
+    void lockMessagesSayWhatIsTheMatter_data();
+    void lockMessagesSayWhatIsTheMatter();
 
 private:
     std::vector<Message> m_messages;
@@ -130,6 +137,100 @@ void StartupLockTest::secondStartIsRefused() {
     QCOMPARE(entriesOf(dir.path()), (QStringList{FolderLock::fileName(), "sub"}));
     QVERIFY(lockFile.open(QIODevice::ReadOnly));
     QCOMPARE(lockFile.readAll(), lockBefore);
+}
+
+void StartupLockTest::strayCopiesGoAtStart_data() {
+    QTest::addColumn<bool>("heldByAnother");
+    QTest::newRow("the folder is free") << false;
+    QTest::newRow("another program holds the folder") << true;
+}
+
+// What a save killed at its rename left is removed once the folder is the
+// program's; a user's own copies stay. While another program holds the
+// folder, the copy may be its write under way: it stays.
+void StartupLockTest::strayCopiesGoAtStart() {
+    QFETCH(bool, heldByAnother);
+    QTemporaryDir dir;
+    const QString stray = dir.filePath(QStringLiteral(".cv-designer-save-k1LL3d"));
+    const QStringList users{QStringLiteral("CVDat.MRV"), QStringLiteral("CVDat.MRV.backup"),
+                            QStringLiteral("CVDat.MRV.old"), QStringLiteral("CVDat.MRV.x1Y2z3")};
+    for (const QString& name : users + QStringList{QFileInfo(stray).fileName()}) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(name.toUtf8());
+    }
+    std::unique_ptr<LockHolder> other;
+    if (heldByAnother) {
+        other = std::make_unique<LockHolder>(dir.path());
+        QCOMPARE(other->outcome(), QStringLiteral("Locked"));
+    }
+
+    const std::unique_ptr<FolderLock> lock = lockProgramFolder(dir.path());
+    QCOMPARE(bool(lock), !heldByAnother);
+    QCOMPARE(QFileInfo::exists(stray), heldByAnother);
+    for (const QString& name : users) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), name.toUtf8());
+    }
+}
+
+// A named pipe at the lock file's name is never opened: no lock can be
+// made, and the program starts without a word.
+void StartupLockTest::lockThatIsNotAFile() {
+    QTemporaryDir dir;
+    const QString lockPath = dir.filePath(FolderLock::fileName());
+    QVERIFY(cvtest::plantNode(cvtest::Planted::Fifo, lockPath));
+    std::unique_ptr<FolderLock> lock;
+    {
+        cvtest::FifoWatch watch(lockPath);
+        lock = lockProgramFolder(dir.path());
+        QVERIFY2(!watch.rescued(), "the start waited on the named pipe");
+    }
+    QVERIFY(lock);
+    QVERIFY(!lock->isLocked());
+    QVERIFY(m_messages.empty());
+    QVERIFY(cvtest::nodeStands(cvtest::Planted::Fifo, lockPath));
+}
+
+void StartupLockTest::lockMessagesSayWhatIsTheMatter_data() {
+    QTest::addColumn<QByteArray>("lock");
+    QTest::addColumn<QString>("expected"); // %1 the folder, %2 the lock file
+    QTest::newRow("no holder written yet")
+        << QByteArray()
+        << QStringLiteral("برنامج يبدأ العمل الآن على هذا المجلد، أو أوقف برنامج أثناء بدئه؛ أعد "
+                          "المحاولة بعد بضع ثوان:\r%1");
+    if (!QSysInfo::machineUniqueId().isEmpty()) {
+        QTest::newRow("this machine's name, another machine id")
+            << QByteArray("4242\ncv-designer\n" + QSysInfo::machineHostName().toUtf8() +
+                          "\n0123456789abcdef0123456789abcdef\nboot\n")
+            << QStringLiteral("كتب ملف القفل على جهاز باسم هذا الجهاز ولكن بمعرف جهاز آخر، فربما "
+                              "تغير معرف هذا الجهاز (بنسخ النظام أو استعادته) أو أن جهازاً آخر "
+                              "يحمل الاسم نفسه:\r") +
+                   QSysInfo::machineHostName() +
+                   QStringLiteral("\rإن لم يكن البرنامج يعمل على هذا المجلد من أي جهاز فاحذف ملف "
+                                  "القفل:\r%2");
+    }
+}
+
+// The start is refused with what the lock really says, and nothing is
+// touched.
+void StartupLockTest::lockMessagesSayWhatIsTheMatter() {
+    QFETCH(QByteArray, lock);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    const QString lockPath = dir.filePath(FolderLock::fileName());
+    QVERIFY(cvtest::writeFile(lockPath, lock));
+
+    QVERIFY(!lockProgramFolder(dir.path()));
+
+    QCOMPARE(m_messages.size(), size_t(1));
+    QCOMPARE(m_messages[0].icon, MessageIcon::Error);
+    expected.replace(QStringLiteral("%1"), QDir::toNativeSeparators(dir.path()));
+    expected.replace(QStringLiteral("%2"), QDir::toNativeSeparators(lockPath));
+    QCOMPARE(m_messages[0].text, expected);
+    QCOMPARE(entriesOf(dir.path()), QStringList{FolderLock::fileName()});
+    QCOMPARE(cvtest::readFile(lockPath), lock);
 }
 
 QTEST_MAIN(StartupLockTest)

@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "store/cv_datafile.h"
 #include "store/cv_record.h"
+#include "support/test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,18 +99,7 @@ inline QStringList entriesOf(const QString& folder) {
                                   QDir::Name);
 }
 
-// A complete CV: a name and enough text in the other fields.
-inline cv::CvScreen completeScreen(const QString& name) {
-    cv::CvScreen screen = cv::CvScreen::atStartUp();
-    screen.text[cv::kOwnerNameField] = name;
-    screen.text[0] = u"ص.ب 4821 - شارع الملك فهد - الرياض"_s;
-    screen.text[11] = u"بكالوريوس هندسة كهربائية - جامعة الملك سعود"_s;
-    screen.text[17] = u"مهندس صيانة في الشركة السعودية للكهرباء منذ 2012"_s;
-    return screen;
-}
-
-inline cv::CV_Record completeRecord(const QString& name) {
-    return cv::recordFromScreen(completeScreen(name));
-}
+using cvtest::completeRecord;
+using cvtest::completeScreen;
 
 } // namespace clitest

@@ -54,7 +54,20 @@ private slots:
     void usageErrors();
     void help_data();
     void help();
+    void helpListsEveryCommand();
     void defaultFolderIsTheExecutables();
+    void folderOptionAfterTheCommand_data();
+    void folderOptionAfterTheCommand();
+    void deletesOneCv_data();
+    void deletesOneCv();
+    void deleteRefusals_data();
+    void deleteRefusals();
+    void deleteRefusedWhileTheFolderIsLocked();
+    void strayCopiesGoAfterAWrite_data();
+    void strayCopiesGoAfterAWrite();
+    void strayCopiesStayWhileTheFolderIsInUse();
+    void importMessageDetails_data();
+    void importMessageDetails();
 };
 
 namespace {
@@ -760,6 +773,292 @@ void TestCvtool::defaultFolderIsTheExecutables() {
     QVERIFY2(pdf.errText().contains(u"no PDF renderer: "_s + dir.filePath(u"cvtool-pdf"_s)),
              qPrintable(pdf.errText()));
     QCOMPARE(entriesOf(dir.path()), (QStringList{cv::CvDataFile::fileName(), u"cvtool"_s}));
+}
+
+// The list of commands in the help, word for word: one line per command
+// of the command table.
+void TestCvtool::helpListsEveryCommand() {
+    const Run run = runTool({u"--help"_s});
+    QCOMPARE(run.status, 0);
+    const QString expected =
+        u"Commands:\n"
+        u"  list                   one line per stored CV: number, owner name, complete\n"
+        u"  show N                 the fields of CV N as the window shows them\n"
+        u"  export-json N|--all    CV N, or every CV, as JSON Resume (schema v1.0.0)\n"
+        u"  import-json FILE       adds the CVs of a JSON Resume file at the end\n"
+        u"  delete N               removes CV N; the CVs after it move up by one\n"
+        u"  page N --design D      the HTML page of design D, as the window exports it\n"
+        u"  pdf N --design D       that page as an A4 PDF file\n"
+        u"  help [COMMAND]         this help, or the help of one command\n"
+        u"\n"
+        u"Options:\n"_s;
+    QVERIFY2(run.outText().contains(expected), qPrintable(run.outText()));
+
+    const Run unknown = runTool({u"frobnicate"_s});
+    QCOMPARE(unknown.status, 2);
+    QVERIFY2(unknown.errText().contains(
+                 u"there is no command \"frobnicate\"; the commands are list, show, export-json, "
+                 u"import-json, delete, page, pdf and help\n"_s),
+             qPrintable(unknown.errText()));
+}
+
+void TestCvtool::folderOptionAfterTheCommand_data() {
+    QTest::addColumn<QStringList>("args"); // DIR stands for the folder
+    QTest::newRow("before the command") << QStringList{u"--folder"_s, u"DIR"_s, u"list"_s};
+    QTest::newRow("after the command") << QStringList{u"list"_s, u"--folder"_s, u"DIR"_s};
+    QTest::newRow("after the command, with =") << QStringList{u"list"_s, u"--folder=DIR"_s};
+    QTest::newRow("between the options")
+        << QStringList{u"list"_s, u"--json"_s, u"--folder"_s, u"DIR"_s};
+}
+
+void TestCvtool::folderOptionAfterTheCommand() {
+    QFETCH(QStringList, args);
+    QTemporaryDir dir;
+    QVERIFY(writeDataFile(dir.path(), recordsNamed(2)));
+    for (QString& a : args)
+        a.replace(u"DIR"_s, dir.path());
+    const Run run = runTool(args);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.errText(), QString());
+    if (args.contains(u"--json"_s))
+        QCOMPARE(QJsonDocument::fromJson(run.out).array().size(), 2);
+    else
+        QCOMPARE(run.outText(), u"1\tسيرة 1\tcomplete\n2\tسيرة 2\tcomplete\n"_s);
+}
+
+void TestCvtool::deletesOneCv_data() {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("tail"); // bytes after the last whole record
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QStringList>("left"); // numbers of the CVs left, in order
+
+    QTest::newRow("the only one") << 1 << 0 << 1
+                                  << u"removed CV 1 (سيرة 1)\nno CV came after it\n"_s
+                                  << QStringList{};
+    QTest::newRow("the last of three")
+        << 3 << 0 << 3 << u"removed CV 3 (سيرة 3)\nno CV came after it\n"_s
+        << QStringList{u"1"_s, u"2"_s};
+    QTest::newRow("the second of three")
+        << 3 << 0 << 2 << u"removed CV 2 (سيرة 2)\nCV 3 moved up by one: it is now CV 2\n"_s
+        << QStringList{u"1"_s, u"3"_s};
+    QTest::newRow("the first of five")
+        << 5 << 0 << 1
+        << u"removed CV 1 (سيرة 1)\nCVs 2 to 5 moved up by one: they are now CVs 1 to 4\n"_s
+        << QStringList{u"2"_s, u"3"_s, u"4"_s, u"5"_s};
+    QTest::newRow("bytes after the records stay after them")
+        << 2 << 700 << 1 << u"removed CV 1 (سيرة 1)\nCV 2 moved up by one: it is now CV 1\n"_s
+        << QStringList{u"2"_s};
+}
+
+void TestCvtool::deletesOneCv() {
+    QFETCH(int, stored);
+    QFETCH(int, tail);
+    QFETCH(int, n);
+    QFETCH(QString, out);
+    QFETCH(QStringList, left);
+    QTemporaryDir dir;
+    const QByteArray rest(tail, 'z');
+    QVERIFY(writeAll(dataFileIn(dir.path()), recordBytes(recordsNamed(stored)) + rest));
+
+    const Run run = runIn(dir.path(), {u"delete"_s, QString::number(n)});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.errText(), QString());
+    QCOMPARE(run.outText(), out);
+    std::vector<cv::CV_Record> expected;
+    for (const QString& number : left)
+        expected.push_back(completeRecord(u"سيرة "_s + number));
+    QCOMPARE(readAll(dataFileIn(dir.path())), recordBytes(expected) + rest);
+    QCOMPARE(entriesOf(dir.path()), QStringList{cv::CvDataFile::fileName()});
+}
+
+void TestCvtool::deleteRefusals_data() {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no number") << 2 << QStringList{u"delete"_s} << 2
+                               << u"delete: takes one CV number"_s;
+    QTest::newRow("two numbers") << 2 << QStringList{u"delete"_s, u"1"_s, u"2"_s} << 2
+                                 << u"delete: takes one CV number"_s;
+    QTest::newRow("zero") << 2 << QStringList{u"delete"_s, u"0"_s} << 2
+                          << u"delete: \"0\" is not a CV number (1, 2, 3 ...)"_s;
+    QTest::newRow("negative") << 2 << QStringList{u"delete"_s, u"-1"_s} << 2
+                              << u"delete: unknown option -1"_s;
+    QTest::newRow("a sign") << 2 << QStringList{u"delete"_s, u"+1"_s} << 2
+                            << u"delete: \"+1\" is not a CV number"_s;
+    QTest::newRow("a word") << 2 << QStringList{u"delete"_s, u"all"_s} << 2
+                            << u"delete: \"all\" is not a CV number"_s;
+    QTest::newRow("one past the last")
+        << 2 << QStringList{u"delete"_s, u"3"_s} << 1
+        << u"there is no CV 3: the data file DATA holds 2 CVs\ncvtool: nothing was removed\n"_s;
+    QTest::newRow("in a file of one") << 1 << QStringList{u"delete"_s, u"2"_s} << 1
+                                      << u"there is no CV 2: the data file DATA holds 1 CV\n"_s;
+    QTest::newRow("no data file") << 0 << QStringList{u"delete"_s, u"1"_s} << 1
+                                  << u"there is no CV 1: the data file DATA holds 0 CVs\n"_s;
+}
+
+// Nothing is changed, and the reason is given.
+void TestCvtool::deleteRefusals() {
+    QFETCH(int, stored);
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    if (stored > 0)
+        QVERIFY(writeDataFile(dir.path(), recordsNamed(stored)));
+    const QStringList before = entriesOf(dir.path());
+    const QByteArray bytes = readAll(dataFileIn(dir.path()));
+
+    const Run run = runIn(dir.path(), args);
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.out, QByteArray());
+    message.replace(u"DATA"_s, dataFileIn(dir.path()));
+    QVERIFY2(run.errText().contains(message), qPrintable(run.errText()));
+    QCOMPARE(readAll(dataFileIn(dir.path())), bytes);
+    QCOMPARE(entriesOf(dir.path()), before);
+}
+
+void TestCvtool::deleteRefusedWhileTheFolderIsLocked() {
+    QTemporaryDir dir;
+    const auto old = recordsNamed(2);
+    QVERIFY(writeDataFile(dir.path(), old));
+    {
+        cv::FolderLock window(dir.path());
+        QCOMPARE(window.acquire(), cv::FolderLock::Outcome::Locked);
+        const Run run = runIn(dir.path(), {u"delete"_s, u"1"_s});
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.out, QByteArray());
+        const QString err = run.errText();
+        QVERIFY2(err.contains(
+                     u"the folder "_s + dir.path() + u" is in use by "_s +
+                     QCoreApplication::applicationName() +
+                     u" (process %1) on this machine"_s.arg(QCoreApplication::applicationPid()) +
+                     u" (lock file "_s + dir.filePath(cv::FolderLock::fileName()) +
+                     u"): close it and run the command again\n"_s),
+                 qPrintable(err));
+        QVERIFY2(err.endsWith(u"cvtool: nothing was removed\n"_s), qPrintable(err));
+        QCOMPARE(readAll(dataFileIn(dir.path())), recordBytes(old));
+    }
+    const Run run = runIn(dir.path(), {u"delete"_s, u"1"_s});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(readAll(dataFileIn(dir.path())), recordBytes({old[1]}));
+}
+
+namespace {
+
+// What a write killed before its rename leaves, and files of the user's
+// that look alike but are not the program's.
+const QString kStrayCopy = u".cv-designer-save-Ab12Cd"_s;
+const QStringList kUsersFiles{u".cv-designer-save-Ab12C"_s, u".cv-designer-save-Ab12Cde"_s,
+                              u"CVDat.MRV.Ab12Cd"_s,        u"CVDat.MRV.backup"_s,
+                              u"CVDat.MRV.old"_s,           u"cv-designer-save-Ab12Cd"_s};
+
+} // namespace
+
+void TestCvtool::strayCopiesGoAfterAWrite_data() {
+    QTest::addColumn<QStringList>("args"); // OUT stands for a file outside the folder
+    QTest::addColumn<bool>("removed");
+
+    QTest::newRow("import-json") << QStringList{u"import-json"_s, u"-"_s} << true;
+    QTest::newRow("delete") << QStringList{u"delete"_s, u"1"_s} << true;
+    QTest::newRow("page") << QStringList{u"page"_s, u"1"_s, u"--design"_s, u"2"_s} << true;
+    QTest::newRow("page elsewhere")
+        << QStringList{u"page"_s, u"1"_s, u"--design"_s, u"4"_s, u"-o"_s, u"OUT"_s} << true;
+    QTest::newRow("export-json") << QStringList{u"export-json"_s, u"--all"_s, u"-o"_s, u"OUT"_s}
+                                 << true;
+    // A refused write tidies too: the copy was left by an earlier one.
+    QTest::newRow("refused delete") << QStringList{u"delete"_s, u"9"_s} << true;
+    // Reading commands write nothing and leave the folder alone.
+    QTest::newRow("list") << QStringList{u"list"_s} << false;
+    QTest::newRow("show") << QStringList{u"show"_s, u"1"_s} << false;
+}
+
+void TestCvtool::strayCopiesGoAfterAWrite() {
+    QFETCH(QStringList, args);
+    QFETCH(bool, removed);
+    QTemporaryDir dir;
+    QTemporaryDir elsewhere;
+    const QString folder = dir.path();
+    QVERIFY(writeDataFile(folder, recordsNamed(2)));
+    QVERIFY(writeAll(dir.filePath(kStrayCopy), QByteArray(100, 'x')));
+    for (const QString& name : kUsersFiles)
+        QVERIFY(writeAll(dir.filePath(name), name.toUtf8()));
+    // A folder of that name is not a copy.
+    QVERIFY(QDir(folder).mkdir(u".cv-designer-save-Fo1der"_s));
+    for (QString& a : args)
+        a.replace(u"OUT"_s, elsewhere.filePath(u"out"_s));
+
+    const Run run = runIn(folder, args, documentsOf(recordsNamed(1, u"جديد"_s)));
+    QVERIFY2(run.status == 0 || args.contains(u"9"_s), qPrintable(run.errText()));
+    QCOMPARE(QFileInfo::exists(dir.filePath(kStrayCopy)), !removed);
+    for (const QString& name : kUsersFiles)
+        QCOMPARE(readAll(dir.filePath(name)), name.toUtf8());
+    QVERIFY(QFileInfo(dir.filePath(u".cv-designer-save-Fo1der"_s)).isDir());
+    QVERIFY(!QFileInfo::exists(dir.filePath(cv::FolderLock::fileName())));
+}
+
+// With the window at work the copy may be one of its writes under way.
+void TestCvtool::strayCopiesStayWhileTheFolderIsInUse() {
+    QTemporaryDir dir;
+    QVERIFY(writeDataFile(dir.path(), recordsNamed(1)));
+    QVERIFY(writeAll(dir.filePath(kStrayCopy), "x"));
+    cv::FolderLock window(dir.path());
+    QCOMPARE(window.acquire(), cv::FolderLock::Outcome::Locked);
+    const Run page = runIn(dir.path(), {u"page"_s, u"1"_s, u"--design"_s, u"1"_s});
+    QCOMPARE(page.status, 0);
+    QVERIFY(QFileInfo::exists(dir.filePath(kStrayCopy)));
+    window.release();
+    QCOMPARE(runIn(dir.path(), {u"page"_s, u"1"_s, u"--design"_s, u"1"_s}).status, 0);
+    QVERIFY(!QFileInfo::exists(dir.filePath(kStrayCopy)));
+}
+
+void TestCvtool::importMessageDetails_data() {
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("full, from none")
+        << 0 << documentsOf(recordsNamed(26)) << 1
+        << u"cvtool: the data file holds 0 CVs; adding 26 would make 26, and it keeps at most "
+           u"25; nothing was added\n"_s;
+    QTest::newRow("full, from one")
+        << 1 << documentsOf(recordsNamed(25)) << 1
+        << u"cvtool: the data file holds 1 CV; adding 25 would make 26, and it keeps at most "
+           u"25; nothing was added\n"_s;
+    QTest::newRow("full, from 24")
+        << 24 << documentsOf(recordsNamed(2)) << 1
+        << u"cvtool: the data file holds 24 CVs; adding 2 would make 26, and it keeps at most "
+           u"25; nothing was added\n"_s;
+    cv::CvScreen shortName = completeScreen(u"ab"_s);
+    QTest::newRow("a short name, quoted")
+        << 0 << documentsOf({cv::recordFromScreen(shortName)}) << 1
+        << u"cvtool: CV 1 (ab) cannot be stored: its owner name \"ab\" has fewer than 3 "
+           u"characters\n"_s;
+    QTest::newRow("an English level of no option")
+        << 0 << QByteArray(R"({"basics": {"name": "Huda Saleh", "summary":
+               "To teach mathematics at a secondary school in Jeddah or in Mecca"},
+               "work": [{"position": "Mathematics teacher at a school in Taif, 2016 to 2020"}],
+               "languages": [{"language": "English", "fluency": "Conversational"}]})")
+        << 0
+        << u"cvtool: CV 1 (Huda Saleh): languages[0].fluency: \"Conversational\" names no "
+           u"English level (ضعيف, جيد, جيد جداً, ممتاز); ممتاز kept\n"_s;
+}
+
+// The numbers and quotes of import-json's messages, word for word.
+void TestCvtool::importMessageDetails() {
+    QFETCH(int, stored);
+    QFETCH(QByteArray, json);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    if (stored > 0)
+        QVERIFY(writeDataFile(dir.path(), recordsNamed(stored)));
+    const Run run = runIn(dir.path(), {u"import-json"_s, u"-"_s}, json);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.errText().contains(message), qPrintable(run.errText()));
 }
 
 QTEST_GUILESS_MAIN(TestCvtool)

@@ -11,6 +11,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 using namespace cv::html;
 using namespace Qt::StringLiterals;
 using cvtest::entriesOf;
@@ -164,6 +169,21 @@ void TestExportFiles::isUsableFileName_data() {
         QTest::addRow("%s at the end", control.row)
             << QString(u"علي"_s + QChar(control.c)) << 2 << false;
     }
+    // Direction controls would make the name show as another; the marks
+    // around them that Arabic text uses are no controls and stay allowed.
+    for (char16_t c = 0x202A; c <= 0x202E; ++c)
+        QTest::addRow("U+%04X", unsigned(c))
+            << QString(u"abc"_s + QChar(c) + u"MTH.exe"_s) << 0 << false;
+    for (char16_t c = 0x2066; c <= 0x2069; ++c)
+        QTest::addRow("U+%04X", unsigned(c))
+            << QString(u"علي "_s + QChar(c) + u"Ali"_s) << 1 << false;
+    QTest::newRow("right-to-left mark") << u"Ali \u200Fعلي"_s << 0 << true;
+    QTest::newRow("left-to-right mark") << u"علي \u200EAli"_s << 2 << true;
+    QTest::newRow("Arabic letter mark") << u"علي\u061C"_s << 0 << true;
+    QTest::newRow("U+2029 before the overrides") << u"Ali\u2029x"_s << 0 << true;
+    QTest::newRow("U+202F after the overrides") << u"Ali\u202Fx"_s << 0 << true;
+    QTest::newRow("U+2065 before the isolates") << u"Ali\u2065x"_s << 0 << true;
+    QTest::newRow("U+206A after the isolates") << u"Ali\u206Ax"_s << 0 << true;
     // What only Windows refuses in a name is refused there alone.
 #ifdef Q_OS_WIN
     const bool onlyWindowsRefuses = false;
@@ -181,7 +201,7 @@ void TestExportFiles::isUsableFileName_data() {
     QTest::newRow("lpt gives LPT3") << u"lpt"_s << 2 << onlyWindowsRefuses;
     QTest::newRow("no such design") << u"Ali"_s << 3 << false;
 
-    // 248 bytes at most: 255 less the ".XXXXXX" of the temporary file.
+    // 248 bytes at most.
     QTest::newRow("243 Latin + ending: 248 bytes") << QString(243, u'a') << 0 << true;
     QTest::newRow("244 Latin + ending: 249 bytes") << QString(244, u'a') << 0 << false;
     QTest::newRow("121 Arabic + ending: 247 bytes") << QString(121, u'م') << 0 << true;
@@ -249,21 +269,37 @@ void TestExportFiles::writePageFailure() {
 }
 
 void TestExportFiles::failedWriteKeepsTheExistingPage() {
-    // A page name of 249 bytes is a valid file name, but the temporary name
-    // beside it (".XXXXXX" added) is not, so the write fails when the new
-    // page is to be put in place; the old page must come through unchanged.
+#ifdef Q_OS_LINUX
+    // The disk fills up while the new page is written (the process's
+    // file-size limit stands in for a full disk; it binds root too): the
+    // old page must come through unchanged, with no copy left beside it.
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const QString name = QString(244, u'a') + u"1.HTM"_s;
+    const QString name = u"Sara1.HTM"_s;
     const QString path = folder.filePath(name);
     const QByteArray old = "old page\r\n";
     QVERIFY(writeFile(path, old));
 
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    if (saved.rlim_max != RLIM_INFINITY && saved.rlim_max < 4096)
+        QSKIP("the file-size limit is already below a page");
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     QString error;
-    QVERIFY(!writePage(path, QByteArray(100000, 'n'), &error));
+    const bool written = writePage(path, QByteArray(100000, 'n'), &error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!written);
     QVERIFY2(!error.isEmpty(), "no reason given");
     QCOMPARE(readFile(path), old);
     QCOMPARE(entriesOf(folder.path()), QStringList{name});
+#else
+    QSKIP("needs a file-size limit");
+#endif
 }
 
 void TestExportFiles::writePageReplacesALink_data() {

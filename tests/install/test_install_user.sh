@@ -26,7 +26,10 @@ check() { # check DESCRIPTION COMMAND...
 listing() { # every file under the user's folders with its size, time and link target
     (cd "$work/user" && find . -printf '%p %y %s %T@ %l\n' | sort)
 }
-exec_of() { sed -n 's/^Exec=//p' "$1"; }
+# The Exec line of the entry's main group (desktop actions have their own).
+exec_of() { sed -n '/^\[Desktop Entry\]/,/^\[/ s/^Exec=//p' "$1"; }
+# The Exec line of one desktop action.
+action_exec_of() { sed -n "/^\\[Desktop Action $2\\]/,/^\\[/ s/^Exec=//p" "$1"; }
 
 # --- a user with XDG folders of their own ----------------------------------
 export HOME="$work/user/home"
@@ -47,18 +50,32 @@ bash "$script" "$build" >"$work/first.log"
 check "the program folder is made" test -d "$prefix"
 check "the executable is at its top" test -x "$prefix/cv-designer"
 check "nothing but the executables, the data file and the pages is put there" \
-    bash -c '[ -z "$(cd "$1" && ls -A | grep -v -x -e cv-designer -e cvtool -e cvtool-pdf -e CVDat.MRV)" ]' _ "$prefix"
+    bash -c '[ -z "$(cd "$1" && ls -A | grep -v -x -e cv-designer -e cvtool -e cvtool-pdf -e cv-library -e cv-library-preview.so -e CVDat.MRV)" ]' _ "$prefix"
 check "the old data file is copied over" cmp -s "$work/old-data" "$prefix/CVDat.MRV"
 check "the old data file stays where it was" cmp -s "$work/old-data" "$CV_OLD_BUILD_DIR/CVDat.MRV"
 check "the menu entry passes desktop-file-validate" desktop-file-validate "$entry"
 check "the menu entry starts the installed executable" \
     test "$(exec_of "$entry")" = "$prefix/cv-designer"
 check "the menu entry names its icon" grep -qx 'Icon=cv-designer' "$entry"
+library_entry="$XDG_DATA_HOME/applications/cv-library.desktop"
+if [ -x "$build/cv-library" ]; then
+    check "the library is installed beside the editor" test -x "$prefix/cv-library"
+    check "the library's entry passes desktop-file-validate" desktop-file-validate "$library_entry"
+    check "the library's entry starts the installed library" \
+        test "$(exec_of "$library_entry")" = "$prefix/cv-library"
+    check "the library's entry has an Arabic name" grep -qx 'Name\[ar\]=مكتبة السير الذاتية' "$library_entry"
+    check "the editor's entry has an action that starts the library" \
+        test "$(action_exec_of "$entry" library)" = "$prefix/cv-library"
+    check "the editor's entry lists that action" grep -qx 'Actions=library;' "$entry"
+fi
 check "the icon is in the hicolor theme" \
     cmp -s "$src/resources/icons/cv-designer.png" "$XDG_DATA_HOME/icons/hicolor/32x32/apps/cv-designer.png"
-check "the fontconfig file is installed" test -s "$fonts"
+check "the fontconfig file is the committed one" \
+    cmp -s "$src/resources/fontconfig/60-cv-designer.conf" "$fonts"
 check "\"Traditional Arabic\" is drawn with Amiri" \
     test "$(fc-match -f '%{family[0]}' 'Traditional Arabic')" = Amiri
+check "italic \"Traditional Arabic\" is drawn with Noto Naskh Arabic" \
+    test "$(fc-match -f '%{family[0]}' 'Traditional Arabic:italic')" = "Noto Naskh Arabic"
 check "\"Arabic Transparent\" is drawn with Noto Naskh Arabic" \
     test "$(fc-match -f '%{family[0]}' 'Arabic Transparent')" = "Noto Naskh Arabic"
 check "\"Arial\" is drawn with Liberation Sans" \
@@ -107,6 +124,9 @@ prefix="$HOME/.local/share/cv-designer"
 entry="$HOME/.local/share/applications/cv-designer.desktop"
 check "without XDG_DATA_HOME the program folder is ~/.local/share/cv-designer" test -x "$prefix/cv-designer"
 check "no data file is made without an old one" test ! -e "$prefix/CVDat.MRV"
+check "no library entry nor action without a library" \
+    bash -c '[ ! -e "$1/applications/cv-library.desktop" ] && ! grep -q "^Actions=" "$2"' _ \
+    "$HOME/.local/share" "$entry"
 check "without XDG_CONFIG_HOME the fontconfig file is under ~/.config" \
     test -s "$HOME/.config/fontconfig/conf.d/60-cv-designer.conf"
 check "a path with a space passes desktop-file-validate" desktop-file-validate "$entry"

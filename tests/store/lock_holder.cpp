@@ -1,8 +1,8 @@
 // A second program for the folder-lock tests: takes the folder lock of the
 // folder given as its one argument, writes what came of it on its standard
-// output ("Locked", "HeldOnThisMachine", "HeldOnAnotherMachine" or
-// "Unavailable", then a line feed), and holds the lock until its standard
-// input ends or it is killed.
+// output ("Locked", "HeldOnThisMachine", "HeldOnAnotherMachine", "Starting",
+// "HeldUnderAnotherMachineId" or "Unavailable", then a line feed), and holds
+// the lock until its standard input ends or it is killed.
 #include "store/folder_lock.h"
 
 #include <QCoreApplication>
@@ -18,6 +18,10 @@ const char* outcomeName(cv::FolderLock::Outcome outcome) {
         return "HeldOnThisMachine";
     case cv::FolderLock::Outcome::HeldOnAnotherMachine:
         return "HeldOnAnotherMachine";
+    case cv::FolderLock::Outcome::Starting:
+        return "Starting";
+    case cv::FolderLock::Outcome::HeldUnderAnotherMachineId:
+        return "HeldUnderAnotherMachineId";
     case cv::FolderLock::Outcome::Unavailable:
         return "Unavailable";
     }

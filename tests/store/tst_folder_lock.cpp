@@ -163,9 +163,9 @@ void TestFolderLock::plantedLockFile_data() {
         << QStringList{"4242", "cv-designer", "far-host"} << 0 << Outcome::HeldOnAnotherMachine
         << "far-host";
     if (!QSysInfo::machineUniqueId().isEmpty()) {
-        QTest::newRow("another machine of this machine's name")
+        QTest::newRow("this machine's name under another machine id")
             << QStringList{"4242", "cv-designer", "=", otherId, "boot"} << 0
-            << Outcome::HeldOnAnotherMachine << host;
+            << Outcome::HeldUnderAnotherMachineId << host;
     }
     QTest::newRow("its number now another program's")
         << QStringList{"=", "cv-designer-gone", "=", "=", "="} << 0 << Outcome::Locked << QString();
@@ -177,7 +177,9 @@ void TestFolderLock::plantedLockFile_data() {
     QTest::newRow("garbled, a minute old")
         << QStringList{"not a number"} << 60 << Outcome::Locked << QString();
     QTest::newRow("empty, being written now")
-        << QStringList{} << 0 << Outcome::HeldOnThisMachine << QString();
+        << QStringList{} << 0 << Outcome::Starting << QString();
+    QTest::newRow("garbled, being written now")
+        << QStringList{"not a number"} << 0 << Outcome::Starting << QString();
 }
 
 void TestFolderLock::plantedLockFile() {

@@ -78,4 +78,16 @@ cv::CvScreen screenWithName(const QString& name) {
     return screen;
 }
 
+cv::CvScreen completeScreen(const QString& name) {
+    cv::CvScreen screen = screenWithName(name);
+    screen.text[0] = u16(u"ص.ب 4821 - شارع الملك فهد - الرياض");
+    screen.text[11] = u16(u"بكالوريوس هندسة كهربائية - جامعة الملك سعود");
+    screen.text[17] = u16(u"مهندس صيانة في الشركة السعودية للكهرباء منذ 2012");
+    return screen;
+}
+
+cv::CV_Record completeRecord(const QString& name) {
+    return cv::recordFromScreen(completeScreen(name));
+}
+
 } // namespace cvtest

@@ -4,6 +4,7 @@
 // fixture's library.
 #pragma once
 
+#include "store/cv_record.h"
 #include "store/cv_screen.h"
 
 #include <QByteArray>
@@ -49,5 +50,13 @@ QStringList pageLines(const QString& page);
 
 // A start-up screen with only an owner name typed.
 cv::CvScreen screenWithName(const QString& name);
+
+// A complete CV (both tests of save and export pass whatever the name, as
+// the other fields hold 139 characters): the owner name as given, an
+// address line, a degree and a post; every other field empty, captions and
+// selections as at start-up.
+cv::CvScreen completeScreen(const QString& name);
+// That CV as it is stored.
+cv::CV_Record completeRecord(const QString& name);
 
 } // namespace cvtest

@@ -1,0 +1,68 @@
+# Precompiled Qt headers. Most of the compile time of a source file here is
+# spent parsing Qt's headers, so each group of targets that is compiled with
+# the same settings parses them once, into one precompiled header:
+#   cvcore        the core headers; cvcli reuses it;
+#   cvgui         the core and widget headers;
+#   the tests     the same and a few test helpers, one header for the core
+#                 (and cvtool) tests, one for the window tests.
+# A source file still includes what it uses: CV_PCH=OFF builds without them,
+# which shows a missing include. -Winvalid-pch (an error with CV_WERROR) stops
+# the build where a target's settings drift away from the header it reuses.
+option(CV_PCH "Use precompiled Qt headers" ON)
+
+set(CV_PCH_CORE_HEADERS
+    <QByteArray> <QString> <QStringList> <QStringView> <QList> <QHash> <QSet>
+    <QFile> <QFileInfo> <QDir> <QSaveFile> <QTemporaryFile> <QDateTime>
+    <QStringDecoder> <QStringEncoder> <QJsonArray> <QJsonDocument> <QJsonObject>
+    <QJsonValue> <QCoreApplication>
+    <array> <functional> <memory> <optional> <span> <utility> <vector>)
+set(CV_PCH_WIDGET_HEADERS
+    <QApplication> <QWidget> <QMainWindow> <QLabel> <QLineEdit> <QComboBox>
+    <QPushButton> <QRadioButton> <QMenu> <QMenuBar> <QAction> <QMessageBox>
+    <QPainter> <QPixmap> <QImage> <QFont> <QFontMetricsF> <QKeyEvent> <QMouseEvent>
+    <QTimer> <QStyle>)
+set(CV_PCH_TEST_HEADERS <QTemporaryDir> <QProcess> <QRegularExpression>)
+
+if(CV_PCH)
+    target_compile_options(cv_warnings INTERFACE -Winvalid-pch)
+    target_precompile_headers(cvcore PRIVATE ${CV_PCH_CORE_HEADERS})
+    target_precompile_headers(cvgui PRIVATE ${CV_PCH_CORE_HEADERS} ${CV_PCH_WIDGET_HEADERS})
+endif()
+
+# cv_reuse_pch(TARGET FROM): TARGET, compiled with the settings of FROM,
+# reuses its precompiled header.
+function(cv_reuse_pch target from)
+    if(CV_PCH)
+        target_precompile_headers(${target} REUSE_FROM ${from})
+    endif()
+endfunction()
+
+# cv_use_test_pch(TARGET core|window): a test reuses the precompiled header
+# of its kind, made on first use by an object library that links cvcore or
+# cvgui. It does not link Qt Test, whose definitions name each test's own
+# folder: they would make the header valid in one folder only, and no
+# header in it reads them.
+function(cv_use_test_pch target kind)
+    if(NOT CV_PCH)
+        return()
+    endif()
+    set(host cv_pch_${kind}_tests)
+    if(NOT TARGET ${host})
+        # A source of its own, which only includes the header: a target
+        # without sources makes none.
+        set(source ${CMAKE_BINARY_DIR}/${host}.cpp)
+        if(NOT EXISTS ${source})
+            file(WRITE ${source} "// The precompiled header of the ${kind} tests, nothing else.\n")
+        endif()
+        add_library(${host} OBJECT ${source})
+        set(headers ${CV_PCH_CORE_HEADERS} ${CV_PCH_TEST_HEADERS})
+        if(kind STREQUAL "window")
+            target_link_libraries(${host} PRIVATE cvgui cv_warnings)
+            list(APPEND headers ${CV_PCH_WIDGET_HEADERS})
+        else()
+            target_link_libraries(${host} PRIVATE cvcore cv_warnings)
+        endif()
+        target_precompile_headers(${host} PRIVATE ${headers})
+    endif()
+    target_precompile_headers(${target} REUSE_FROM ${host})
+endfunction()

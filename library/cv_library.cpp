@@ -1,0 +1,841 @@
+#include "library/cv_library.h"
+
+#include "export/html_export.h"
+#include "library/library_dialogs.h"
+#include "library/library_texts.h"
+#include "library/page_preview.h"
+#include "platform/arabic_ui.h"
+#include "platform/desktop.h"
+#include "platform/safe_file.h"
+#include "platform/text.h"
+#include "store/cv_catalogue.h"
+#include "store/cv_datafile.h"
+#include "store/cv_json_resume.h"
+#include "store/folder_lock.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLibrary>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <unistd.h>
+
+namespace cv::library {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// How long after a change of the folder the data file is read again: a
+// save that writes a temporary file and renames it raises several changes
+// in a row, read once together.
+constexpr int kReloadDelayMs = 100;
+// The size at the first start, and the least size.
+constexpr QSize kFirstSize(1100, 720);
+constexpr QSize kLeastSize(900, 600);
+
+QString settingsOrganisation() {
+    return u"CV Designer"_s;
+}
+QString settingsApplication() {
+    return u"CV Library"_s;
+}
+
+QString str(QStringView text) {
+    return text.toString();
+}
+
+// A short page in the preview's place: a heading and paragraphs, in UTF-8,
+// right to left. Every text is escaped.
+QByteArray messagePage(const QString& heading, const QStringList& paragraphs) {
+    QString html = u"<!DOCTYPE html>\n<html lang=\"ar\" dir=\"rtl\"><head><meta charset=\"utf-8\">"
+                   u"<title>"_s +
+                   heading.toHtmlEscaped() +
+                   u"</title><style>body{font-family:\"Noto Naskh Arabic\",\"Amiri\",serif;"
+                   u"margin:3em;color:#333;line-height:1.6}h1{font-size:1.4em;color:#7a1f1f}"
+                   u"p{font-size:1.1em}</style></head><body>\n<h1>"_s +
+                   heading.toHtmlEscaped() + u"</h1>\n"_s;
+    for (const QString& p : paragraphs)
+        html += u"<p>"_s + p.toHtmlEscaped().replace(u'\n', u"<br>"_s) + u"</p>\n"_s;
+    html += u"</body></html>\n"_s;
+    return html.toUtf8();
+}
+
+// "سيرة واحدة", "سيرتان", "3 سير", "11 سيرة": a count of CVs in Arabic.
+QString cvCount(qsizetype n) {
+    if (n == 1)
+        return u"سيرة واحدة"_s;
+    if (n == 2)
+        return u"سيرتان"_s;
+    if (n >= 3 && n <= 10)
+        return QString::number(n) + u" سير"_s;
+    return QString::number(n) + u" سيرة"_s;
+}
+
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+void prepareForPreview() {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+QString CvLibrary::previewModuleName() {
+    return u"cv-library-preview"_s;
+}
+
+CvLibrary::CvLibrary(const QString& programFolder, const QString& helperFolder, QWidget* parent)
+    : QMainWindow(parent), m_folder(programFolder), m_helpers(helperFolder) {
+    setObjectName(u"CvLibrary"_s);
+    setWindowTitle(str(txt::kWindowTitle));
+    setWindowIcon(QIcon(u":/icons/cv-designer.png"_s));
+    buildActions();
+    buildMenus();
+    buildWidgets();
+    restoreSize();
+    watchFolder();
+    reloadStore();
+    updateActions();
+}
+
+CvLibrary::~CvLibrary() {
+    if (m_pdfProcess) {
+        m_pdfProcess->disconnect(this);
+        m_pdfProcess->waitForFinished(30'000);
+    }
+    // The preview's widgets go with the window; the module stays loaded
+    // until the program ends (its code may still be on the stack of a
+    // pending event).
+    delete m_preview;
+    m_preview = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Building
+
+void CvLibrary::buildActions() {
+    const auto make = [this](QAction*& action, QStringView text, const QString& name,
+                             const QKeySequence& key, void (CvLibrary::*slot)()) {
+        action = new QAction(str(text), this);
+        action->setObjectName(name);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    make(m_savePdf, txt::kSavePdf, u"savePdfAction"_s, QKeySequence(u"Ctrl+Shift+S"_s),
+         &CvLibrary::savePdf);
+    make(m_savePage, txt::kSavePage, u"savePageAction"_s, QKeySequence(u"Ctrl+S"_s),
+         &CvLibrary::savePage);
+    make(m_print, txt::kPrint, u"printAction"_s, QKeySequence(u"Ctrl+P"_s), &CvLibrary::printPage);
+    make(m_openInBrowser, txt::kOpenInBrowser, u"openInBrowserAction"_s, QKeySequence(u"Ctrl+B"_s),
+         &CvLibrary::openInBrowser);
+    m_exportThis = new QAction(str(txt::kExportThisJson), this);
+    m_exportThis->setObjectName(u"exportJsonAction"_s);
+    m_exportThis->setShortcut(QKeySequence(u"Ctrl+J"_s));
+    connect(m_exportThis, &QAction::triggered, this, [this] { exportJson(false); });
+    m_exportAll = new QAction(str(txt::kExportAllJson), this);
+    m_exportAll->setObjectName(u"exportAllJsonAction"_s);
+    m_exportAll->setShortcut(QKeySequence(u"Ctrl+Shift+J"_s));
+    connect(m_exportAll, &QAction::triggered, this, [this] { exportJson(true); });
+    make(m_import, txt::kImportJson, u"importJsonAction"_s, QKeySequence(u"Ctrl+I"_s),
+         &CvLibrary::importJson);
+    make(m_delete, txt::kDelete, u"deleteAction"_s, QKeySequence(Qt::Key_Delete),
+         &CvLibrary::deleteSelected);
+    make(m_openEditor, txt::kOpenEditor, u"openEditorAction"_s, QKeySequence(u"Ctrl+E"_s),
+         &CvLibrary::openEditor);
+    m_quit = new QAction(str(txt::kQuit), this);
+    m_quit->setObjectName(u"quitAction"_s);
+    m_quit->setShortcut(QKeySequence(u"Ctrl+Q"_s));
+    connect(m_quit, &QAction::triggered, this, &QWidget::close);
+    m_about = new QAction(str(txt::kAbout), this);
+    m_about->setObjectName(u"aboutAction"_s);
+    connect(m_about, &QAction::triggered, this, [this] {
+        showMessage(this, str(txt::kWindowTitle), str(txt::kAboutText), MessageIcon::Information);
+    });
+}
+
+void CvLibrary::buildMenus() {
+    menuBar()->setObjectName(u"menuBar"_s);
+    QMenu* file = menuBar()->addMenu(str(txt::kMenuFile));
+    file->setObjectName(u"fileMenu"_s);
+    file->addAction(m_import);
+    file->addAction(m_exportAll);
+    file->addSeparator();
+    file->addAction(m_openEditor);
+    file->addSeparator();
+    file->addAction(m_quit);
+    QMenu* cv = menuBar()->addMenu(str(txt::kMenuCv));
+    cv->setObjectName(u"cvMenu"_s);
+    cv->addAction(m_savePdf);
+    cv->addAction(m_savePage);
+    cv->addAction(m_print);
+    cv->addAction(m_openInBrowser);
+    cv->addSeparator();
+    cv->addAction(m_exportThis);
+    cv->addSeparator();
+    cv->addAction(m_delete);
+    QMenu* help = menuBar()->addMenu(str(txt::kMenuHelp));
+    help->setObjectName(u"helpMenu"_s);
+    help->addAction(m_about);
+    for (QMenu* menu : {file, cv, help})
+        makeMenuRightToLeft(menu);
+}
+
+void CvLibrary::buildWidgets() {
+    auto* central = new QWidget(this);
+    central->setObjectName(u"central"_s);
+    auto* outer = new QVBoxLayout(central);
+
+    auto* splitter = new QSplitter(Qt::Horizontal, central);
+    splitter->setObjectName(u"splitter"_s);
+    splitter->setChildrenCollapsible(false);
+
+    // The side: the list, the design, the buttons.
+    auto* side = new QWidget(splitter);
+    side->setObjectName(u"sidePanel"_s);
+    auto* sideLayout = new QVBoxLayout(side);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+
+    auto* listLabel = new QLabel(str(txt::kListLabel), side);
+    listLabel->setObjectName(u"listLabel"_s);
+    m_list = new QTreeWidget(side);
+    m_list->setObjectName(u"cvList"_s);
+    m_list->setAccessibleName(str(txt::kListAccessible));
+    m_list->setColumnCount(3);
+    m_list->setHeaderLabels(
+        {str(txt::kColumnNumber), str(txt::kColumnName), str(txt::kColumnState)});
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setAllColumnsShowFocus(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_list->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    listLabel->setBuddy(m_list);
+    connect(m_list, &QTreeWidget::currentItemChanged, this, [this] {
+        updatePreview();
+        updateActions();
+    });
+    m_list->viewport()->installEventFilter(this);
+
+    auto* designRow = new QHBoxLayout;
+    auto* designLabel = new QLabel(str(txt::kDesignLabel), side);
+    designLabel->setObjectName(u"designLabel"_s);
+    m_design = new QComboBox(side);
+    m_design->setObjectName(u"designChoice"_s);
+    m_design->setAccessibleName(str(txt::kDesignAccessible));
+    for (const LibraryDesign& d : libraryDesigns())
+        m_design->addItem(d.name, d.number);
+    designLabel->setBuddy(m_design);
+    designRow->addWidget(designLabel);
+    designRow->addWidget(m_design, 1);
+    connect(m_design, &QComboBox::currentIndexChanged, this, [this] {
+        updatePreview();
+        updateActions();
+    });
+
+    sideLayout->addWidget(listLabel);
+    sideLayout->addWidget(m_list, 1);
+    sideLayout->addLayout(designRow);
+
+    // The buttons: one for each action of the CV menu, and import.
+    auto* exportButton = new QPushButton(str(txt::kExportJson), side);
+    exportButton->setObjectName(u"exportJsonButton"_s);
+    exportButton->setAccessibleName(str(txt::kExportJson));
+    auto* exportMenu = new QMenu(exportButton);
+    exportMenu->setObjectName(u"exportJsonMenu"_s);
+    exportMenu->addAction(m_exportThis);
+    exportMenu->addAction(m_exportAll);
+    makeMenuRightToLeft(exportMenu);
+    exportButton->setMenu(exportMenu);
+
+    QList<QWidget*> tabChain{m_list, m_design};
+    const auto addButton = [&](QAction* action, const QString& name) {
+        auto* button = new QPushButton(action->text(), side);
+        button->setObjectName(name);
+        button->setAccessibleName(action->text().remove(u"…"_s));
+        button->setToolTip(action->shortcut().toString(QKeySequence::NativeText));
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+        connect(action, &QAction::changed, button,
+                [button, action] { button->setEnabled(action->isEnabled()); });
+        sideLayout->addWidget(button);
+        tabChain << button;
+    };
+    addButton(m_savePdf, u"savePdfButton"_s);
+    addButton(m_savePage, u"savePageButton"_s);
+    addButton(m_print, u"printButton"_s);
+    addButton(m_openInBrowser, u"openInBrowserButton"_s);
+    sideLayout->addWidget(exportButton);
+    tabChain << exportButton;
+    addButton(m_import, u"importJsonButton"_s);
+    addButton(m_delete, u"deleteButton"_s);
+
+    // The preview: a placeholder until the view is ready.
+    m_previewStack = new QStackedWidget(splitter);
+    m_previewStack->setObjectName(u"previewStack"_s);
+    m_previewStack->setAccessibleName(str(txt::kPreviewAccessible));
+    m_previewStack->setMinimumWidth(420);
+    m_previewPlaceholder = new QLabel(str(txt::kPreviewStarting), m_previewStack);
+    m_previewPlaceholder->setObjectName(u"previewPlaceholder"_s);
+    m_previewPlaceholder->setAlignment(Qt::AlignCenter);
+    m_previewPlaceholder->setWordWrap(true);
+    m_previewPlaceholder->setAccessibleName(str(txt::kPreviewAccessible));
+    m_previewPlaceholder->setFrameShape(QFrame::StyledPanel);
+    m_previewStack->addWidget(m_previewPlaceholder);
+
+    splitter->addWidget(side);
+    splitter->addWidget(m_previewStack);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({340, 760});
+    outer->addWidget(splitter, 1);
+
+    // The notice after a file is written: where it went, and its folder.
+    auto* notice = new QFrame(central);
+    notice->setObjectName(u"noticeBar"_s);
+    notice->setAccessibleName(str(txt::kNoticeAccessible));
+    notice->setFrameShape(QFrame::StyledPanel);
+    auto* noticeLayout = new QHBoxLayout(notice);
+    m_noticeText = new QLabel(notice);
+    m_noticeText->setObjectName(u"noticeText"_s);
+    m_noticeText->setWordWrap(true);
+    m_noticeText->setTextFormat(Qt::PlainText);
+    m_noticeText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_noticeOpenFolder = new QPushButton(str(txt::kOpenFolder), notice);
+    m_noticeOpenFolder->setObjectName(u"openFolderButton"_s);
+    auto* hide = new QPushButton(str(txt::kCloseNotice), notice);
+    hide->setObjectName(u"hideNoticeButton"_s);
+    noticeLayout->addWidget(m_noticeText, 1);
+    noticeLayout->addWidget(m_noticeOpenFolder);
+    noticeLayout->addWidget(hide);
+    connect(m_noticeOpenFolder, &QPushButton::clicked, this, [this] {
+        const QString opener = browserProgram();
+        if (opener.isEmpty() || !QFileInfo::exists(opener)) {
+            showError(str(txt::kNoBrowser) + u'\n' + native(opener));
+            return;
+        }
+        if (!startProgram(opener, {m_noticeFolder}))
+            showError(str(txt::kBrowserFailed) + u'\n' + native(opener));
+    });
+    connect(hide, &QPushButton::clicked, notice, &QWidget::hide);
+    notice->hide();
+    m_notice = notice;
+    outer->addWidget(notice);
+    tabChain << m_previewStack << m_noticeOpenFolder << hide;
+    for (qsizetype i = 0; i + 1 < tabChain.size(); ++i)
+        QWidget::setTabOrder(tabChain.at(i), tabChain.at(i + 1));
+
+    setCentralWidget(central);
+}
+
+void CvLibrary::restoreSize() {
+    setMinimumSize(kLeastSize);
+    QSettings settings(settingsOrganisation(), settingsApplication());
+    const QByteArray geometry = settings.value(u"window/geometry"_s).toByteArray();
+    if (geometry.isEmpty() || !restoreGeometry(geometry)) {
+        QSize size = kFirstSize;
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            size = size.boundedTo(screen->availableSize()).expandedTo(kLeastSize);
+        resize(size);
+    }
+    const int design = settings.value(u"preview/design"_s, 1).toInt();
+    const int index = m_design->findData(design);
+    m_design->setCurrentIndex(index >= 0 ? index : 0);
+}
+
+void CvLibrary::closeEvent(QCloseEvent* event) {
+    QSettings settings(settingsOrganisation(), settingsApplication());
+    settings.setValue(u"window/geometry"_s, saveGeometry());
+    settings.setValue(u"preview/design"_s, selectedDesign());
+    QMainWindow::closeEvent(event);
+}
+
+bool CvLibrary::eventFilter(QObject* watched, QEvent* event) {
+    // Once the list has been drawn the window is on screen: WebEngine may
+    // start now, after the event loop has shown this frame.
+    if (!m_previewStarted && event->type() == QEvent::Paint && m_list &&
+        watched == m_list->viewport())
+        QTimer::singleShot(0, this, &CvLibrary::startPreview);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CvLibrary::startPreview() {
+    if (m_previewStarted)
+        return;
+    m_previewStarted = true;
+    m_previewModule = std::make_unique<QLibrary>(m_helpers + u'/' + previewModuleName());
+    auto make = reinterpret_cast<MakePagePreview>(m_previewModule->resolve(kMakePagePreviewSymbol));
+    if (!make) {
+        m_previewPlaceholder->setText(str(txt::kPreviewUnavailable) + u'\n' +
+                                      m_previewModule->errorString());
+        updateActions();
+        return;
+    }
+    m_preview = make(m_previewStack);
+    QWidget* view = m_preview->widget();
+    view->setAccessibleName(str(txt::kPreviewAccessible));
+    m_previewStack->addWidget(view);
+    m_previewStack->setCurrentWidget(view);
+    m_preview->setLoadedHandler([this](bool ok) { emit previewLoaded(ok); });
+    QWidget::setTabOrder(m_previewStack, view);
+    updatePreview();
+    updateActions();
+}
+
+// ---------------------------------------------------------------------------
+// The list and the preview
+
+void CvLibrary::watchFolder() {
+    m_watcher = new QFileSystemWatcher(this);
+    m_reloadTimer = new QTimer(this);
+    m_reloadTimer->setSingleShot(true);
+    m_reloadTimer->setInterval(kReloadDelayMs);
+    connect(m_reloadTimer, &QTimer::timeout, this, [this] { reloadStore(); });
+    const auto changed = [this] { m_reloadTimer->start(); };
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, changed);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, changed);
+    // The folder, since a save renames a new file over the old one (which
+    // loses a watch on the file itself); the file for writes in place.
+    if (QFileInfo(m_folder).isDir())
+        m_watcher->addPath(m_folder);
+}
+
+void CvLibrary::reloadStore() {
+    // The file itself is watched again after every change: a rename over it
+    // ended the old watch.
+    const QString dataPath = CvDataFile::pathInFolder(m_folder);
+    if (QFileInfo(dataPath).isFile() && !m_watcher->files().contains(dataPath))
+        m_watcher->addPath(dataPath);
+
+    QString reason;
+    auto read = readSnapshot(m_folder, &reason);
+    const StoredCv* before = selectedCv();
+    const qsizetype keepNumber = before ? before->number : 0;
+    const QByteArray keepBytes = before ? before->bytes : QByteArray();
+    const bool firstRead = m_list->topLevelItemCount() == 0 && m_snapshot.content.isEmpty();
+    if (!read) {
+        m_snapshot = Snapshot();
+        m_list->clear();
+        if (m_preview)
+            m_preview->showPage(messagePage(str(txt::kCannotReadStore), {native(reason)}),
+                                u"utf-8"_s, false);
+        else
+            m_previewPlaceholder->setText(str(txt::kCannotReadStore) + u'\n' + native(reason));
+        updateActions();
+        emit storeReloaded();
+        return;
+    }
+    if (!firstRead && read->content == m_snapshot.content && m_list->topLevelItemCount() > 0)
+        return;
+    m_snapshot = std::move(*read);
+    fillList(keepNumber, keepBytes);
+    emit storeReloaded();
+}
+
+void CvLibrary::fillList(qsizetype keepNumber, const QByteArray& keepBytes) {
+    // The CV to select: the same record where it still is (the nearest one
+    // to its old place when several are alike), else the same number, else
+    // the last one; the first at the start.
+    const auto& cvs = m_snapshot.cvs;
+    qsizetype target = 0;
+    if (!keepBytes.isEmpty()) {
+        for (const StoredCv& cv : cvs) {
+            if (cv.bytes == keepBytes &&
+                (target == 0 || qAbs(cv.number - keepNumber) < qAbs(target - keepNumber)))
+                target = cv.number;
+        }
+    }
+    if (target == 0 && !cvs.empty())
+        target = keepNumber <= 0 ? 1 : qMin(keepNumber, qsizetype(cvs.size()));
+
+    const QSignalBlocker blocker(m_list);
+    m_list->clear();
+    for (const StoredCv& cv : cvs) {
+        auto* item = new QTreeWidgetItem(m_list);
+        item->setText(0, QString::number(cv.number));
+        item->setText(1, cv.ownerName.isEmpty() ? str(txt::kNoName) : cv.ownerName);
+        item->setText(2, str(cv.complete ? txt::kComplete : txt::kIncomplete));
+        item->setData(0, Qt::UserRole, cv.number);
+        item->setData(0, Qt::AccessibleTextRole,
+                      QString::number(cv.number) + u"، "_s + item->text(1) + u"، "_s +
+                          item->text(2));
+    }
+    if (target > 0)
+        m_list->setCurrentItem(m_list->topLevelItem(int(target - 1)));
+    updatePreview();
+    updateActions();
+}
+
+const StoredCv* CvLibrary::selectedCv() const {
+    const QTreeWidgetItem* item = m_list ? m_list->currentItem() : nullptr;
+    if (!item)
+        return nullptr;
+    const qsizetype n = item->data(0, Qt::UserRole).toLongLong();
+    if (n < 1 || n > qsizetype(m_snapshot.cvs.size()))
+        return nullptr;
+    return &m_snapshot.cvs[size_t(n - 1)];
+}
+
+qsizetype CvLibrary::selectedNumber() const {
+    const StoredCv* cv = selectedCv();
+    return cv ? cv->number : 0;
+}
+
+void CvLibrary::selectNumber(qsizetype number) {
+    if (number >= 1 && number <= m_list->topLevelItemCount())
+        m_list->setCurrentItem(m_list->topLevelItem(int(number - 1)));
+}
+
+int CvLibrary::selectedDesign() const {
+    return m_design->currentData().toInt();
+}
+
+void CvLibrary::selectDesign(int number) {
+    const int index = m_design->findData(number);
+    if (index >= 0)
+        m_design->setCurrentIndex(index);
+}
+
+std::optional<Page> CvLibrary::selectedPage() const {
+    const StoredCv* cv = selectedCv();
+    if (!cv)
+        return std::nullopt;
+    return pageOf(m_folder, cv->screen, selectedDesign());
+}
+
+void CvLibrary::updatePreview() {
+    if (!m_preview)
+        return;
+    const StoredCv* cv = selectedCv();
+    if (!cv) {
+        m_preview->showPage(messagePage(str(txt::kNoCvHeading), {str(txt::kEmptyStore)}),
+                            u"utf-8"_s, false);
+        return;
+    }
+    if (const auto page = selectedPage()) {
+        m_preview->showPage(page->bytes, page->charset, page->fontStandIns);
+        return;
+    }
+    QString reason;
+    switch (pageRefusal(cv->screen, selectedDesign())) {
+    case PageRefusal::Incomplete:
+        reason = str(txt::kRefusalIncomplete);
+        break;
+    case PageRefusal::NoOwnerName:
+        reason = str(txt::kRefusalNoOwner);
+        break;
+    case PageRefusal::NotAFileName:
+    case PageRefusal::None:
+        reason = str(txt::kRefusalNotAFileName);
+        break;
+    }
+    m_preview->showPage(messagePage(str(txt::kRefusalHeading), {reason, str(txt::kRefusalHint)}),
+                        u"utf-8"_s, false);
+}
+
+void CvLibrary::updateActions() {
+    const bool hasCv = selectedCv() != nullptr;
+    const bool hasPage = selectedPage().has_value();
+    m_savePdf->setEnabled(hasPage && !m_pdfProcess);
+    m_savePage->setEnabled(hasPage);
+    m_print->setEnabled(hasPage && m_preview);
+    m_openInBrowser->setEnabled(hasPage);
+    m_exportThis->setEnabled(hasCv);
+    m_exportAll->setEnabled(!m_snapshot.cvs.empty());
+    m_delete->setEnabled(hasCv);
+}
+
+// ---------------------------------------------------------------------------
+// Messages
+
+void CvLibrary::showNotice(const QString& text, const QString& folderToOpen) {
+    m_noticeText->setText(text);
+    m_noticeFolder = folderToOpen;
+    m_noticeOpenFolder->setVisible(!folderToOpen.isEmpty());
+    m_notice->show();
+}
+
+void CvLibrary::showError(const QString& text) {
+    showMessage(this, str(txt::kWindowTitle), text, MessageIcon::Error);
+}
+
+void CvLibrary::showWriteRefusal(const QString& lead, const WriteResult& result) {
+    if (result.outcome == WriteOutcome::FolderInUse) {
+        showError(str(txt::kEditorOpen));
+        return;
+    }
+    QString text = lead;
+    if (!result.arabic.isEmpty())
+        text += u'\n' + result.arabic;
+    if (!result.reason.isEmpty())
+        text += u'\n' + result.reason;
+    showError(text);
+}
+
+// ---------------------------------------------------------------------------
+// Writing files
+
+QString CvLibrary::chooseOutput(const QString& caption, const QString& suggested,
+                                const QString& filter) {
+    QString chosen = chooseFileToSave(this, caption, suggested, filter);
+    if (chosen.isEmpty())
+        return {};
+    const QString ending = QFileInfo(suggested).suffix();
+    if (QFileInfo(chosen).suffix().isEmpty() && !ending.isEmpty())
+        chosen += u'.' + ending;
+    const QFileInfo info(chosen);
+    QString why;
+    const QString absolute = info.absoluteFilePath();
+    const QString dataFile = QFileInfo(CvDataFile::pathInFolder(m_folder)).absoluteFilePath();
+    const QString lockFile =
+        QFileInfo(QDir(m_folder).filePath(FolderLock::fileName())).absoluteFilePath();
+    if (info.isDir())
+        why = u"يوجد مجلد بهذا الاسم."_s;
+    else if (info.exists() && !info.isFile())
+        why = u"ليس ملفاً عادياً."_s;
+    else if (absolute == dataFile ||
+             (info.exists() && QFileInfo(dataFile).exists() &&
+              info.canonicalFilePath() == QFileInfo(dataFile).canonicalFilePath()))
+        why = u"هذا ملف البيانات الذي تُحفظ فيه السير."_s;
+    else if (absolute == lockFile)
+        why = u"هذا ملف قفل المجلد."_s;
+    if (!why.isEmpty()) {
+        showError(str(txt::kNotAnOutput) + u'\n' + native(chosen) + u'\n' + why);
+        return {};
+    }
+    return chosen;
+}
+
+void CvLibrary::savePdf() {
+    const auto page = selectedPage();
+    if (!page || m_pdfProcess)
+        return;
+    const QString maker = m_helpers + u"/cvtool-pdf"_s;
+    if (!QFileInfo(maker).isExecutable()) {
+        showError(str(txt::kNoPdfMaker) + u'\n' + native(maker));
+        return;
+    }
+    const QString output =
+        chooseOutput(str(txt::kSavePdfCaption), pdfPathOf(page->defaultPath), str(txt::kPdfFilter));
+    if (output.isEmpty())
+        return;
+    const QString absolute = QFileInfo(output).absoluteFilePath();
+    auto* process = new QProcess(this);
+    m_pdfProcess = process;
+    process->setProgram(maker);
+    process->setArguments({u"--charset"_s, page->charset, u"--output"_s, absolute});
+    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError e) {
+        if (e != QProcess::FailedToStart)
+            return;
+        showError(str(txt::kPdfFailed) + u'\n' + process->errorString());
+        process->deleteLater();
+        updateActions();
+        emit pdfFinished(false);
+    });
+    connect(
+        process, &QProcess::finished, this,
+        [this, process, absolute](int code, QProcess::ExitStatus status) {
+            process->deleteLater();
+            m_pdfProcess = nullptr;
+            updateActions();
+            if (status == QProcess::NormalExit && code == 0) {
+                showNotice(txt::kSavedPdf.toString().arg(native(absolute)),
+                           QFileInfo(absolute).absolutePath());
+                emit pdfFinished(true);
+                return;
+            }
+            QStringList lines =
+                QString::fromUtf8(process->readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+            showError(str(txt::kPdfFailed) + u'\n' +
+                      lines.mid(qMax(0, lines.size() - 3)).join(u'\n'));
+            emit pdfFinished(false);
+        });
+    updateActions();
+    showNotice(str(txt::kMakingPdf));
+    process->start();
+    process->write(printablePage(*page));
+    process->closeWriteChannel();
+}
+
+void CvLibrary::savePage() {
+    const auto page = selectedPage();
+    if (!page)
+        return;
+    const QString output =
+        chooseOutput(str(txt::kSavePageCaption), page->defaultPath, str(txt::kPageFilter));
+    if (output.isEmpty())
+        return;
+    QString reason;
+    if (!writeFileReplacingLink(output, page->bytes, &reason)) {
+        showError(str(txt::kCannotWriteFile) + u'\n' + native(output) + u'\n' + reason);
+        return;
+    }
+    showNotice(txt::kSavedPage.toString().arg(native(output)), QFileInfo(output).absolutePath());
+}
+
+void CvLibrary::printPage() {
+    if (!m_preview || !selectedPage())
+        return;
+    m_preview->print(this, [this](bool ok, const QString& reason) {
+        if (ok)
+            showNotice(str(txt::kPrinted));
+        else
+            showError(str(txt::kPrintFailed) + u'\n' + reason);
+    });
+}
+
+void CvLibrary::openInBrowser() {
+    const auto page = selectedPage();
+    if (!page)
+        return;
+    const QString browser = browserProgram();
+    if (browser.isEmpty() || !QFileInfo::exists(browser)) {
+        showError(str(txt::kNoBrowser) + u'\n' + native(browser));
+        return;
+    }
+    // As the editor's export: the page in the program folder, then the
+    // browser on it.
+    QString reason;
+    if (!writeFileReplacingLink(page->defaultPath, page->bytes, &reason)) {
+        showError(str(txt::kCannotWriteFile) + u'\n' + native(page->defaultPath) + u'\n' + reason);
+        return;
+    }
+    if (!startProgram(browser, {page->defaultPath})) {
+        showError(str(txt::kBrowserFailed) + u'\n' + native(browser));
+        return;
+    }
+    showNotice(txt::kOpenedInBrowser.toString().arg(native(page->defaultPath)),
+               QFileInfo(page->defaultPath).absolutePath());
+}
+
+void CvLibrary::exportJson(bool all) {
+    const StoredCv* cv = selectedCv();
+    if ((!all && !cv) || (all && m_snapshot.cvs.empty()))
+        return;
+    QString name;
+    if (all)
+        name = str(txt::kAllCvsFileName);
+    else if (html::isUsablePageFileName(cv->ownerName, u".json"_s))
+        name = cv->ownerName + u".json"_s;
+    else
+        name = u"CV %1.json"_s.arg(cv->number);
+    const QString output = chooseOutput(str(txt::kExportJsonCaption), QDir(m_folder).filePath(name),
+                                        str(txt::kJsonFilter));
+    if (output.isEmpty())
+        return;
+    QByteArray text;
+    if (all) {
+        std::vector<QJsonObject> documents;
+        for (const StoredCv& each : m_snapshot.cvs)
+            documents.push_back(resume::resumeFromRecord(each.record));
+        text = resume::resumeText(documents);
+    } else {
+        text = resume::resumeText(resume::resumeFromRecord(cv->record));
+    }
+    QString reason;
+    if (!writeFileAtomically(output, text, &reason)) {
+        showError(str(txt::kCannotWriteFile) + u'\n' + native(output) + u'\n' + reason);
+        return;
+    }
+    showNotice(txt::kSavedJson.toString().arg(native(output)), QFileInfo(output).absolutePath());
+}
+
+void CvLibrary::importJson() {
+    const QString input =
+        chooseFileToOpen(this, str(txt::kImportJsonCaption), m_folder, str(txt::kJsonFilter));
+    if (input.isEmpty())
+        return;
+    const QFileInfo info(input);
+    QFile file(input);
+    QString readError;
+    QByteArray text;
+    if (!info.isFile())
+        readError = info.isDir() ? u"يوجد مجلد بهذا الاسم."_s : u"ليس ملفاً عادياً."_s;
+    else if (!file.open(QIODevice::ReadOnly))
+        readError = file.errorString();
+    else {
+        text = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            readError = file.errorString();
+    }
+    if (!readError.isEmpty()) {
+        showError(str(txt::kCannotReadFile) + u'\n' + native(input) + u'\n' + readError);
+        return;
+    }
+    const WriteResult result = importResumeText(m_folder, text);
+    if (result.outcome != WriteOutcome::Done) {
+        showWriteRefusal(str(txt::kImportRefused), result);
+        return;
+    }
+    reloadStore();
+    selectNumber(result.first);
+    if (result.notes.isEmpty())
+        showNotice(txt::kImported.toString().arg(cvCount(result.added)));
+    else
+        showNotice(
+            txt::kImportedNotes.toString().arg(cvCount(result.added), result.notes.join(u"؛ "_s)));
+}
+
+void CvLibrary::deleteSelected() {
+    const StoredCv* cv = selectedCv();
+    if (!cv)
+        return;
+    const qsizetype n = cv->number;
+    const QString name = cv->ownerName.isEmpty() ? str(txt::kNoName) : cv->ownerName;
+    const QByteArray bytes = cv->bytes;
+    if (!askToConfirm(this, str(txt::kDeleteTitle),
+                      txt::kDeleteQuestion.toString().arg(n).arg(name), str(txt::kDeleteConfirm)))
+        return;
+    const WriteResult result = deleteCv(m_folder, n, bytes);
+    if (result.outcome == WriteOutcome::Refused) {
+        showError(str(txt::kDeleteRefused) + u'\n' + str(txt::kChangedMeanwhile));
+        reloadStore();
+        return;
+    }
+    if (result.outcome != WriteOutcome::Done) {
+        showWriteRefusal(str(txt::kDeleteRefused), result);
+        return;
+    }
+    QString reason;
+    if (auto read = readSnapshot(m_folder, &reason)) {
+        m_snapshot = std::move(*read);
+        fillList(n, QByteArray()); // the CV that took its place, or the last
+        emit storeReloaded();
+    } else {
+        reloadStore();
+    }
+    showNotice(txt::kDeleted.toString().arg(name));
+}
+
+void CvLibrary::openEditor() {
+    const QString editor = m_helpers + u"/cv-designer"_s;
+    if (!QFileInfo(editor).isExecutable() || !startProgram(editor, {}))
+        showError(str(txt::kEditorFailed) + u'\n' + native(editor));
+}
+
+} // namespace cv::library

@@ -1,0 +1,137 @@
+// CvLibrary: the window of the CV library. On one side the CVs stored in the
+// program folder's data file and the choice of design; on the other a live
+// preview of the chosen CV in the chosen design; actions that save it as a
+// PDF or a page, print it, open it in the browser, export and import JSON
+// Resume files and delete a CV. The list and the preview follow the data
+// file when another program changes it.
+#pragma once
+
+#include "library/library_store.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QFileSystemWatcher;
+class QLabel;
+class QLibrary;
+class QProcess;
+class QPushButton;
+class QStackedWidget;
+class QTimer;
+class QTreeWidget;
+
+namespace cv::library {
+
+class PagePreview;
+
+class CvLibrary : public QMainWindow {
+    Q_OBJECT
+public:
+    // programFolder: where the data file is and where pages are saved by
+    // default. helperFolder: where cvtool-pdf, the preview module and the
+    // editor are found (the folder of the executable).
+    CvLibrary(const QString& programFolder, const QString& helperFolder, QWidget* parent = nullptr);
+    ~CvLibrary() override;
+
+    // Loads the preview module and starts WebEngine; done once, on the first
+    // paint of the window (or at once, when asked).
+    void startPreview();
+    // The preview once it is started; nullptr before, or when the module
+    // could not be loaded.
+    PagePreview* preview() const { return m_preview; }
+
+    // The number of the selected CV, 0 when none is.
+    qsizetype selectedNumber() const;
+    void selectNumber(qsizetype number);
+    int selectedDesign() const;
+    void selectDesign(int number);
+    const Snapshot& snapshot() const { return m_snapshot; }
+
+    // The file name of the preview module in the helper folder.
+    static QString previewModuleName();
+
+signals:
+    // Each time the preview view has loaded a page (a CV's, or a refusal).
+    void previewLoaded(bool ok);
+    // A PDF asked for with Save as PDF has been written (ok) or has failed.
+    void pdfFinished(bool ok);
+    // The list was read anew from the data file.
+    void storeReloaded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildActions();
+    void buildMenus();
+    void buildWidgets();
+    void restoreSize();
+    void watchFolder();
+
+    void reloadStore();
+    void fillList(qsizetype keepNumber, const QByteArray& keepBytes);
+    void updatePreview();
+    void updateActions();
+    const StoredCv* selectedCv() const;
+    std::optional<Page> selectedPage() const;
+
+    void savePdf();
+    void savePage();
+    void printPage();
+    void openInBrowser();
+    void exportJson(bool all);
+    void importJson();
+    void deleteSelected();
+    void openEditor();
+
+    // A file chosen in the save dialog, after the checks that it can be a
+    // result file; empty when cancelled or refused (with a message).
+    QString chooseOutput(const QString& caption, const QString& suggested, const QString& filter);
+    void showNotice(const QString& text, const QString& folderToOpen = QString());
+    void showError(const QString& text);
+    void showWriteRefusal(const QString& lead, const WriteResult& result);
+
+    QString m_folder;
+    QString m_helpers;
+    Snapshot m_snapshot;
+
+    QTreeWidget* m_list = nullptr;
+    QComboBox* m_design = nullptr;
+    QStackedWidget* m_previewStack = nullptr;
+    QLabel* m_previewPlaceholder = nullptr;
+    QWidget* m_notice = nullptr;
+    QLabel* m_noticeText = nullptr;
+    QPushButton* m_noticeOpenFolder = nullptr;
+    QString m_noticeFolder;
+
+    QAction* m_savePdf = nullptr;
+    QAction* m_savePage = nullptr;
+    QAction* m_print = nullptr;
+    QAction* m_openInBrowser = nullptr;
+    QAction* m_exportThis = nullptr;
+    QAction* m_exportAll = nullptr;
+    QAction* m_import = nullptr;
+    QAction* m_delete = nullptr;
+    QAction* m_openEditor = nullptr;
+    QAction* m_quit = nullptr;
+    QAction* m_about = nullptr;
+
+    QFileSystemWatcher* m_watcher = nullptr;
+    QTimer* m_reloadTimer = nullptr;
+    QPointer<QProcess> m_pdfProcess;
+
+    std::unique_ptr<QLibrary> m_previewModule;
+    PagePreview* m_preview = nullptr;
+    bool m_previewStarted = false;
+};
+
+// What Qt WebEngine needs before the application object exists: shared
+// OpenGL contexts, and no Chromium sandbox when running as root (it refuses
+// to start there otherwise).
+void prepareForPreview();
+
+} // namespace cv::library

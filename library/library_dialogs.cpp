@@ -1,0 +1,61 @@
+#include "library/library_dialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace cv::library {
+
+namespace {
+
+ConfirmHandler& confirmHandler() {
+    static ConfirmHandler handler;
+    return handler;
+}
+
+FileChooser& fileChooser() {
+    static FileChooser chooser;
+    return chooser;
+}
+
+} // namespace
+
+bool askToConfirm(QWidget* parent, const QString& title, const QString& text,
+                  const QString& confirmText) {
+    if (confirmHandler())
+        return confirmHandler()(parent, title, text, confirmText);
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("confirmBox"));
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* confirm = box.addButton(confirmText, QMessageBox::DestructiveRole);
+    confirm->setObjectName(QStringLiteral("confirmButton"));
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == confirm;
+}
+
+void setConfirmHandler(ConfirmHandler handler) {
+    confirmHandler() = std::move(handler);
+}
+
+QString chooseFileToSave(QWidget* parent, const QString& caption, const QString& suggested,
+                         const QString& filter) {
+    if (fileChooser())
+        return fileChooser()(FileDialogKind::Save, caption, suggested, filter);
+    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+}
+
+QString chooseFileToOpen(QWidget* parent, const QString& caption, const QString& folder,
+                         const QString& filter) {
+    if (fileChooser())
+        return fileChooser()(FileDialogKind::Open, caption, folder, filter);
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+void setFileChooser(FileChooser chooser) {
+    fileChooser() = std::move(chooser);
+}
+
+} // namespace cv::library

@@ -1,0 +1,35 @@
+// The library window's questions and file dialogs, each behind one function
+// that a test replaces so that nothing is shown: a yes-or-no question, the
+// file to save to and the file to open. Messages and starting programs go
+// through platform/desktop.h as in the editor.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace cv::library {
+
+// A question with a confirming button and a cancel button (the default).
+// True when the user confirmed.
+bool askToConfirm(QWidget* parent, const QString& title, const QString& text,
+                  const QString& confirmText);
+using ConfirmHandler = std::function<bool(QWidget* parent, const QString& title,
+                                          const QString& text, const QString& confirmText)>;
+// An empty handler restores the real box.
+void setConfirmHandler(ConfirmHandler handler);
+
+// The file dialogs: suggested is the full path offered at first (folder and
+// name), filter a Qt name filter ("PDF (*.pdf)"). Empty when cancelled.
+QString chooseFileToSave(QWidget* parent, const QString& caption, const QString& suggested,
+                         const QString& filter);
+QString chooseFileToOpen(QWidget* parent, const QString& caption, const QString& folder,
+                         const QString& filter);
+enum class FileDialogKind { Save, Open };
+using FileChooser = std::function<QString(FileDialogKind kind, const QString& caption,
+                                          const QString& suggested, const QString& filter)>;
+// An empty chooser restores the real dialogs.
+void setFileChooser(FileChooser chooser);
+
+} // namespace cv::library

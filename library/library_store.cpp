@@ -1,0 +1,211 @@
+#include "library/library_store.h"
+
+#include "export/page_designs.h"
+#include "export/print_page.h"
+#include "platform/text.h"
+#include "store/cv_catalogue.h"
+#include "store/cv_datafile.h"
+#include "store/cv_json_resume.h"
+#include "store/folder_lock.h"
+#include "store/refusal_messages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace cv::library {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The whole data file, never opening what is not a plain file (a FIFO at
+// its name would block the window).
+std::optional<CvDataFile::Contents> readDataFile(const QString& path, QString* reason) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        *reason = QDir::toNativeSeparators(path) + u" is not a plain file"_s;
+        return std::nullopt;
+    }
+    CvDataFile file(path);
+    auto contents = file.readAll();
+    if (!contents)
+        *reason = QDir::toNativeSeparators(path) + u": "_s + file.errorString();
+    return contents;
+}
+
+// Takes the folder lock for a write; the outcome when it cannot.
+std::optional<WriteResult> refuseWhileHeld(FolderLock& lock) {
+    const FolderLock::Outcome outcome = lock.acquire();
+    // Where no lock can be made at all (a read-only folder) the write itself
+    // tells why it fails, as cvtool does.
+    if (outcome == FolderLock::Outcome::Locked || outcome == FolderLock::Outcome::Unavailable)
+        return std::nullopt;
+    WriteResult result;
+    result.outcome = WriteOutcome::FolderInUse;
+    result.reason = lock.holderApplication();
+    return result;
+}
+
+WriteResult failed(const QString& reason) {
+    WriteResult result;
+    result.outcome = WriteOutcome::Failed;
+    result.reason = reason;
+    return result;
+}
+
+WriteResult refused(const QString& reason, const QString& arabic = {}) {
+    WriteResult result;
+    result.outcome = WriteOutcome::Refused;
+    result.reason = reason;
+    result.arabic = arabic;
+    return result;
+}
+
+} // namespace
+
+std::optional<Snapshot> readSnapshot(const QString& programFolder, QString* reason) {
+    QString why;
+    auto contents = readDataFile(CvDataFile::pathInFolder(programFolder), &why);
+    if (!contents) {
+        if (reason)
+            *reason = why;
+        return std::nullopt;
+    }
+    Snapshot snapshot;
+    snapshot.cvs.reserve(contents->records.size());
+    qsizetype n = 0;
+    for (CV_Record& record : contents->records) {
+        StoredCv cv;
+        cv.number = ++n;
+        cv.bytes = record.toBytes();
+        cv.screen = screenOfOpenedRecord(record);
+        cv.record = std::move(record);
+        cv.ownerName = trimSpaces(cv.screen.text[kOwnerNameField]);
+        cv.complete = cvIsComplete(cv.screen.text) && cvHasOwnerName(cv.screen.text);
+        snapshot.content += cv.bytes;
+        snapshot.cvs.push_back(std::move(cv));
+    }
+    snapshot.content += contents->trailingBytes;
+    return snapshot;
+}
+
+std::vector<LibraryDesign> libraryDesigns() {
+    std::vector<LibraryDesign> all;
+    for (const html::PageDesign& d : html::pageDesigns())
+        all.push_back({d.number, d.name});
+    return all;
+}
+
+PageRefusal pageRefusal(const CvScreen& screen, int design) {
+    if (!cvIsComplete(screen.text))
+        return PageRefusal::Incomplete;
+    if (!cvHasOwnerName(screen.text))
+        return PageRefusal::NoOwnerName;
+    const html::PageDesign* d = html::findPageDesign(design);
+    if (d && !d->isUsableName(trimSpaces(screen.text[kOwnerNameField])))
+        return PageRefusal::NotAFileName;
+    return PageRefusal::None;
+}
+
+std::optional<Page> pageOf(const QString& programFolder, const CvScreen& screen, int design) {
+    const html::PageDesign* d = html::findPageDesign(design);
+    if (!d || pageRefusal(screen, design) != PageRefusal::None)
+        return std::nullopt;
+    Page page;
+    page.bytes = d->pageBytes(screen);
+    page.charset = d->charset;
+    page.fontStandIns = d->fontStandIns;
+    page.defaultPath = html::pagePath(programFolder, *d, screen);
+    return page;
+}
+
+QByteArray printablePage(const Page& page) {
+    return html::pageForPrinting(page.bytes, page.fontStandIns);
+}
+
+QString pdfPathOf(const QString& pagePath) {
+    const QString ending = u".HTM"_s;
+    if (pagePath.endsWith(ending, Qt::CaseInsensitive))
+        return pagePath.chopped(ending.size()) + u".pdf"_s;
+    return pagePath + u".pdf"_s;
+}
+
+WriteResult importResumeText(const QString& programFolder, const QByteArray& text) {
+    const resume::ImportedFile file = resume::recordsFromResumeText(text);
+    if (!file.error.isEmpty())
+        return refused(file.error);
+    WriteResult result;
+    for (size_t i = 0; i < file.cvs.size(); ++i) {
+        const resume::ImportedCv& cv = file.cvs[i];
+        const QString label = u"CV %1"_s.arg(i + 1);
+        for (const QString& note : cv.notes)
+            result.notes << label + u": "_s + note;
+        if (cv.refusal == resume::Refusal::None)
+            continue;
+        const QString arabic =
+            cv.refusal == resume::Refusal::NotComplete
+                ? msg::kSaveIncomplete.toString()
+                : (cv.refusal == resume::Refusal::NoOwnerName ? msg::kSaveWithoutOwner.toString()
+                                                              : QString());
+        return refused(label + u": "_s + cv.refusalText, arabic);
+    }
+    if (file.cvs.empty())
+        return refused(u"the file holds no CV"_s);
+
+    FolderLock lock(programFolder);
+    if (auto held = refuseWhileHeld(lock))
+        return *held;
+    // Under the lock the count read here stays true until the new file is
+    // in place.
+    const QString path = CvDataFile::pathInFolder(programFolder);
+    QString reason;
+    const auto contents = readDataFile(path, &reason);
+    if (!contents)
+        return failed(reason);
+    const qsizetype count = qsizetype(contents->records.size());
+    const qsizetype adding = qsizetype(file.cvs.size());
+    std::vector<CV_Record> records;
+    for (const resume::ImportedCv& cv : file.cvs)
+        records.push_back(cv.record);
+    CvDataFile data(path);
+    switch (data.appendRecords(records)) {
+    case CvDataFile::Change::Done:
+        break;
+    case CvDataFile::Change::StoreFull:
+        return refused(u"the data file holds %1 CVs; adding %2 would make %3, and it keeps at "
+                       u"most %4"_s.arg(count)
+                           .arg(adding)
+                           .arg(count + adding)
+                           .arg(kMaxStoredCvs),
+                       msg::kStoreFull.toString());
+    case CvDataFile::Change::NotARecord:
+    case CvDataFile::Change::Failed:
+        return failed(QDir::toNativeSeparators(path) + u": "_s + data.errorString());
+    }
+    result.first = count + 1;
+    result.added = adding;
+    return result;
+}
+
+WriteResult deleteCv(const QString& programFolder, qsizetype n, const QByteArray& expected) {
+    FolderLock lock(programFolder);
+    if (auto held = refuseWhileHeld(lock))
+        return *held;
+    const QString path = CvDataFile::pathInFolder(programFolder);
+    QString reason;
+    const auto contents = readDataFile(path, &reason);
+    if (!contents)
+        return failed(reason);
+    if (n < 1 || n > qsizetype(contents->records.size()) ||
+        contents->records[size_t(n - 1)].toBytes() != expected)
+        return refused(u"CV %1 changed in the data file since it was shown"_s.arg(n));
+    CvDataFile data(path);
+    if (data.deleteRecord(n) != CvDataFile::Change::Done)
+        return failed(QDir::toNativeSeparators(path) + u": "_s + data.errorString());
+    WriteResult result;
+    result.first = n;
+    return result;
+}
+
+} // namespace cv::library

@@ -1,0 +1,94 @@
+// What the library window reads and writes in a program folder: the stored
+// CVs as one snapshot of the data file, the page of a CV in a design with
+// the export's refusal, and the two writes (adding the CVs of a JSON Resume
+// file, deleting one CV). Reads never take the folder lock; the writes take
+// it and are refused while another program holds it. No widgets here.
+#pragma once
+
+#include "store/cv_record.h"
+#include "store/cv_screen.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace cv::library {
+
+// One stored CV as the list shows it.
+struct StoredCv {
+    qsizetype number = 0; // from 1, in the order of the data file
+    QByteArray bytes;     // the record as stored
+    CV_Record record;
+    CvScreen screen;   // as the editor shows it after opening the record
+    QString ownerName; // trimmed
+    bool complete = false;
+};
+
+// The data file as it was read at one moment.
+struct Snapshot {
+    QByteArray content; // the whole file; empty when there is none
+    std::vector<StoredCv> cvs;
+};
+
+// Reads the data file of the folder (a missing file holds no CV). nullopt
+// with the reason when it cannot be read (a folder or a FIFO standing at its
+// name, no permission ...).
+std::optional<Snapshot> readSnapshot(const QString& programFolder, QString* reason);
+
+// A design as the window offers it.
+struct LibraryDesign {
+    int number = 0;
+    QString name; // on screen
+};
+std::vector<LibraryDesign> libraryDesigns();
+
+// Why a page of a CV is not made.
+enum class PageRefusal { None, Incomplete, NoOwnerName, NotAFileName };
+PageRefusal pageRefusal(const CvScreen& screen, int design);
+
+struct Page {
+    QByteArray bytes; // exactly what cvtool page writes
+    QString charset;
+    bool fontStandIns = false;
+    QString defaultPath; // the page's file in the program folder
+};
+// The page of the CV in the design; nullopt when the design is unknown or
+// refusal is not None.
+std::optional<Page> pageOf(const QString& programFolder, const CvScreen& screen, int design);
+
+// The page bytes with the print style, as cvtool pdf hands them to its
+// renderer.
+QByteArray printablePage(const Page& page);
+
+// The PDF's default file: the page's with ".pdf" in place of ".HTM".
+QString pdfPathOf(const QString& pagePath);
+
+// How a write ended.
+enum class WriteOutcome {
+    Done,
+    FolderInUse, // another program holds the folder lock (the editor ...)
+    Refused,     // the file, the data or the capacity does not allow it
+    Failed,      // a file could not be read or written
+};
+
+struct WriteResult {
+    WriteOutcome outcome = WriteOutcome::Done;
+    QString reason;      // English detail for Refused and Failed
+    QString arabic;      // the Arabic refusal shared with the editor, when there is one
+    QStringList notes;   // what the import changed in the documents
+    qsizetype first = 0; // the number of the first CV added
+    qsizetype added = 0;
+};
+
+// Adds every CV of the JSON Resume text at the end of the data file, all or
+// nothing, under the folder lock.
+WriteResult importResumeText(const QString& programFolder, const QByteArray& text);
+
+// Deletes CV number n under the folder lock, provided it still holds the
+// record the user confirmed (expected, its stored bytes); the CVs after it
+// move up one place, and every other byte of the file stays as it was.
+WriteResult deleteCv(const QString& programFolder, qsizetype n, const QByteArray& expected);
+
+} // namespace cv::library

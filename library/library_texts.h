@@ -1,0 +1,119 @@
+// Every text the library window shows: its title, menus, buttons, list
+// headings, notices and messages. "%1" marks where a name, a number or a
+// path goes.
+#pragma once
+
+#include <QStringView>
+
+namespace cv::library::txt {
+
+inline constexpr QStringView kWindowTitle = u"مكتبة السير الذاتية";
+
+// The side panel.
+inline constexpr QStringView kListLabel = u"السير المحفوظة:";
+inline constexpr QStringView kListAccessible = u"السير الذاتية المحفوظة";
+inline constexpr QStringView kColumnNumber = u"الرقم";
+inline constexpr QStringView kColumnName = u"صاحب السيرة";
+inline constexpr QStringView kColumnState = u"الحالة";
+inline constexpr QStringView kComplete = u"كاملة";
+inline constexpr QStringView kIncomplete = u"غير كاملة";
+inline constexpr QStringView kNoName = u"(بلا اسم)";
+inline constexpr QStringView kDesignLabel = u"التصميم:";
+inline constexpr QStringView kDesignAccessible = u"تصميم الصفحة";
+inline constexpr QStringView kPreviewAccessible = u"معاينة السيرة";
+inline constexpr QStringView kEmptyStore =
+    u"لا توجد سير محفوظة بعد. اكتب سيرتك في محرر السيرة الذاتية واحفظها، أو استورد ملف JSON.";
+
+// The preview before WebEngine is ready, and when it cannot start.
+inline constexpr QStringView kPreviewStarting = u"جارٍ تحضير المعاينة…";
+inline constexpr QStringView kPreviewUnavailable = u"المعاينة غير متاحة على هذا الجهاز:";
+
+// Menus.
+inline constexpr QStringView kMenuFile = u"&ملف";
+inline constexpr QStringView kMenuCv = u"&السيرة";
+inline constexpr QStringView kMenuHelp = u"&تعليمات";
+
+// Actions (menu items and buttons).
+inline constexpr QStringView kSavePdf = u"حفظ بصيغة PDF…";
+inline constexpr QStringView kSavePage = u"حفظ الصفحة…";
+inline constexpr QStringView kPrint = u"طباعة…";
+inline constexpr QStringView kOpenInBrowser = u"فتح في المتصفح";
+inline constexpr QStringView kExportJson = u"تصدير JSON";
+inline constexpr QStringView kExportThisJson = u"تصدير هذه السيرة بصيغة JSON…";
+inline constexpr QStringView kExportAllJson = u"تصدير كل السير بصيغة JSON…";
+inline constexpr QStringView kImportJson = u"استيراد JSON…";
+inline constexpr QStringView kDelete = u"حذف…";
+inline constexpr QStringView kOpenEditor = u"فتح المحرر";
+inline constexpr QStringView kQuit = u"إغلاق";
+inline constexpr QStringView kAbout = u"عن مكتبة السير الذاتية";
+inline constexpr QStringView kAboutText =
+    u"مكتبة السير الذاتية تعرض السير المحفوظة في ملف البيانات CVDat.MRV، وتحفظها صفحات "
+    u"وملفات PDF، وتطبعها، وتصدّرها وتستوردها بصيغة JSON Resume.";
+
+// The file dialogs.
+inline constexpr QStringView kSavePdfCaption = u"حفظ السيرة بصيغة PDF";
+inline constexpr QStringView kSavePageCaption = u"حفظ صفحة السيرة";
+inline constexpr QStringView kExportJsonCaption = u"تصدير بصيغة JSON";
+inline constexpr QStringView kImportJsonCaption = u"استيراد سير من ملف JSON";
+inline constexpr QStringView kPdfFilter = u"ملفات PDF (*.pdf)";
+inline constexpr QStringView kPageFilter = u"صفحات ويب (*.HTM *.htm *.html)";
+inline constexpr QStringView kJsonFilter = u"ملفات JSON (*.json)";
+// The default name of the JSON file of every CV.
+inline constexpr QStringView kAllCvsFileName = u"السير الذاتية.json";
+
+// The notice bar after a file is written.
+inline constexpr QStringView kSavedPdf = u"حُفظ ملف PDF في: %1";
+inline constexpr QStringView kSavedPage = u"حُفظت الصفحة في: %1";
+inline constexpr QStringView kSavedJson = u"حُفظ ملف JSON في: %1";
+inline constexpr QStringView kOpenedInBrowser = u"فُتحت الصفحة في المتصفح، وهي محفوظة في: %1";
+inline constexpr QStringView kImported = u"أُضيفت %1 من ملف JSON إلى آخر القائمة.";
+inline constexpr QStringView kImportedNotes = u"أُضيفت %1 من ملف JSON، مع تعديلات: %2";
+inline constexpr QStringView kDeleted = u"حُذفت السيرة «%1».";
+inline constexpr QStringView kPrinted = u"أُرسلت السيرة إلى الطابعة.";
+inline constexpr QStringView kMakingPdf = u"جارٍ إنشاء ملف PDF…";
+inline constexpr QStringView kOpenFolder = u"فتح المجلد";
+inline constexpr QStringView kCloseNotice = u"إخفاء";
+inline constexpr QStringView kNoticeAccessible = u"إشعار";
+
+// The delete question.
+inline constexpr QStringView kDeleteTitle = u"حذف سيرة";
+inline constexpr QStringView kDeleteQuestion =
+    u"هل تريد حذف السيرة رقم %1 «%2» من ملف البيانات؟\n"
+    u"تتقدّم السير التي بعدها مكاناً واحداً، فيصغر رقم كل منها بواحد.\n"
+    u"لا يمكن التراجع عن الحذف.";
+inline constexpr QStringView kDeleteConfirm = u"احذف";
+
+// Refusals and failures.
+inline constexpr QStringView kEditorOpen =
+    u"محرر السيرة الذاتية مفتوح الآن على هذا المجلد، ولا يكتب في ملف البيانات إلا برنامج واحد "
+    u"في كل مرة.\nأغلق المحرر ثم أعد المحاولة. لم يتغير شيء.";
+inline constexpr QStringView kImportRefused = u"لم يُستورد الملف، ولم يتغير شيء في ملف البيانات:";
+inline constexpr QStringView kDeleteRefused = u"لم تُحذف السيرة، ولم يتغير شيء في ملف البيانات:";
+inline constexpr QStringView kChangedMeanwhile =
+    u"تغيّر ملف البيانات منذ عُرضت هذه السيرة. راجع القائمة ثم أعد المحاولة.";
+inline constexpr QStringView kCannotReadFile = u"تعذرت قراءة الملف:";
+inline constexpr QStringView kCannotWriteFile = u"تعذر حفظ الملف:";
+inline constexpr QStringView kCannotReadStore = u"تعذرت قراءة ملف البيانات:";
+inline constexpr QStringView kNotAnOutput = u"لا يصلح هذا الاسم ملفاً للحفظ:";
+inline constexpr QStringView kPdfFailed = u"تعذر إنشاء ملف PDF:";
+inline constexpr QStringView kNoPdfMaker =
+    u"لا يوجد برنامج إنشاء ملفات PDF (cvtool-pdf) بجانب البرنامج:";
+inline constexpr QStringView kPrintFailed = u"تعذرت الطباعة:";
+inline constexpr QStringView kNoBrowser = u"لا يوجد برنامج لفتح الصفحات على هذا الجهاز:";
+inline constexpr QStringView kBrowserFailed = u"تعذر فتح المتصفح:";
+inline constexpr QStringView kEditorFailed = u"تعذر تشغيل محرر السيرة الذاتية:";
+
+// The page shown in the preview in place of a CV whose page is refused.
+inline constexpr QStringView kRefusalHeading = u"لا يمكن عرض هذه السيرة بعد";
+inline constexpr QStringView kRefusalIncomplete =
+    u"بيانات السيرة غير كاملة: يجب أن تبلغ حقولها معاً 100 حرف على الأقل.";
+inline constexpr QStringView kRefusalNoOwner =
+    u"ليس للسيرة اسم صاحب: يجب أن يكون الاسم من 3 أحرف على الأقل.";
+inline constexpr QStringView kRefusalNotAFileName =
+    u"اسم صاحب السيرة لا يصلح اسماً لملف الصفحة: لا يكون \".\" أو \"..\"، ولا يحوي / أو \\ أو "
+    u"محرف تحكم، ولا يطول عن حد أسماء الملفات.";
+inline constexpr QStringView kRefusalHint =
+    u"افتح السيرة في محرر السيرة الذاتية وأكمل بياناتها ثم احفظها، فتظهر هنا تلقائياً.";
+inline constexpr QStringView kNoCvHeading = u"لا توجد سيرة مختارة";
+
+} // namespace cv::library::txt

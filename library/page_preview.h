@@ -1,0 +1,48 @@
+// PagePreview: what the library window asks of the view that draws a page.
+// The view itself lives in the preview module (library/preview), the one
+// part of the library that links Qt WebEngine; the window loads that module
+// only once it is on screen, so that its start does not wait for WebEngine's
+// libraries. This header is the whole of what the two share: an abstract
+// class with no code, and the name of the module's one exported function.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace cv::library {
+
+class PagePreview {
+public:
+    virtual ~PagePreview() = default;
+
+    // The widget that draws the page; owned by the parent given to the
+    // module's function.
+    virtual QWidget* widget() = 0;
+
+    // Draws the page from memory: exactly these bytes, read in the given
+    // character set. fontStandIns: the page names the Windows Arabic fonts,
+    // for which faces of this system are brought in. No script runs and no
+    // request leaves the page.
+    virtual void showPage(const QByteArray& bytes, const QString& charset, bool fontStandIns) = 0;
+
+    // The bytes handed over by the last showPage().
+    virtual QByteArray shownBytes() const = 0;
+
+    // Called each time a page handed over by showPage() has loaded.
+    virtual void setLoadedHandler(std::function<void(bool ok)> handler) = 0;
+
+    // Asks for a printer with the system's print dialog and prints the
+    // page shown; done(true) once it is printed, done(false) with a reason
+    // when printing failed, and nothing when the dialog was cancelled.
+    virtual void print(QWidget* dialogParent,
+                       std::function<void(bool ok, const QString& reason)> done) = 0;
+};
+
+// The module's exported function: extern "C" PagePreview* NAME(QWidget* parent).
+using MakePagePreview = PagePreview* (*)(QWidget* parent);
+inline constexpr char kMakePagePreviewSymbol[] = "cvLibraryMakePagePreview";
+
+} // namespace cv::library

@@ -1,0 +1,158 @@
+// The library window with its preview (Qt WebEngine) and its PDFs
+// (cvtool-pdf): what the view is handed, what it shows in place of a refused
+// page, when WebEngine is loaded, and the PDF file.
+#include "library_fixture.h"
+
+#include "library/library_texts.h"
+#include "library/page_preview.h"
+#include "platform/arabic_ui.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using libtest::completeRecord;
+using libtest::LibraryFixture;
+using libtest::nameOnlyRecord;
+using libtest::readAll;
+
+namespace txt = cv::library::txt;
+
+namespace {
+
+const QString kHelpers = QStringLiteral(CV_BUILD_DIR);
+
+bool webEngineLoaded() {
+    return readAll(u"/proc/self/maps"_s).contains("libQt6WebEngineCore");
+}
+
+// Waits for the next page the preview loads.
+bool waitForLoad(QSignalSpy& spy) {
+    return spy.wait(60'000) && spy.last().at(0).toBool();
+}
+
+QString withoutDirectionMarks(QString text) {
+    for (char16_t mark = 0x202A; mark <= 0x202E; ++mark)
+        text.remove(QChar(mark));
+    return text;
+}
+
+} // namespace
+
+class TestLibraryPreview : public QObject {
+    Q_OBJECT
+private slots:
+    void webEngineStartsOnlyOnceTheWindowIsShown();
+    void previewIsHandedThePageOfCvtool_data();
+    void previewIsHandedThePageOfCvtool();
+    void previewShowsWhyThereIsNoPage_data();
+    void previewShowsWhyThereIsNoPage();
+    void savePdfWritesAnA4PdfWithTheCvsWords();
+};
+
+void TestLibraryPreview::webEngineStartsOnlyOnceTheWindowIsShown() {
+    LibraryFixture f(completeRecord(u"أحمد علي"_s), kHelpers);
+    QCOMPARE(f.list()->topLevelItemCount(), 1);
+    QVERIFY(!f.window->preview());
+    QVERIFY(!webEngineLoaded());
+    QSignalSpy loaded(f.window.get(), &cv::library::CvLibrary::previewLoaded);
+    f.window->show();
+    QTRY_VERIFY_WITH_TIMEOUT(f.window->preview(), 30'000);
+    QVERIFY(webEngineLoaded());
+    // The first stored CV is selected and previewed.
+    QVERIFY(waitForLoad(loaded));
+    QCOMPARE(f.window->selectedNumber(), qsizetype(1));
+    const auto expected =
+        libtest::cvtool(f.folder(), {u"page"_s, u"1"_s, u"--design"_s, u"1"_s, u"-o"_s, u"-"_s});
+    QCOMPARE(f.window->preview()->shownBytes(), expected.out);
+}
+
+void TestLibraryPreview::previewIsHandedThePageOfCvtool_data() {
+    QTest::addColumn<int>("design");
+    for (int design : {1, 2, 3, 4})
+        QTest::addRow("design %d", design) << design;
+}
+
+void TestLibraryPreview::previewIsHandedThePageOfCvtool() {
+    QFETCH(int, design);
+    LibraryFixture f(completeRecord(u"أحمد علي"_s) + completeRecord(u"سارة خالد"_s), kHelpers);
+    QSignalSpy loaded(f.window.get(), &cv::library::CvLibrary::previewLoaded);
+    f.window->startPreview();
+    QVERIFY(f.window->preview());
+    QVERIFY(waitForLoad(loaded));
+    f.window->selectNumber(2);
+    f.window->selectDesign(design);
+    QVERIFY(waitForLoad(loaded));
+    const auto expected = libtest::cvtool(
+        f.folder(), {u"page"_s, u"2"_s, u"--design"_s, QString::number(design), u"-o"_s, u"-"_s});
+    QCOMPARE(expected.status, 0);
+    QCOMPARE(f.window->preview()->shownBytes(), expected.out);
+}
+
+void TestLibraryPreview::previewShowsWhyThereIsNoPage_data() {
+    QTest::addColumn<QByteArray>("dataFile");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("incomplete") << nameOnlyRecord(u"أحمد علي"_s)
+                                << txt::kRefusalIncomplete.toString();
+    QTest::newRow("no owner name") << cv::recordFromScreen([] {
+                                          cv::CvScreen s = libtest::completeScreen(u"أح"_s);
+                                          return s;
+                                      }())
+                                          .toBytes()
+                                   << txt::kRefusalNoOwner.toString();
+    QTest::newRow("a name that names no file")
+        << completeRecord(u"أحمد/علي"_s) << txt::kRefusalNotAFileName.toString();
+    QTest::newRow("no CV stored") << QByteArray() << txt::kEmptyStore.toString();
+}
+
+void TestLibraryPreview::previewShowsWhyThereIsNoPage() {
+    QFETCH(QByteArray, dataFile);
+    QFETCH(QString, reason);
+    LibraryFixture f(dataFile, kHelpers);
+    QSignalSpy loaded(f.window.get(), &cv::library::CvLibrary::previewLoaded);
+    f.window->startPreview();
+    QVERIFY(waitForLoad(loaded));
+    const QByteArray shown = f.window->preview()->shownBytes();
+    QVERIFY2(shown.contains(reason.toHtmlEscaped().toUtf8()), shown.constData());
+    QVERIFY(shown.contains("charset=\"utf-8\""));
+}
+
+void TestLibraryPreview::savePdfWritesAnA4PdfWithTheCvsWords() {
+    LibraryFixture f(completeRecord(u"أحمد علي"_s), kHelpers);
+    const QString target = f.file(u"cv.pdf"_s);
+    f.chosenFiles.push_back(target);
+    QSignalSpy finished(f.window.get(), &cv::library::CvLibrary::pdfFinished);
+    f.action(u"savePdfAction"_s)->trigger();
+    QVERIFY(finished.wait(120'000));
+    QVERIFY2(finished.at(0).at(0).toBool(), qPrintable(f.lastMessage()));
+    // The dialog offered the file cvtool pdf writes by default.
+    QCOMPARE(f.fileRequests.at(0).suggested, f.file(u"أحمد علي1.pdf"_s));
+    const auto info = libtest::runProgram(u"pdfinfo"_s, {target});
+    QCOMPARE(info.status, 0);
+    const auto size = QRegularExpression(u"Page size: +([0-9.]+) x ([0-9.]+) pts \\(A4\\)"_s)
+                          .match(QString::fromUtf8(info.out));
+    QVERIFY2(size.hasMatch(), info.out.constData());
+    QVERIFY(qAbs(size.captured(1).toDouble() - 595.28) < 1);
+    QVERIFY(qAbs(size.captured(2).toDouble() - 841.89) < 1);
+    const auto text = libtest::runProgram(u"pdftotext"_s, {target, u"-"_s});
+    QCOMPARE(text.status, 0);
+    const QString words = withoutDirectionMarks(QString::fromUtf8(text.out)).remove(u' ');
+    for (const QString& word : {u"أحمدعلي"_s, u"4821"_s, u"2012"_s})
+        QVERIFY2(words.contains(word), qPrintable(word));
+    QVERIFY(f.window->findChild<QLabel*>(u"noticeText"_s)
+                ->text()
+                .contains(QDir::toNativeSeparators(target)));
+}
+
+int main(int argc, char* argv[]) {
+    cv::library::prepareForPreview();
+    QApplication app(argc, argv);
+    cv::installArabicTranslation(app);
+    TestLibraryPreview test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_library_preview.moc"

@@ -1,0 +1,517 @@
+// The library window without its preview: the list of stored CVs and how it
+// follows the data file, the files it writes (compared with what cvtool
+// writes for the same CV), and the writes to the data file (import, delete)
+// with the folder lock.
+#include "library_fixture.h"
+
+#include "library/library_texts.h"
+#include "platform/arabic_ui.h"
+#include "store/cv_catalogue.h"
+#include "store/folder_lock.h"
+#include "store/refusal_messages.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTest>
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+using libtest::completeRecord;
+using libtest::LibraryFixture;
+using libtest::nameOnlyRecord;
+using libtest::readAll;
+using libtest::writeAll;
+
+namespace txt = cv::library::txt;
+
+namespace {
+
+// A second process holding the folder lock until release().
+class LockHolder {
+public:
+    explicit LockHolder(const QString& folder) {
+        m_process.start(QStringLiteral(HOLD_FOLDER_LOCK_PATH), {folder});
+        m_process.waitForStarted(10'000);
+        m_process.waitForReadyRead(10'000);
+        m_locked = m_process.readAllStandardOutput().startsWith("locked");
+    }
+    ~LockHolder() { release(); }
+    bool locked() const { return m_locked; }
+    void release() {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.closeWriteChannel();
+        m_process.waitForFinished(10'000);
+    }
+
+private:
+    QProcess m_process;
+    bool m_locked = false;
+};
+
+QString importFile(LibraryFixture& f, const QByteArray& json) {
+    const QString path = f.file(u"in.json"_s);
+    writeAll(path, json);
+    return path;
+}
+
+// One CV each: both complete, then one too short to store.
+const QByteArray kMona =
+    QStringLiteral(R"({"basics": {"name": "منى سالم", "email": "mona@example.com",
+  "summary": "محاسبة قانونية بخبرة في التدقيق والميزانيات"},
+  "education": [{"institution": "جامعة الملك عبدالعزيز", "area": "المحاسبة",
+                 "studyType": "بكالوريوس"}]})")
+        .toUtf8();
+const QByteArray kKhaled =
+    QStringLiteral(R"({"basics": {"name": "خالد يوسف", "email": "khaled@example.com",
+  "summary": "معلم رياضيات للمرحلة الثانوية منذ عشر سنوات"},
+  "education": [{"institution": "جامعة أم القرى", "area": "الرياضيات",
+                 "studyType": "بكالوريوس"}]})")
+        .toUtf8();
+const QByteArray kShort = QStringLiteral(R"({"basics": {"name": "فهد سعد"}})").toUtf8();
+const QByteArray kTwoCvs = '[' + kMona + ",\n" + kKhaled + ']';
+
+} // namespace
+
+class TestLibraryWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void listShowsTheStoredCvs_data();
+    void listShowsTheStoredCvs();
+    void dataFileThatCannotBeReadIsNamed_data();
+    void dataFileThatCannotBeReadIsNamed();
+    void followsWritesOfAnotherProcess_data();
+    void followsWritesOfAnotherProcess();
+    void selectionStaysOnTheSameCv();
+    void pageActionsNeedAPage_data();
+    void pageActionsNeedAPage();
+    void savePageWritesWhatCvtoolWrites_data();
+    void savePageWritesWhatCvtoolWrites();
+    void saveRefusesTargetsThatAreNoFile_data();
+    void saveRefusesTargetsThatAreNoFile();
+    void exportJsonWritesWhatCvtoolWrites_data();
+    void exportJsonWritesWhatCvtoolWrites();
+    void openInBrowserWritesThePageAndStartsTheOpener();
+    void importAddsTheCvsAtTheEnd();
+    void importRefusalChangesNothing_data();
+    void importRefusalChangesNothing();
+    void writesWaitForTheFolderLock_data();
+    void writesWaitForTheFolderLock();
+    void deleteLeavesTheOtherRecordsAsTheyWere_data();
+    void deleteLeavesTheOtherRecordsAsTheyWere();
+    void deleteOfACvChangedMeanwhileIsRefused();
+    void everyControlIsNamedForKeyboardAndScreenReader();
+    void windowRemembersItsSize();
+};
+
+void TestLibraryWindow::listShowsTheStoredCvs_data() {
+    QTest::addColumn<QByteArray>("dataFile");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<qsizetype>("selected");
+    QTest::newRow("no data file") << QByteArray() << QStringList() << qsizetype(0);
+    QTest::newRow("complete, complete, incomplete")
+        << completeRecord(u"أحمد علي"_s) + completeRecord(u"سارة خالد"_s) +
+               nameOnlyRecord(u"فهد سعد"_s)
+        << QStringList{u"1|أحمد علي|كاملة"_s, u"2|سارة خالد|كاملة"_s, u"3|فهد سعد|غير كاملة"_s}
+        << qsizetype(1);
+    QTest::newRow("no owner name, then bytes after the last record")
+        << nameOnlyRecord(QString()) + QByteArray("tail") << QStringList{u"1|(بلا اسم)|غير كاملة"_s}
+        << qsizetype(1);
+}
+
+void TestLibraryWindow::listShowsTheStoredCvs() {
+    QFETCH(QByteArray, dataFile);
+    QFETCH(QStringList, rows);
+    QFETCH(qsizetype, selected);
+    LibraryFixture f(dataFile);
+    QCOMPARE(f.rows(), rows);
+    QCOMPARE(f.window->selectedNumber(), selected);
+    QVERIFY(f.messages.empty());
+}
+
+// Something other than a file at the data file's name: the window does not
+// wait on it (a FIFO would block a read), lists nothing and says why.
+void TestLibraryWindow::dataFileThatCannotBeReadIsNamed_data() {
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("a FIFO") << true;
+    QTest::newRow("a folder") << false;
+}
+
+void TestLibraryWindow::dataFileThatCannotBeReadIsNamed() {
+    QFETCH(bool, fifo);
+    QTemporaryDir dir;
+    const QString path = cv::CvDataFile::pathInFolder(dir.path());
+    if (fifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QDir(dir.path()).mkdir(cv::CvDataFile::fileName()));
+    cv::library::CvLibrary window(dir.path(), dir.path());
+    QCOMPARE(window.findChild<QTreeWidget*>(u"cvList"_s)->topLevelItemCount(), 0);
+    const QString shown = window.findChild<QLabel*>(u"previewPlaceholder"_s)->text();
+    QVERIFY2(shown.startsWith(txt::kCannotReadStore) &&
+                 shown.contains(QDir::toNativeSeparators(path)),
+             qPrintable(shown));
+    QVERIFY(!window.findChild<QAction*>(u"deleteAction"_s)->isEnabled());
+}
+
+// Another program adds a CV: cvtool renames a new file over the old one; a
+// program that writes in place appends to it.
+void TestLibraryWindow::followsWritesOfAnotherProcess_data() {
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("replaced by a rename (cvtool import-json)") << false;
+    QTest::newRow("appended in place") << true;
+}
+
+void TestLibraryWindow::followsWritesOfAnotherProcess() {
+    QFETCH(bool, inPlace);
+    LibraryFixture f(completeRecord(u"أحمد علي"_s) + completeRecord(u"سارة خالد"_s));
+    f.window->selectNumber(2);
+    if (inPlace) {
+        const auto run = libtest::runProgram(u"/usr/bin/tee"_s, {u"-a"_s, f.dataPath()},
+                                             completeRecord(u"نورة فهد"_s));
+        QCOMPARE(run.status, 0);
+    } else {
+        const auto run = libtest::cvtool(f.folder(), {u"import-json"_s, importFile(f, kMona)});
+        QCOMPARE(run.status, 0);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(f.list()->topLevelItemCount(), 3, 1000);
+    QCOMPARE(f.window->selectedNumber(), qsizetype(2));
+    QVERIFY(f.rows().at(2).startsWith(inPlace ? u"3|نورة فهد|"_s : u"3|منى سالم|"_s));
+    // The watch goes on after a rename: a second change is seen too.
+    QVERIFY(writeAll(f.file(u"next"_s), readAll(f.dataPath()) + completeRecord(u"هند"_s)));
+    QVERIFY(QFile::remove(f.dataPath()));
+    QVERIFY(QFile::rename(f.file(u"next"_s), f.dataPath()));
+    QTRY_COMPARE_WITH_TIMEOUT(f.list()->topLevelItemCount(), 4, 1000);
+}
+
+// When a CV before the selected one goes, the selection stays on the CV, at
+// its new number; when the selected CV itself changes, on its number.
+void TestLibraryWindow::selectionStaysOnTheSameCv() {
+    const QByteArray a = completeRecord(u"أحمد علي"_s), b = completeRecord(u"سارة خالد"_s),
+                     c = completeRecord(u"نورة فهد"_s);
+    LibraryFixture f(a + b + c);
+    f.window->selectNumber(3);
+    const auto replace = [&](const QByteArray& bytes) {
+        QSaveFile file(f.dataPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        QVERIFY(file.commit());
+    };
+    replace(b + c);
+    QTRY_COMPARE_WITH_TIMEOUT(f.list()->topLevelItemCount(), 2, 1000);
+    QCOMPARE(f.window->selectedNumber(), qsizetype(2));
+    QVERIFY(f.rows().at(1).startsWith(u"2|نورة فهد"_s));
+    // The editor saves the selected CV with a new name: the same place.
+    replace(b + completeRecord(u"نورة فهد العتيبي"_s));
+    QTRY_VERIFY_WITH_TIMEOUT(f.rows().at(1).startsWith(u"2|نورة فهد العتيبي"_s), 1000);
+    QCOMPARE(f.window->selectedNumber(), qsizetype(2));
+    // The selected CV is gone and nothing stands at its number: the last.
+    replace(b);
+    QTRY_COMPARE_WITH_TIMEOUT(f.list()->topLevelItemCount(), 1, 1000);
+    QCOMPARE(f.window->selectedNumber(), qsizetype(1));
+}
+
+void TestLibraryWindow::pageActionsNeedAPage_data() {
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<bool>("pageActions");
+    QTest::newRow("complete") << completeRecord(u"أحمد علي"_s) << true;
+    QTest::newRow("incomplete") << nameOnlyRecord(u"أحمد علي"_s) << false;
+    QTest::newRow("a name that names no file") << completeRecord(u"أحمد/علي"_s) << false;
+}
+
+void TestLibraryWindow::pageActionsNeedAPage() {
+    QFETCH(QByteArray, record);
+    QFETCH(bool, pageActions);
+    LibraryFixture f(record);
+    for (const QString& name : {u"savePdfAction"_s, u"savePageAction"_s, u"openInBrowserAction"_s})
+        QCOMPARE(f.action(name)->isEnabled(), pageActions);
+    // Export and delete work on any stored CV.
+    QVERIFY(f.action(u"exportJsonAction"_s)->isEnabled());
+    QVERIFY(f.action(u"deleteAction"_s)->isEnabled());
+    QVERIFY(f.window->findChild<QPushButton*>(u"deleteButton"_s)->isEnabled());
+    QCOMPARE(f.window->findChild<QPushButton*>(u"savePageButton"_s)->isEnabled(), pageActions);
+}
+
+void TestLibraryWindow::savePageWritesWhatCvtoolWrites_data() {
+    QTest::addColumn<int>("design");
+    for (int design : {1, 2, 3, 4})
+        QTest::addRow("design %d", design) << design;
+}
+
+void TestLibraryWindow::savePageWritesWhatCvtoolWrites() {
+    QFETCH(int, design);
+    LibraryFixture f(completeRecord(u"أحمد علي"_s) + completeRecord(u"سارة خالد"_s));
+    f.window->selectNumber(2);
+    f.window->selectDesign(design);
+    const QString target = f.file(u"chosen.HTM"_s);
+    f.chosenFiles.push_back(target);
+    f.action(u"savePageAction"_s)->trigger();
+    QCOMPARE(f.lastMessage(), QString());
+    const auto expected = libtest::cvtool(
+        f.folder(), {u"page"_s, u"2"_s, u"--design"_s, QString::number(design), u"-o"_s, u"-"_s});
+    QCOMPARE(expected.status, 0);
+    QCOMPARE(readAll(target), expected.out);
+    // The dialog offered the file cvtool writes without -o.
+    const auto byDefault =
+        libtest::cvtool(f.folder(), {u"page"_s, u"2"_s, u"--design"_s, QString::number(design)});
+    QCOMPARE(f.fileRequests.at(0).suggested,
+             QDir::fromNativeSeparators(QString::fromUtf8(byDefault.out).trimmed()));
+    auto* notice = f.window->findChild<QLabel*>(u"noticeText"_s);
+    QVERIFY(notice->text().contains(QDir::toNativeSeparators(target)));
+}
+
+void TestLibraryWindow::saveRefusesTargetsThatAreNoFile_data() {
+    QTest::addColumn<QString>("target");
+    QTest::newRow("a folder") << u"folder.HTM"_s;
+    QTest::newRow("the data file") << u"CVDat.MRV"_s;
+    QTest::newRow("the folder's lock file") << cv::FolderLock::fileName();
+    QTest::newRow("a FIFO") << u"fifo.HTM"_s;
+}
+
+void TestLibraryWindow::saveRefusesTargetsThatAreNoFile() {
+    QFETCH(QString, target);
+    const QByteArray data = completeRecord(u"أحمد علي"_s);
+    LibraryFixture f(data);
+    QVERIFY(QDir(f.folder()).mkdir(u"folder.HTM"_s));
+    QCOMPARE(::mkfifo(QFile::encodeName(f.file(u"fifo.HTM"_s)).constData(), 0600), 0);
+    const QStringList before = QDir(f.folder()).entryList(QDir::AllEntries | QDir::Hidden);
+    f.chosenFiles.push_back(f.file(target));
+    f.action(u"savePageAction"_s)->trigger();
+    QCOMPARE(f.messages.size(), size_t(1));
+    QVERIFY(f.lastMessage().startsWith(txt::kNotAnOutput));
+    QCOMPARE(readAll(f.dataPath()), data);
+    QCOMPARE(QDir(f.folder()).entryList(QDir::AllEntries | QDir::Hidden), before);
+}
+
+void TestLibraryWindow::exportJsonWritesWhatCvtoolWrites_data() {
+    QTest::addColumn<bool>("all");
+    QTest::newRow("this CV") << false;
+    QTest::newRow("every CV") << true;
+}
+
+void TestLibraryWindow::exportJsonWritesWhatCvtoolWrites() {
+    QFETCH(bool, all);
+    // The JSON export works on incomplete CVs too.
+    LibraryFixture f(completeRecord(u"أحمد علي"_s) + nameOnlyRecord(u"سارة خالد"_s));
+    f.window->selectNumber(2);
+    const QString target = f.file(u"out.json"_s);
+    f.chosenFiles.push_back(target);
+    f.action(all ? u"exportAllJsonAction"_s : u"exportJsonAction"_s)->trigger();
+    const auto expected =
+        libtest::cvtool(f.folder(), {u"export-json"_s, all ? u"--all"_s : u"2"_s});
+    QCOMPARE(expected.status, 0);
+    QCOMPARE(readAll(target), expected.out);
+    QCOMPARE(f.fileRequests.at(0).suggested,
+             f.file(all ? txt::kAllCvsFileName.toString() : u"سارة خالد.json"_s));
+}
+
+void TestLibraryWindow::openInBrowserWritesThePageAndStartsTheOpener() {
+    LibraryFixture f(completeRecord(u"أحمد علي"_s));
+    const QString opener = f.file(u"opener"_s);
+    QVERIFY(writeAll(opener, "#!/bin/sh\n"));
+    cv::setBrowserProgram(opener);
+    f.window->selectDesign(2);
+    f.action(u"openInBrowserAction"_s)->trigger();
+    cv::setBrowserProgram({});
+    QCOMPARE(f.lastMessage(), QString());
+    const QString page = f.file(u"أحمد علي2.HTM"_s);
+    QCOMPARE(f.started.size(), size_t(1));
+    QCOMPARE(f.started.at(0).program, opener);
+    QCOMPARE(f.started.at(0).arguments, QStringList{page});
+    const auto expected =
+        libtest::cvtool(f.folder(), {u"page"_s, u"1"_s, u"--design"_s, u"2"_s, u"-o"_s, u"-"_s});
+    QCOMPARE(readAll(page), expected.out);
+}
+
+void TestLibraryWindow::importAddsTheCvsAtTheEnd() {
+    const QByteArray before = completeRecord(u"أحمد علي"_s) + QByteArray("tail");
+    LibraryFixture f(before);
+    f.chosenFiles.push_back(importFile(f, kTwoCvs));
+    f.action(u"importJsonAction"_s)->trigger();
+    QCOMPARE(f.lastMessage(), QString());
+    QCOMPARE(f.fileRequests.at(0).kind, cv::library::FileDialogKind::Open);
+    QCOMPARE(f.list()->topLevelItemCount(), 3);
+    QCOMPARE(f.window->selectedNumber(), qsizetype(2));
+    // Byte for byte what cvtool makes of the same file.
+    QTemporaryDir other;
+    QVERIFY(writeAll(cv::CvDataFile::pathInFolder(other.path()), before));
+    QCOMPARE(libtest::cvtool(other.path(), {u"import-json"_s, f.file(u"in.json"_s)}).status, 0);
+    QCOMPARE(readAll(f.dataPath()), readAll(cv::CvDataFile::pathInFolder(other.path())));
+    QVERIFY(!QFile::exists(f.file(cv::FolderLock::fileName())));
+}
+
+void TestLibraryWindow::importRefusalChangesNothing_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not JSON") << QByteArray(R"({"basics": {"name": )") << 1 << QString();
+    QTest::newRow("a number, not a CV") << QByteArray("42") << 1 << QString();
+    QTest::newRow("a CV too short to store") << kShort << 1 << cv::msg::kSaveIncomplete.toString();
+    QTest::newRow("the second of two CVs too short")
+        << '[' + kMona + ',' + kShort + ']' << 1 << cv::msg::kSaveIncomplete.toString();
+    QTest::newRow("more CVs than the file keeps")
+        << kTwoCvs << cv::kMaxStoredCvs - 1 << cv::msg::kStoreFull.toString();
+}
+
+void TestLibraryWindow::importRefusalChangesNothing() {
+    QFETCH(QByteArray, json);
+    QFETCH(int, stored);
+    QFETCH(QString, reason);
+    QByteArray data;
+    for (int i = 0; i < stored; ++i)
+        data += completeRecord(u"أحمد علي %1"_s.arg(i + 1));
+    LibraryFixture f(data);
+    f.chosenFiles.push_back(importFile(f, json));
+    f.action(u"importJsonAction"_s)->trigger();
+    QCOMPARE(f.messages.size(), size_t(1));
+    QCOMPARE(f.messages.at(0).icon, cv::MessageIcon::Error);
+    const QStringList lines = f.lastMessage().split(u'\n');
+    QCOMPARE(lines.at(0), txt::kImportRefused.toString());
+    // The reason follows: the shared Arabic refusal where there is one, and
+    // the detail (for a broken file, where it breaks).
+    QVERIFY2(lines.size() >= 2 && !lines.at(1).isEmpty(), qPrintable(f.lastMessage()));
+    if (!reason.isEmpty())
+        QCOMPARE(lines.at(1), reason);
+    QCOMPARE(readAll(f.dataPath()), data);
+    QCOMPARE(f.list()->topLevelItemCount(), stored);
+}
+
+void TestLibraryWindow::writesWaitForTheFolderLock_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("import") << u"importJsonAction"_s;
+    QTest::newRow("delete") << u"deleteAction"_s;
+}
+
+void TestLibraryWindow::writesWaitForTheFolderLock() {
+    QFETCH(QString, action);
+    const QByteArray data = completeRecord(u"أحمد علي"_s) + completeRecord(u"سارة خالد"_s);
+    LibraryFixture f(data);
+    const auto perform = [&] {
+        f.messages.clear();
+        if (action == u"importJsonAction"_s)
+            f.chosenFiles.push_back(importFile(f, kTwoCvs));
+        f.action(action)->trigger();
+    };
+    {
+        LockHolder editor(f.folder());
+        QVERIFY(editor.locked());
+        perform();
+        QCOMPARE(f.messages.size(), size_t(1));
+        QCOMPARE(f.lastMessage(), txt::kEditorOpen.toString());
+        QCOMPARE(readAll(f.dataPath()), data);
+        QCOMPARE(f.list()->topLevelItemCount(), 2);
+        // Reading goes on while the folder is held.
+        QVERIFY(f.action(u"savePageAction"_s)->isEnabled());
+    }
+    perform();
+    QCOMPARE(f.lastMessage(), QString());
+    QCOMPARE(f.list()->topLevelItemCount(), action == u"deleteAction"_s ? 1 : 4);
+}
+
+void TestLibraryWindow::deleteLeavesTheOtherRecordsAsTheyWere_data() {
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("confirmed") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TestLibraryWindow::deleteLeavesTheOtherRecordsAsTheyWere() {
+    QFETCH(bool, confirm);
+    const QByteArray r1 = completeRecord(u"أحمد علي"_s), r2 = completeRecord(u"سارة خالد"_s),
+                     r3 = nameOnlyRecord(u"نورة فهد"_s), tail("\x01\x02tail", 6);
+    LibraryFixture f(r1 + r2 + r3 + tail);
+    f.confirmAnswer = confirm;
+    f.window->selectNumber(2);
+    f.action(u"deleteAction"_s)->trigger();
+    QCOMPARE(f.questions.size(), 1);
+    // The question names the CV and says that the ones after it move up.
+    QCOMPARE(f.questions.at(0), txt::kDeleteQuestion.toString().arg(2).arg(u"سارة خالد"_s));
+    QCOMPARE(readAll(f.dataPath()), confirm ? r1 + r3 + tail : r1 + r2 + r3 + tail);
+    QCOMPARE(f.messages.size(), size_t(0));
+    if (confirm) {
+        QCOMPARE(f.rows(), (QStringList{u"1|أحمد علي|كاملة"_s, u"2|نورة فهد|غير كاملة"_s}));
+        QCOMPARE(f.window->selectedNumber(), qsizetype(2));
+    }
+}
+
+// The CV on screen was replaced by another program between the list and
+// the confirmation: nothing is deleted.
+void TestLibraryWindow::deleteOfACvChangedMeanwhileIsRefused() {
+    const QByteArray r1 = completeRecord(u"أحمد علي"_s), r2 = completeRecord(u"سارة خالد"_s);
+    LibraryFixture f(r1 + r2);
+    f.window->selectNumber(2);
+    const QByteArray changed = r1 + completeRecord(u"هند"_s);
+    cv::library::setConfirmHandler([&](QWidget*, const QString&, const QString&, const QString&) {
+        writeAll(f.dataPath(), changed);
+        return true;
+    });
+    f.action(u"deleteAction"_s)->trigger();
+    QCOMPARE(readAll(f.dataPath()), changed);
+    QVERIFY(f.lastMessage().startsWith(txt::kDeleteRefused));
+}
+
+void TestLibraryWindow::everyControlIsNamedForKeyboardAndScreenReader() {
+    LibraryFixture f(completeRecord(u"أحمد علي"_s));
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    // Every focusable control has a name for tests and one for screen
+    // readers, and Tab reaches each of them once, the list first.
+    QWidget* first = f.list();
+    first->setFocus();
+    QList<QWidget*> visited;
+    QWidget* w = first;
+    do {
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            QVERIFY2(!w->objectName().isEmpty(), w->metaObject()->className());
+            QVERIFY2(!w->accessibleName().isEmpty() || !w->property("text").toString().isEmpty(),
+                     qPrintable(w->objectName()));
+            QVERIFY2(!visited.contains(w), qPrintable(w->objectName()));
+            visited << w;
+        }
+        w = w->nextInFocusChain();
+    } while (w != first && visited.size() < 100);
+    QCOMPARE(visited.value(1), f.window->findChild<QComboBox*>(u"designChoice"_s));
+    for (const QString& name :
+         {u"savePdfButton"_s, u"savePageButton"_s, u"printButton"_s, u"openInBrowserButton"_s,
+          u"exportJsonButton"_s, u"importJsonButton"_s, u"deleteButton"_s}) {
+        auto* button = f.window->findChild<QPushButton*>(name);
+        QVERIFY2(button, qPrintable(name));
+        QVERIFY(!button->accessibleName().isEmpty());
+    }
+    // Each action of the menus has a shortcut.
+    for (QAction* action : f.window->findChildren<QAction*>()) {
+        if (action->isSeparator() || action->menu() || action->objectName() == u"aboutAction"_s ||
+            action->objectName().isEmpty())
+            continue;
+        QVERIFY2(!action->shortcut().isEmpty(), qPrintable(action->objectName()));
+    }
+    QCOMPARE(f.window->layoutDirection(), Qt::RightToLeft);
+}
+
+void TestLibraryWindow::windowRemembersItsSize() {
+    {
+        LibraryFixture f;
+        QVERIFY(f.window->width() >= 900 && f.window->height() >= 600);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        f.window->resize(950, 640);
+        f.window->selectDesign(3);
+        f.window->close();
+    }
+    LibraryFixture again({}, {}, true);
+    QCOMPARE(again.window->size(), QSize(950, 640));
+    QCOMPARE(again.window->selectedDesign(), 3);
+}
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    cv::installArabicTranslation(app);
+    TestLibraryWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_library_window.moc"

@@ -1,0 +1,295 @@
+// Tests of the all-or-nothing writes: where the temporary copy is made and
+// what it is called, what is left when a write fails, and the removal of
+// the copies that killed writes left behind.
+#include "platform/safe_file.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+using namespace Qt::StringLiterals;
+using cvtest::entriesOf;
+using cvtest::readFile;
+using cvtest::writeFile;
+
+namespace {
+
+// Sets an environment variable for the life of the object.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment() {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+} // namespace
+
+class TestSafeFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void isStrayCopyName_data();
+    void isStrayCopyName();
+    void removeStrayCopiesTouchesNothingElse();
+    void writeLeavesOnlyTheFile_data();
+    void writeLeavesOnlyTheFile();
+    void writeKeepsPermissions();
+    void failedWriteLeavesNoCopy_data();
+    void failedWriteLeavesNoCopy();
+    void writeThroughALinkCopiesBesideTheTarget();
+    void linkReplacementCopiesInsideTheFolder_data();
+    void linkReplacementCopiesInsideTheFolder();
+    void copyOfAKilledWriteIsAStray();
+};
+
+void TestSafeFile::isStrayCopyName_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("stray");
+
+    QTest::newRow("six letters") << u".cv-designer-save-abcdef"_s << true;
+    QTest::newRow("mixed case and digits") << u".cv-designer-save-A1b2C3"_s << true;
+    QTest::newRow("five") << u".cv-designer-save-abcde"_s << false;
+    QTest::newRow("seven") << u".cv-designer-save-abcdefg"_s << false;
+    QTest::newRow("no leading dot") << u"cv-designer-save-abcdef"_s << false;
+    QTest::newRow("another word") << u".cv-designer-safe-abcdef"_s << false;
+    QTest::newRow("a dot among the six") << u".cv-designer-save-abc.ef"_s << false;
+    QTest::newRow("a space among the six") << u".cv-designer-save-abc ef"_s << false;
+    QTest::newRow("an arabic letter") << u".cv-designer-save-abcdeس"_s << false;
+    QTest::newRow("the name the system's safe write used") << u"CVDat.MRV.Ab12Cd"_s << false;
+    QTest::newRow("a backup") << u"CVDat.MRV.backup"_s << false;
+    QTest::newRow("the data file") << u"CVDat.MRV"_s << false;
+    QTest::newRow("the lock") << u"CVDat.MRV.lock"_s << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TestSafeFile::isStrayCopyName() {
+    QFETCH(QString, name);
+    QFETCH(bool, stray);
+    QCOMPARE(cv::isStrayCopyName(name), stray);
+}
+
+// Only files with a copy's name go; a folder or a link of that name, and
+// every file of the user's, stay.
+void TestSafeFile::removeStrayCopiesTouchesNothingElse() {
+    QTemporaryDir dir;
+    const QStringList strays{u".cv-designer-save-abcdef"_s, u".cv-designer-save-Q9x8Z7"_s};
+    const QStringList kept{u"CVDat.MRV"_s,     u"CVDat.MRV.backup"_s,
+                           u"CVDat.MRV.old"_s, u"CVDat.MRV.Ab12Cd"_s,
+                           u"Sara1.HTM"_s,     u".cv-designer-save-abcde"_s,
+                           u".hidden"_s,       u"cv-designer-save-abcdef"_s};
+    for (const QString& name : strays + kept)
+        QVERIFY(writeFile(dir.filePath(name), name.toUtf8()));
+    QVERIFY(QDir(dir.path()).mkdir(u".cv-designer-save-folder"_s));
+    QVERIFY(writeFile(dir.filePath(u".cv-designer-save-folder/inside"_s), "in"));
+#ifdef Q_OS_UNIX
+    QVERIFY(QFile::link(u"CVDat.MRV.backup"_s, dir.filePath(u".cv-designer-save-Link01"_s)));
+#endif
+
+    QCOMPARE(cv::removeStrayCopies(dir.path()), 2);
+    for (const QString& name : strays)
+        QVERIFY2(!QFileInfo::exists(dir.filePath(name)), qPrintable(name));
+    for (const QString& name : kept)
+        QCOMPARE(readFile(dir.filePath(name)), name.toUtf8());
+    QCOMPARE(readFile(dir.filePath(u".cv-designer-save-folder/inside"_s)), QByteArray("in"));
+#ifdef Q_OS_UNIX
+    QVERIFY(QFileInfo(dir.filePath(u".cv-designer-save-Link01"_s)).isSymLink());
+#endif
+    // Nothing left to remove; a missing folder has none.
+    QCOMPARE(cv::removeStrayCopies(dir.path()), 0);
+    QCOMPARE(cv::removeStrayCopies(dir.filePath(u"missing"_s)), 0);
+}
+
+void TestSafeFile::writeLeavesOnlyTheFile_data() {
+    QTest::addColumn<bool>("replacingLink");
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("new file") << false << false;
+    QTest::newRow("existing file") << false << true;
+    QTest::newRow("new file, link rule") << true << false;
+    QTest::newRow("existing file, link rule") << true << true;
+}
+
+void TestSafeFile::writeLeavesOnlyTheFile() {
+    QFETCH(bool, replacingLink);
+    QFETCH(bool, existing);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"سارة1.HTM"_s);
+    if (existing)
+        QVERIFY(writeFile(path, QByteArray(5000, 'o')));
+    const QByteArray bytes = QByteArray(3000, 'n');
+    QString error = u"untouched"_s;
+    const bool written = replacingLink ? cv::writeFileReplacingLink(path, bytes, &error)
+                                       : cv::writeFileAtomically(path, bytes, &error);
+    QVERIFY2(written, qPrintable(error));
+    QCOMPARE(error, u"untouched"_s);
+    QCOMPARE(readFile(path), bytes);
+    QCOMPARE(entriesOf(dir.path()), QStringList{u"سارة1.HTM"_s});
+}
+
+void TestSafeFile::writeKeepsPermissions() {
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"CVDat.MRV"_s);
+    QVERIFY(writeFile(path, "old"));
+    const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(path, permissions));
+    QVERIFY(cv::writeFileAtomically(path, "new", nullptr));
+    QCOMPARE(readFile(path), QByteArray("new"));
+    QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+             permissions);
+#else
+    QSKIP("needs Unix permissions");
+#endif
+}
+
+void TestSafeFile::failedWriteLeavesNoCopy_data() {
+    QTest::addColumn<QString>("situation");
+    QTest::newRow("a folder in the file's place") << u"folder"_s;
+    QTest::newRow("the file's folder is missing") << u"missing"_s;
+}
+
+void TestSafeFile::failedWriteLeavesNoCopy() {
+    QFETCH(QString, situation);
+    QTemporaryDir dir;
+    QString path = dir.filePath(u"CVDat.MRV"_s);
+    if (situation == u"folder"_s)
+        QVERIFY(QDir(dir.path()).mkdir(u"CVDat.MRV"_s));
+    else
+        path = dir.filePath(u"gone/CVDat.MRV"_s);
+    const QStringList before = entriesOf(dir.path());
+    for (bool replacingLink : {false, true}) {
+        QString error;
+        const bool written = replacingLink ? cv::writeFileReplacingLink(path, "x", &error)
+                                           : cv::writeFileAtomically(path, "x", &error);
+        QVERIFY(!written);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(entriesOf(dir.path()), before);
+    }
+}
+
+// Through a link the new content lands at the target, in one rename in the
+// target's folder: the copy is made there, and the link's folder gets
+// nothing.
+void TestSafeFile::writeThroughALinkCopiesBesideTheTarget() {
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    const QString program = dir.filePath(u"program"_s);
+    const QString store = dir.filePath(u"store"_s);
+    QVERIFY(QDir().mkpath(program));
+    QVERIFY(QDir().mkpath(store));
+    QVERIFY(writeFile(store + u"/data"_s, "old"));
+    QVERIFY(QFile::link(store + u"/data"_s, program + u"/CVDat.MRV"_s));
+    QVERIFY(cv::writeFileAtomically(program + u"/CVDat.MRV"_s, "new", nullptr));
+    QVERIFY(QFileInfo(program + u"/CVDat.MRV"_s).isSymLink());
+    QCOMPARE(readFile(store + u"/data"_s), QByteArray("new"));
+    QCOMPARE(entriesOf(program), QStringList{u"CVDat.MRV"_s});
+    QCOMPARE(entriesOf(store), QStringList{u"data"_s});
+#else
+    QSKIP("needs symbolic links");
+#endif
+}
+
+void TestSafeFile::linkReplacementCopiesInsideTheFolder_data() {
+    QTest::addColumn<QString>("target"); // the link's target, relative to the test folder
+    QTest::newRow("a file in another folder") << u"elsewhere/victim.txt"_s;
+    // The copy cannot be made beside the target here, nor anywhere but in
+    // the link's own folder.
+    QTest::newRow("a file in a missing folder") << u"no folder/victim.txt"_s;
+}
+
+// The page takes the link's place in one rename inside the link's folder:
+// its copy is made there, not beside the link's target nor in the
+// system's temporary folder (a rename from there may cross file systems).
+void TestSafeFile::linkReplacementCopiesInsideTheFolder() {
+#ifdef Q_OS_UNIX
+    QFETCH(QString, target);
+    QTemporaryDir dir;
+    const QString program = dir.filePath(u"program"_s);
+    const QString elsewhere = dir.filePath(u"elsewhere"_s);
+    QVERIFY(QDir().mkpath(program));
+    QVERIFY(QDir().mkpath(elsewhere));
+    QVERIFY(writeFile(elsewhere + u"/victim.txt"_s, "victim"));
+    const QString page = program + u"/Sara1.HTM"_s;
+    QVERIFY(QFile::link(dir.filePath(target), page));
+
+    // A temporary folder that is a file: a copy made there fails.
+    QVERIFY(writeFile(dir.filePath(u"not a folder"_s), "file"));
+    const ScopedEnvironment tmp("TMPDIR", QFile::encodeName(dir.filePath(u"not a folder"_s)));
+    QString error;
+    QVERIFY2(cv::writeFileReplacingLink(page, "page", &error), qPrintable(error));
+    QVERIFY(!QFileInfo(page).isSymLink());
+    QCOMPARE(readFile(page), QByteArray("page"));
+    QCOMPARE(entriesOf(program), QStringList{u"Sara1.HTM"_s});
+    QCOMPARE(entriesOf(elsewhere), QStringList{u"victim.txt"_s});
+    QCOMPARE(readFile(elsewhere + u"/victim.txt"_s), QByteArray("victim"));
+    QCOMPARE(entriesOf(dir.path()), (QStringList{u"elsewhere"_s, u"not a folder"_s, u"program"_s}));
+#else
+    QSKIP("needs symbolic links");
+#endif
+}
+
+// A write killed before its rename: the child process stops itself in the
+// middle of a write of 64 MiB, and what it left is a copy that
+// removeStrayCopies knows.
+void TestSafeFile::copyOfAKilledWriteIsAStray() {
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"CVDat.MRV"_s);
+    QVERIFY(writeFile(path, "old"));
+    const QByteArray big(64 * 1024 * 1024, 'n');
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        alarm(0);
+        // Killed by the parent while it writes.
+        cv::writeFileAtomically(path, big, nullptr);
+        _exit(0);
+    }
+    // Wait for the copy to appear, then kill the writer.
+    QStringList names;
+    for (int i = 0; i < 2000; ++i) {
+        names = entriesOf(dir.path());
+        if (names.size() > 1)
+            break;
+        usleep(1000);
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    names = entriesOf(dir.path());
+    if (names.size() == 1)
+        QSKIP("the write finished before it could be killed");
+    QCOMPARE(names.size(), 2);
+    QCOMPARE(readFile(path), QByteArray("old"));
+    names.removeAll(u"CVDat.MRV"_s);
+    QVERIFY2(cv::isStrayCopyName(names.first()), qPrintable(names.first()));
+    QCOMPARE(cv::removeStrayCopies(dir.path()), 1);
+    QCOMPARE(entriesOf(dir.path()), QStringList{u"CVDat.MRV"_s});
+#else
+    QSKIP("needs fork");
+#endif
+}
+
+QTEST_GUILESS_MAIN(TestSafeFile)
+#include "tst_safe_file.moc"
