@@ -35,8 +35,10 @@ ProgramStarter& programStarter() {
 }
 
 void showMessageBox(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) {
-    QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
-                    title, QString(), QMessageBox::Ok, parent);
+    const QMessageBox::Icon boxIcon = icon == MessageIcon::Error     ? QMessageBox::Critical
+                                      : icon == MessageIcon::Warning ? QMessageBox::Warning
+                                                                     : QMessageBox::Information;
+    QMessageBox box(boxIcon, title, QString(), QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
     // The box reads left to right; only its text is set to the right.
     box.setLayoutDirection(Qt::LeftToRight);

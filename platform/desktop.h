@@ -15,7 +15,9 @@ class QWidget;
 
 namespace cv {
 
-enum class MessageIcon { Error, Information };
+// Error for refusals, Information after a save, Warning where a command did
+// its work but kept less than the user typed.
+enum class MessageIcon { Error, Information, Warning };
 
 // Every message of the program passes through here: a modal box with an OK
 // button only, the given title and icon, and its text right-aligned (the box
