@@ -3,8 +3,11 @@
 // text layer in reading order, design 4's text read section by section, the
 // default file name, and a failed write.
 // Read back with poppler's pdfinfo, pdffonts and pdftotext.
-#include "cli_fixture.h"
 #include "export/html_export.h"
+#include "platform/text.h"
+#include "store/cv_datafile.h"
+#include "store/cv_record.h"
+#include "support/cvtool_run.h"
 #include "support/test_support.h"
 
 #include <QFileInfo>
@@ -14,7 +17,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using namespace clitest;
+using namespace cvtest;
 
 class TestCvtoolPdf : public QObject {
     Q_OBJECT
@@ -97,7 +100,7 @@ void TestCvtoolPdf::pdfOfEachDesign() {
                                        QString::number(design), u"-o"_s, pdf});
     QVERIFY2(run.status == 0, qPrintable(run.errText()));
     QCOMPARE(run.outText(), pdf + u'\n');
-    QVERIFY(readAll(pdf).startsWith("%PDF-"));
+    QVERIFY(readFile(pdf).startsWith("%PDF-"));
     // Only the PDF: the page it was made from stays in memory.
     QCOMPARE(entriesOf(dir.path()), (QStringList{cv::CvDataFile::fileName(), u"cv.pdf"_s}));
 
@@ -227,7 +230,7 @@ void TestCvtoolPdf::defaultFileBesideThePage() {
     QVERIFY2(run.status == 0, qPrintable(run.errText()));
     const QString expected = dir.filePath(u"يوسف عبدالله الحارثي2.pdf"_s);
     QCOMPARE(run.outText(), expected + u'\n');
-    QVERIFY(readAll(expected).startsWith("%PDF-"));
+    QVERIFY(readFile(expected).startsWith("%PDF-"));
     QCOMPARE(entriesOf(dir.path()),
              (QStringList{cv::CvDataFile::fileName(), QFileInfo(expected).fileName()}));
 }
