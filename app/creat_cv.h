@@ -9,9 +9,11 @@
 #include "platform/picture_panel.h"
 #include "store/cv_screen.h"
 
+#include <QByteArray>
 #include <QMainWindow>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -146,6 +148,10 @@ private:
     // Module- and form-level state. Loop_Idx carries the design index from
     // the HTML menu's handler to the export.
     long CurCV_RecNo = 0;
+    // Record CurCV_RecNo as this window last read or wrote it (its 1700
+    // bytes); none while the CV on screen has no record yet. Save writes
+    // over the record only while the file still holds these bytes there.
+    std::optional<QByteArray> seenRecord_;
     QString Html_File_Path;
     std::int16_t Loop_Idx = 0;
     QString Work_Str;

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
@@ -96,6 +97,7 @@ void Creat_CV::CVNew_Click() {
         return;
     }
     CurCV_RecNo = long(count + 1);
+    seenRecord_.reset();
     for (int k = 0; k < kTextFieldCount; ++k)
         Text1(k)->setText(QString());
 }
@@ -133,16 +135,36 @@ void Creat_CV::SaveCV_Click() {
         showCapacityMessage();
         return;
     }
-    if (!dataFile_->writeRecord(target, record)) {
+    // Only over the record this window read or wrote: a data file that
+    // another program replaced since holds another person's CV there.
+    switch (dataFile_->writeRecordIfUnchanged(target, record, seenRecord_)) {
+    case CvDataFile::GuardedWrite::Written:
+        break;
+    case CvDataFile::GuardedWrite::ChangedOnDisk:
+        showError(msg::kDataFileChanged.toString() + u'\r' +
+                  QDir::toNativeSeparators(dataFile_->path()) + u'\r' +
+                  msg::kRecordNotAsKnown.toString().arg(target) + u'\r' +
+                  msg::kSaveAsNewRecord.toString());
+        return;
+    case CvDataFile::GuardedWrite::Failed:
         showDataFileError(msg::kCannotSaveCv);
         return;
     }
     CurCV_RecNo = target;
+    seenRecord_ = record.toBytes();
     dataFile_->close();
     // The owner name as stored, filled with spaces to the field's width.
     showMessage(this, applicationTitle(),
                 msg::kCvSaved.toString() + QStringLiteral("\r\r") + record.field[kOwnerNameField],
                 MessageIcon::Information);
+    // Then, when the record keeps less than was typed, which fields it cut.
+    const std::vector<int> cut = fieldsCutToWidth(current);
+    if (!cut.empty()) {
+        QString text = msg::kFieldsCut.toString();
+        for (int k : cut)
+            text += u'\r' + fieldNameInMessages(k);
+        showMessage(this, applicationTitle(), text, MessageIcon::Warning);
+    }
     Load_CVNames_2Menu();
 }
 
@@ -153,6 +175,7 @@ void Creat_CV::CVSaveAs_Click() {
         return;
     }
     CurCV_RecNo = long(count + 1);
+    seenRecord_.reset();
     SaveCV_Click();
 }
 
@@ -165,15 +188,18 @@ void Creat_CV::CVOpens_Click(int Index) {
         showDataFileError(msg::kCannotOpenDataFile);
         return;
     }
-    if (count < 1 || CurCV_RecNo < 1)
+    if (count < 1 || CurCV_RecNo < 1) {
+        seenRecord_.reset();
         return;
-    const std::optional<CV_Record> record = dataFile_->readRecord(CurCV_RecNo);
-    if (!record) {
+    }
+    const std::optional<QByteArray> bytes = dataFile_->readRecordBytes(CurCV_RecNo);
+    if (!bytes) {
         // Nothing was read: the CV on screen keeps its own record number, so
         // a later save cannot overwrite another CV with it.
         CurCV_RecNo = before;
         showDataFileError(msg::kCannotReadCv);
         return;
     }
-    setScreen(screenOfOpenedRecord(*record, screen()));
+    seenRecord_ = *bytes;
+    setScreen(screenOfOpenedRecord(CV_Record::fromBytes(*bytes), screen()));
 }

@@ -45,6 +45,21 @@ inline constexpr QStringView kDesignTitles[] = {u"متقدم", u"معاصر", u"
 // kStoreFull, kSaveIncomplete, kSaveWithoutOwner (store/refusal_messages.h).
 // Followed by two line breaks and the owner name as stored.
 inline constexpr QStringView kCvSaved = u"تم حفظ بيانات سيرة:";
+// The warning after the saved message when fields were cut to the record's
+// 50 characters; followed by the name of each cut field, a line each.
+inline constexpr QStringView kFieldsCut =
+    u"هذه الحقول أطول من 50 حرفاً، فحفظت أول 50 حرفاً من كل منها فقط:";
+// The refusal of a save over a record that another program replaced or
+// changed since this window read or wrote it. The first line is followed by
+// the data file's path, then the second with the record number for %1, then
+// the third.
+inline constexpr QStringView kDataFileChanged =
+    u"لم تحفظ السيرة، فملف البيانات تغير من خارج البرنامج:";
+inline constexpr QStringView kRecordNotAsKnown =
+    u"السجل رقم %1 لم يعد كما قرأته هذه النافذة أو كتبته (ربما استبدل الملف بنسخة احتياطية أو بملف "
+    u"من جهاز آخر)، فلم يكتب فيه شيء.";
+inline constexpr QStringView kSaveAsNewRecord =
+    u"لحفظ السيرة المعروضة سجلاً جديداً دون المساس بغيرها اختر \"حفظ باسم السيرة الحالية\".";
 
 // ---------------------------------------------------------------------------
 // The export.

@@ -12,6 +12,7 @@
 #include "store/cv_datafile.h"
 #include "store/cv_json_resume.h"
 #include "store/folder_lock.h"
+#include "store/output_target.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,7 +100,6 @@ QString native(const QString& path) {
 } // namespace
 
 void prepareForPreview() {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
@@ -601,34 +601,31 @@ void CvLibrary::showWriteRefusal(const QString& lead, const WriteResult& result)
 // Writing files
 
 QString CvLibrary::chooseOutput(const QString& caption, const QString& suggested,
-                                const QString& filter) {
+                                const QString& filter, bool replaceLink) {
     QString chosen = chooseFileToSave(this, caption, suggested, filter);
     if (chosen.isEmpty())
         return {};
     const QString ending = QFileInfo(suggested).suffix();
     if (QFileInfo(chosen).suffix().isEmpty() && !ending.isEmpty())
         chosen += u'.' + ending;
-    const QFileInfo info(chosen);
+    const OutputTarget target = checkOutputTarget(
+        chosen, m_folder, replaceLink ? OutputLinkRule::ReplaceLink : OutputLinkRule::WriteThrough);
     QString why;
-    const QString absolute = info.absoluteFilePath();
-    const QString dataFile = QFileInfo(CvDataFile::pathInFolder(m_folder)).absoluteFilePath();
-    const QString lockFile =
-        QFileInfo(QDir(m_folder).filePath(FolderLock::fileName())).absoluteFilePath();
-    if (info.isDir())
-        why = u"يوجد مجلد بهذا الاسم."_s;
-    else if (info.exists() && !info.isFile())
-        why = u"ليس ملفاً عادياً."_s;
-    else if (absolute == dataFile ||
-             (info.exists() && QFileInfo(dataFile).exists() &&
-              info.canonicalFilePath() == QFileInfo(dataFile).canonicalFilePath()))
-        why = u"هذا ملف البيانات الذي تُحفظ فيه السير."_s;
-    else if (absolute == lockFile)
-        why = u"هذا ملف قفل المجلد."_s;
-    if (!why.isEmpty()) {
-        showError(str(txt::kNotAnOutput) + u'\n' + native(chosen) + u'\n' + why);
-        return {};
+    switch (target.refusal) {
+    case OutputTarget::Refusal::None:
+        return chosen;
+    case OutputTarget::Refusal::NotAFile:
+        why = str(target.kind == FileKind::Directory ? txt::kTargetIsFolder : txt::kTargetNotAFile);
+        break;
+    case OutputTarget::Refusal::DataFile:
+        why = str(txt::kTargetIsDataFile);
+        break;
+    case OutputTarget::Refusal::LockFile:
+        why = str(txt::kTargetIsLockFile);
+        break;
     }
-    return chosen;
+    showError(str(txt::kNotAnOutput) + u'\n' + native(chosen) + u'\n' + why);
+    return {};
 }
 
 void CvLibrary::savePdf() {
@@ -640,8 +637,8 @@ void CvLibrary::savePdf() {
         showError(str(txt::kNoPdfMaker) + u'\n' + native(maker));
         return;
     }
-    const QString output =
-        chooseOutput(str(txt::kSavePdfCaption), pdfPathOf(page->defaultPath), str(txt::kPdfFilter));
+    const QString output = chooseOutput(str(txt::kSavePdfCaption), pdfPathOf(page->defaultPath),
+                                        str(txt::kPdfFilter), true);
     if (output.isEmpty())
         return;
     const QString absolute = QFileInfo(output).absoluteFilePath();
@@ -687,7 +684,7 @@ void CvLibrary::savePage() {
     if (!page)
         return;
     const QString output =
-        chooseOutput(str(txt::kSavePageCaption), page->defaultPath, str(txt::kPageFilter));
+        chooseOutput(str(txt::kSavePageCaption), page->defaultPath, str(txt::kPageFilter), true);
     if (output.isEmpty())
         return;
     QString reason;
@@ -745,7 +742,7 @@ void CvLibrary::exportJson(bool all) {
     else
         name = u"CV %1.json"_s.arg(cv->number);
     const QString output = chooseOutput(str(txt::kExportJsonCaption), QDir(m_folder).filePath(name),
-                                        str(txt::kJsonFilter));
+                                        str(txt::kJsonFilter), false);
     if (output.isEmpty())
         return;
     QByteArray text;
@@ -770,20 +767,21 @@ void CvLibrary::importJson() {
         chooseFileToOpen(this, str(txt::kImportJsonCaption), m_folder, str(txt::kJsonFilter));
     if (input.isEmpty())
         return;
-    const QFileInfo info(input);
-    QFile file(input);
+    // Only a plain file is read: a named pipe would block the window.
+    QFile file;
+    FileKind kind = FileKind::Missing;
     QString readError;
     QByteArray text;
-    if (!info.isFile())
-        readError = info.isDir() ? u"يوجد مجلد بهذا الاسم."_s : u"ليس ملفاً عادياً."_s;
-    else if (!file.open(QIODevice::ReadOnly))
-        readError = file.errorString();
-    else {
+    if (openRegularFileForReading(file, input, &kind, &readError)) {
         text = file.readAll();
         if (file.error() != QFileDevice::NoError)
             readError = file.errorString();
+    } else if (kind == FileKind::Directory) {
+        readError = str(txt::kTargetIsFolder);
+    } else if (kind != FileKind::Missing && kind != FileKind::Regular) {
+        readError = str(txt::kTargetNotAFile);
     }
-    if (!readError.isEmpty()) {
+    if (!readError.isEmpty() || !file.isOpen()) {
         showError(str(txt::kCannotReadFile) + u'\n' + native(input) + u'\n' + readError);
         return;
     }

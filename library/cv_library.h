@@ -88,9 +88,11 @@ private:
     void deleteSelected();
     void openEditor();
 
-    // A file chosen in the save dialog, after the checks that it can be a
-    // result file; empty when cancelled or refused (with a message).
-    QString chooseOutput(const QString& caption, const QString& suggested, const QString& filter);
+    // A file chosen in the save dialog, after the core's check that it can
+    // take a result (replaceLink: a link at its name is replaced, not
+    // written through); empty when cancelled or refused (with a message).
+    QString chooseOutput(const QString& caption, const QString& suggested, const QString& filter,
+                         bool replaceLink);
     void showNotice(const QString& text, const QString& folderToOpen = QString());
     void showError(const QString& text);
     void showWriteRefusal(const QString& lead, const WriteResult& result);
@@ -129,9 +131,10 @@ private:
     bool m_previewStarted = false;
 };
 
-// What Qt WebEngine needs before the application object exists: shared
-// OpenGL contexts, and no Chromium sandbox when running as root (it refuses
-// to start there otherwise).
+// What Qt WebEngine needs to know before the application object exists: no
+// Chromium sandbox when running as root (it refuses to start there
+// otherwise). The shared OpenGL context it also needs is made by the
+// preview module when the preview starts, not at the application's start.
 void prepareForPreview();
 
 } // namespace cv::library

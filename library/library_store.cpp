@@ -19,14 +19,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The whole data file, never opening what is not a plain file (a FIFO at
-// its name would block the window).
+// The whole data file; the core never opens what is not a plain file (a
+// named pipe at its name would block the window).
 std::optional<CvDataFile::Contents> readDataFile(const QString& path, QString* reason) {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile() && !info.isDir()) {
-        *reason = QDir::toNativeSeparators(path) + u" is not a plain file"_s;
-        return std::nullopt;
-    }
     CvDataFile file(path);
     auto contents = file.readAll();
     if (!contents)

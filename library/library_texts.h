@@ -95,6 +95,10 @@ inline constexpr QStringView kCannotReadFile = u"تعذرت قراءة المل�
 inline constexpr QStringView kCannotWriteFile = u"تعذر حفظ الملف:";
 inline constexpr QStringView kCannotReadStore = u"تعذرت قراءة ملف البيانات:";
 inline constexpr QStringView kNotAnOutput = u"لا يصلح هذا الاسم ملفاً للحفظ:";
+inline constexpr QStringView kTargetIsFolder = u"يوجد مجلد بهذا الاسم.";
+inline constexpr QStringView kTargetNotAFile = u"ليس ملفاً عادياً.";
+inline constexpr QStringView kTargetIsDataFile = u"هذا ملف البيانات الذي تُحفظ فيه السير.";
+inline constexpr QStringView kTargetIsLockFile = u"هذا ملف قفل المجلد.";
 inline constexpr QStringView kPdfFailed = u"تعذر إنشاء ملف PDF:";
 inline constexpr QStringView kNoPdfMaker =
     u"لا يوجد برنامج إنشاء ملفات PDF (cvtool-pdf) بجانب البرنامج:";

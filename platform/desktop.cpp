@@ -11,6 +11,10 @@
 #include <QWindow>
 #include <optional>
 
+#if defined(Q_OS_UNIX)
+#include <langinfo.h>
+#endif
+
 namespace cv {
 
 namespace {
@@ -31,8 +35,10 @@ ProgramStarter& programStarter() {
 }
 
 void showMessageBox(QWidget* parent, const QString& title, const QString& text, MessageIcon icon) {
-    QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
-                    title, QString(), QMessageBox::Ok, parent);
+    const QMessageBox::Icon boxIcon = icon == MessageIcon::Error     ? QMessageBox::Critical
+                                      : icon == MessageIcon::Warning ? QMessageBox::Warning
+                                                                     : QMessageBox::Information;
+    QMessageBox box(boxIcon, title, QString(), QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
     // The box reads left to right; only its text is set to the right.
     box.setLayoutDirection(Qt::LeftToRight);
@@ -96,10 +102,46 @@ void sendKeys(QWidget* window, const QString& keys) {
     }
 }
 
+namespace {
+
+// Whether the character type this program runs with is UTF-8, as the C
+// library sees it (QCoreApplication sets it from the environment; a locale
+// the environment names but the machine lacks leaves it at "C").
+bool ownLocaleIsUtf8() {
+#if defined(Q_OS_UNIX)
+    QByteArray codeset(nl_langinfo(CODESET));
+    codeset.replace('-', QByteArray());
+    return codeset.compare(QByteArrayView("UTF8"), Qt::CaseInsensitive) == 0;
+#else
+    return true; // Windows hands file names on in UTF-16
+#endif
+}
+
+} // namespace
+
+QProcessEnvironment startedProgramEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (ownLocaleIsUtf8())
+        return environment;
+    // LC_ALL outweighs LC_CTYPE; the other categories (the language of
+    // messages, dates) stay as the user set them where LC_ALL is not set.
+    const QString utf8 = QStringLiteral("C.UTF-8");
+    if (!environment.value(QStringLiteral("LC_ALL")).isEmpty())
+        environment.insert(QStringLiteral("LC_ALL"), utf8);
+    else
+        environment.insert(QStringLiteral("LC_CTYPE"), utf8);
+    return environment;
+}
+
 bool startProgram(const QString& program, const QStringList& arguments) {
+    const QProcessEnvironment environment = startedProgramEnvironment();
     if (programStarter())
-        return programStarter()(program, arguments);
-    return QProcess::startDetached(program, arguments);
+        return programStarter()(program, arguments, environment);
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setProcessEnvironment(environment);
+    return process.startDetached();
 }
 
 void setProgramStarter(ProgramStarter starter) {

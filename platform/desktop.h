@@ -4,16 +4,20 @@
 // program, and the fonts and style the window is drawn with.
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <type_traits>
 
 class QFont;
 class QWidget;
 
 namespace cv {
 
-enum class MessageIcon { Error, Information };
+// Error for refusals, Information after a save, Warning where a command did
+// its work but kept less than the user typed.
+enum class MessageIcon { Error, Information, Warning };
 
 // Every message of the program passes through here: a modal box with an OK
 // button only, the given title and icon, and its text right-aligned (the box
@@ -39,9 +43,48 @@ void letPendingEventsRun();
 void sendKeys(QWidget* window, const QString& keys);
 
 // Starts a program with its arguments, each passed as it is (no shell, no
-// command line joined from text), and does not wait for it.
+// command line joined from text), in startedProgramEnvironment(), and does
+// not wait for it.
 bool startProgram(const QString& program, const QStringList& arguments);
-using ProgramStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
+
+// The environment a started program gets: this program's own, with a UTF-8
+// character type where this program's own locale has another (LC_CTYPE, or
+// LC_ALL when that is set, becomes C.UTF-8). File names reach the program in
+// UTF-8 whatever the locale; the desktop's opener reads them by its locale,
+// and without a UTF-8 one it cannot tell the type of a page with an Arabic
+// name, and the browser shows the folder instead of the page.
+QProcessEnvironment startedProgramEnvironment();
+
+// What starts a program in place of startProgram: a test records the
+// program, its arguments and, when it takes a third parameter, the
+// environment. An empty starter restores the real start.
+class ProgramStarter {
+public:
+    using Start = std::function<bool(const QString& program, const QStringList& arguments,
+                                     const QProcessEnvironment& environment)>;
+    ProgramStarter() = default;
+    template <typename F>
+    requires std::is_invocable_r_v<bool, F&, const QString&, const QStringList&,
+                                   const QProcessEnvironment&>
+    ProgramStarter(F start) : start_(std::move(start)) {}
+    template <typename F>
+    requires(!std::is_invocable_r_v<bool, F&, const QString&, const QStringList&,
+                                    const QProcessEnvironment&> &&
+             std::is_invocable_r_v<bool, F&, const QString&, const QStringList&>)
+        ProgramStarter(F start)
+        : start_([start = std::move(start)](const QString& program, const QStringList& arguments,
+                                            const QProcessEnvironment&) mutable {
+              return start(program, arguments);
+          }) {}
+    explicit operator bool() const { return bool(start_); }
+    bool operator()(const QString& program, const QStringList& arguments,
+                    const QProcessEnvironment& environment) const {
+        return start_(program, arguments, environment);
+    }
+
+private:
+    Start start_;
+};
 void setProgramStarter(ProgramStarter starter);
 
 // The program that shows an exported page, always at a fixed place (no name

@@ -16,7 +16,8 @@
 # - ~/.local/bin/cvtool, a link to the installed cvtool, when it was built.
 # - a fontconfig file, ${XDG_CONFIG_HOME:-~/.config}/fontconfig/conf.d/60-cv-designer.conf,
 #   that draws the fonts the pages ask for ("Traditional Arabic", "Arabic
-#   Transparent", "Arial") with the free fonts that setup.sh installs.
+#   Transparent", "Arial") with the free fonts that setup.sh installs: a
+#   copy of resources/fontconfig/60-cv-designer.conf.
 #
 # Running it again changes only what is out of date.
 #
@@ -178,34 +179,8 @@ if [ -x "$prefix/cvtool" ]; then
 fi
 
 # --- fonts for the pages ---------------------------------------------------
-# The pages name Windows fonts. Each alias puts a free font of the same style
-# before the named family (a browser takes a stand-in only when it comes
-# first). Italic "Traditional Arabic" (the name in the banner of design 3)
-# is drawn with Noto Naskh Arabic, which has no italic face and which the
-# browser therefore slants, as Windows slants Traditional Arabic; Amiri's
-# own slanted face hardly leans.
-write_if_changed "$config_home/fontconfig/conf.d/60-cv-designer.conf" 644 <<'EOF'
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<!-- Installed by CV Designer (scripts/install-user.sh): the fonts that its
-     pages and window name, drawn with free fonts of the same style. -->
-<fontconfig>
-  <match target="pattern">
-    <test name="family" qual="any"><string>Traditional Arabic</string></test>
-    <test name="slant" compare="more"><const>roman</const></test>
-    <edit name="family" mode="prepend" binding="same"><string>Noto Naskh Arabic</string></edit>
-  </match>
-  <alias binding="same">
-    <family>Traditional Arabic</family>
-    <prefer><family>Amiri</family><family>Noto Naskh Arabic</family></prefer>
-  </alias>
-  <alias binding="same">
-    <family>Arabic Transparent</family>
-    <prefer><family>Noto Naskh Arabic</family><family>Noto Sans Arabic</family></prefer>
-  </alias>
-  <alias binding="same">
-    <family>Arial</family>
-    <prefer><family>Liberation Sans</family></prefer>
-  </alias>
-</fontconfig>
-EOF
+# The pages name Windows fonts; the committed fontconfig file
+# resources/fontconfig/60-cv-designer.conf draws each with a free font of the
+# same style (the picture scripts draw the pages with the same file).
+write_if_changed "$config_home/fontconfig/conf.d/60-cv-designer.conf" 644 \
+    <"$root/resources/fontconfig/60-cv-designer.conf"

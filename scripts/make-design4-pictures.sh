@@ -8,12 +8,14 @@
 # tests (every field filled): nothing scrolls sideways at 320, 390 and 1000
 # pixels, and a print is one page.
 #
-# Steps: build tools/export_sample_pages under build-pictures/, let it write
-# the pages into a temporary folder, measure, shoot and print them with
-# headless Chromium, count the printed pages with pdfinfo, turn the print
-# into a picture with pdftoppm and reduce the pictures with ImageMagick.
-# Chromium, poppler-utils, ImageMagick and the fonts are installed when
-# missing (as root or through sudo).
+# Steps (scripts/lib/pictures.sh): build the program and
+# tools/export_sample_pages under build/pictures, install the program into a
+# temporary home folder so that the pages are drawn with the fonts the
+# install gives a user, let the tool write the pages, measure, shoot and
+# print them with headless Chromium, count the printed pages with pdfinfo,
+# turn the print into a picture with pdftoppm and reduce the pictures with
+# ImageMagick. Chromium, poppler-utils, ImageMagick and the fonts are
+# installed when missing (as root or through sudo).
 #
 # Chromium's headless window is at least 500 pixels wide, so narrower views
 # are made by showing the page in a frame of the wanted width inside a
@@ -24,7 +26,6 @@
 # screenshots, PDFs) and prints where it is.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$root/build-pictures"
 out="$root/docs/pictures"
 
 desktop_w=1000
@@ -32,46 +33,10 @@ phone_w=390
 narrowest_w=320
 desktop_picture_w=700 # the desktop shot reduced to this width
 
-# --- what the script needs -------------------------------------------------
-bash "$root/scripts/setup.sh"
-# Beside what setup.sh installs (the build tools, the fonts): the browser
-# and the picture tools.
-source "$root/scripts/lib/packages.sh"
-install_packages chromium poppler-utils imagemagick
-
-# --- the pages ---------------------------------------------------------------
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCV_BUILD_TESTS=OFF \
-    -DCV_BUILD_TOOLS=ON >/dev/null
-cmake --build "$build" --target export_sample_pages --parallel
-
-work="$(mktemp -d "${TMPDIR:-/tmp}/cv-design4.XXXXXX")"
-if [ "${PICTURES_KEEP:-0}" = 1 ]; then
-    echo "Temporary files kept in $work"
-else
-    trap 'rm -rf "$work"' EXIT
-fi
-mkdir -p "$work/pages" "$work/shots"
-"$build/tools/export_sample_pages" "$work/pages" >/dev/null
+# The build, the install into a temporary home, the sample pages, Chromium.
+source "$root/scripts/lib/pictures.sh"
+pictures_prepare chromium poppler-utils imagemagick
 pages=(design4 full_cv-design4) # the sample CV, the full CV of the tests
-
-# --- Chromium ------------------------------------------------------------------
-sandbox=()
-[ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
-
-# chromium LOG ARGUMENTS...: headless, offline, with a fresh profile.
-chromium_run() {
-    local log="$1"
-    shift
-    local profile
-    profile="$(mktemp -d "$work/profile.XXXXXX")"
-    local status=0
-    timeout 120 chromium --headless --disable-gpu --disable-quic --no-first-run \
-        --disable-background-networking --disable-component-update --disable-sync \
-        --user-data-dir="$profile" "${sandbox[@]}" --force-device-scale-factor=1 \
-        --hide-scrollbars --allow-file-access-from-files "$@" 2>"$log" || status=$?
-    rm -rf "$profile"
-    return $status
-}
 
 # A page in a frame of the given width (and height), beside the pages, so
 # that the frame's script may read the page's sizes.
@@ -96,7 +61,8 @@ EOF
 measure() {
     local frame dom
     frame="$(frame_page "$1" "$2" 600)"
-    dom="$(chromium_run "$work/measure-$1-$2.log" --window-size=1200,800 \
+    dom="$(chromium_run "$work/measure-$1-$2.log" --allow-file-access-from-files \
+        --window-size=1200,800 \
         --virtual-time-budget=5000 --dump-dom "file://$frame")" || {
         echo "error: chromium could not measure $1 at $2 pixels:" >&2
         cat "$work/measure-$1-$2.log" >&2
@@ -111,7 +77,8 @@ shoot() {
     read -r width height <<<"$(measure "$1" "$2")"
     frame="$(frame_page "$1" "$2" "$height")"
     window_w=$(($2 > 500 ? $2 : 500))
-    chromium_run "$work/shot-$1-$2.log" --window-size="$window_w,$height" \
+    chromium_run "$work/shot-$1-$2.log" --allow-file-access-from-files \
+        --window-size="$window_w,$height" \
         --screenshot="$3.full.png" "file://$frame" >/dev/null || {
         echo "error: chromium could not shoot $1 at $2 pixels:" >&2
         cat "$work/shot-$1-$2.log" >&2

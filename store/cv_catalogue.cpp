@@ -140,4 +140,22 @@ QString spokenCaption(const QString& caption) {
     return text.trimmed();
 }
 
+QString fieldNameInMessages(int k) {
+    if (k < 0 || k >= kTextFieldCount)
+        return {};
+    const QString name = spokenCaption(fieldCaption(k));
+    int sharing = 0;
+    int position = 0;
+    for (int other = 0; other < kTextFieldCount; ++other) {
+        if (spokenCaption(fieldCaption(other)) != name)
+            continue;
+        ++sharing;
+        if (other <= k)
+            ++position;
+    }
+    if (sharing < 2)
+        return name;
+    return name + QStringLiteral(" (%1)").arg(position);
+}
+
 } // namespace cv

@@ -103,4 +103,9 @@ QString fieldCaption(int k);
 // the words a screen reader should announce for a field.
 QString spokenCaption(const QString& caption);
 
+// A name for Text1(k) in a message that lists fields: its spoken caption,
+// followed by " (n)" where several fields share that caption (the lines of
+// one item, the two referees), n counting them in field order from 1.
+QString fieldNameInMessages(int k);
+
 } // namespace cv

@@ -127,6 +127,13 @@ qint64 CvDataFile::openRecordCount() const {
 }
 
 std::optional<CV_Record> CvDataFile::readRecord(qint64 n) const {
+    const std::optional<QByteArray> bytes = readRecordBytes(n);
+    if (!bytes)
+        return std::nullopt;
+    return CV_Record::fromBytes(*bytes);
+}
+
+std::optional<QByteArray> CvDataFile::readRecordBytes(qint64 n) const {
     m_error.clear();
     if (!m_file.isOpen()) {
         m_error = QStringLiteral("The data file is not open");
@@ -161,7 +168,7 @@ std::optional<CV_Record> CvDataFile::readRecord(qint64 n) const {
             QStringLiteral("Record %1 ends early: the data file is shorter than it was").arg(n);
         return std::nullopt;
     }
-    return CV_Record::fromBytes(bytes);
+    return bytes;
 }
 
 QStringList CvDataFile::ownerNames(qint64 count) const {
@@ -354,6 +361,36 @@ bool CvDataFile::writeRecord(qint64 n, const CV_Record& record) {
     // and after stays as it was.
     const qsizetype offset = qsizetype(n - 1) * kRecordSize;
     return replaceContent(content->left(offset) + bytes + content->mid(offset + kRecordSize));
+}
+
+CvDataFile::GuardedWrite CvDataFile::writeRecordIfUnchanged(qint64 n, const CV_Record& record,
+                                                            const std::optional<QByteArray>& seen) {
+    m_error.clear();
+    const QByteArray bytes = record.toBytes();
+    if (bytes.size() != kRecordSize) {
+        m_error = QStringLiteral("The record is %1 bytes long instead of %2")
+                      .arg(bytes.size())
+                      .arg(kRecordSize);
+        return GuardedWrite::Failed;
+    }
+    const std::optional<QByteArray> content = contentOnDisk(true);
+    if (!content)
+        return GuardedWrite::Failed;
+
+    // The check and the write work on the same bytes, read once.
+    const qint64 count = content->size() / kRecordSize;
+    const qsizetype offset = qsizetype(n - 1) * kRecordSize;
+    const bool unchanged =
+        seen ? n >= 1 && n <= count && content->mid(offset, kRecordSize) == *seen : n == count + 1;
+    if (!unchanged) {
+        m_error = QStringLiteral("Record %1 of the data file is not what was last read or written "
+                                 "there: another program replaced or changed the file")
+                      .arg(n);
+        return GuardedWrite::ChangedOnDisk;
+    }
+    return replaceContent(content->left(offset) + bytes + content->mid(offset + kRecordSize))
+               ? GuardedWrite::Written
+               : GuardedWrite::Failed;
 }
 
 QString CvDataFile::path() const {

@@ -70,6 +70,8 @@ public:
     // opened: open() again to read another program's writes); nullopt when
     // the file is not open, n is not a whole record of it, or the read fails.
     std::optional<CV_Record> readRecord(qint64 n) const;
+    // The same record as its 1700 bytes on disk.
+    std::optional<QByteArray> readRecordBytes(qint64 n) const;
 
     // Writes record n: overwrites it when n <= the record count, adds it at
     // the end when n == count + 1; any other n is refused. The count is taken
@@ -82,6 +84,24 @@ public:
     // (When the write succeeded but the reopen failed, returns true with the
     // file closed and errorString() set.)
     bool writeRecord(qint64 n, const CV_Record& record);
+
+    // What writeRecordIfUnchanged did.
+    enum class GuardedWrite {
+        Written,
+        ChangedOnDisk, // record n is not what the caller saw there; nothing written
+        Failed,        // the file could not be read or written: errorString()
+    };
+
+    // Writes record n as writeRecord() does, but only while the file on disk
+    // still holds at record n what the caller last read or wrote there, so
+    // that a file replaced or changed by another program since (a backup
+    // restored, a copy from another machine) never loses the CV that now
+    // stands there. seen holds those 1700 bytes, or is nullopt when the
+    // caller saw no record n: n must then be the record count + 1, a record
+    // added at the end. Otherwise nothing is written and ChangedOnDisk is
+    // returned.
+    GuardedWrite writeRecordIfUnchanged(qint64 n, const CV_Record& record,
+                                        const std::optional<QByteArray>& seen);
 
     // Reads the whole file from its path as it is on disk now, whether or
     // not it is open here; never creates it. A missing file, or a symbolic

@@ -68,6 +68,15 @@ CV_Record recordFromScreen(const CvScreen& screen) {
     return record;
 }
 
+std::vector<int> fieldsCutToWidth(const CvScreen& screen) {
+    std::vector<int> cut;
+    for (int k = 0; k < kTextFieldCount; ++k) {
+        if (trimSpaces(screen.text[k]).size() > kFieldWidth)
+            cut.push_back(k);
+    }
+    return cut;
+}
+
 void screenFromRecord(const CV_Record& record, CvScreen& screen) {
     for (int k = 0; k < kTextFieldCount; ++k)
         screen.text[k] = trimSpaces(record.field[k]);

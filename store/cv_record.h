@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <vector>
 
 namespace cv {
 
@@ -26,6 +27,11 @@ struct CV_Record {
 
 // Field k = trimmed Text1(k) fitted to 50; field 33 = list index then level.
 CV_Record recordFromScreen(const CvScreen& screen);
+
+// The text fields that a record made from the screen keeps only in part:
+// those whose trimmed text is longer than the field's 50 characters, in
+// index order.
+std::vector<int> fieldsCutToWidth(const CvScreen& screen);
 
 // Puts a record's fields into the screen: texts trimmed; the list index from
 // the first character of field 33 (kept when it names no item), the English

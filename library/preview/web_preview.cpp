@@ -4,6 +4,8 @@
 // library/page_preview.h).
 #include "library/page_preview.h"
 
+#include <QCoreApplication>
+#include <QOpenGLContext>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -135,6 +137,20 @@ private:
 
 } // namespace
 
+// Qt's own setter of the context every OpenGL context of the process shares
+// with (exported by Qt Gui, declared in its private headers).
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
+
 extern "C" Q_DECL_EXPORT cv::library::PagePreview* cvLibraryMakePagePreview(QWidget* parent) {
+    // WebEngine draws through contexts that share with one global context.
+    // Qt makes it at the application's start when asked to, which loads the
+    // OpenGL drivers before the window's first frame; the window asks for
+    // nothing, and the context is made here, when the preview starts.
+    if (!QOpenGLContext::globalShareContext()) {
+        auto* context = new QOpenGLContext(QCoreApplication::instance());
+        context->create();
+        qt_gl_set_global_share_context(context);
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    }
     return new WebPreview(parent);
 }

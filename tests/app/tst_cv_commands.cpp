@@ -301,8 +301,12 @@ void CvCommandsTest::longOwnerNameIsCutTo50() {
     const QString name = QString(30, u'س') + u' ' + QString(29, u'ع'); // 60 characters
     f.fillCompleteCv(name);
     f.action("SaveCV")->trigger();
-    QCOMPARE(f.messages.back().text,
+    // The saved message, then the warning that names the cut field.
+    QCOMPARE(f.messages.size(), size_t(2));
+    QCOMPARE(f.messages[0].text,
              QStringLiteral("تم حفظ بيانات سيرة:") + QStringLiteral("\r\r") + name.left(50));
+    QCOMPARE(f.messages[1].icon, MessageIcon::Warning);
+    QVERIFY(f.messages[1].text.endsWith(QStringLiteral("\rالاسم")));
     QCOMPARE(openItems(f), QStringList{name.left(50)});
     f.action("CVOpens(0)")->trigger();
     QCOMPARE(f.text1(6)->text(), name.left(50));

@@ -2,7 +2,7 @@
 // is drawn as before and the message boxes keep their direction while their
 // button and the fields' context menus read in Arabic; the submenus are drawn
 // right to left and show owner names as typed; an exported page is handed to
-// the desktop's opener.
+// the desktop's opener, with a UTF-8 locale where the program has none.
 #include "platform/arabic_ui.h"
 #include "platform/text.h"
 #include "store/cv_record.h"
@@ -13,10 +13,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTimer>
+#include <clocale>
 
 using namespace cv;
 
@@ -134,6 +136,8 @@ private slots:
     void pageHandedToTheDesktopOpener();
     void noOpenerNoStart_data();
     void noOpenerNoStart();
+    void openerGetsUtf8Locale_data();
+    void openerGetsUtf8Locale();
 };
 
 void DesktopWindowTest::translationLeavesTheWindowAsDrawn() {
@@ -282,6 +286,103 @@ void DesktopWindowTest::noOpenerNoStart() {
     QVERIFY(QFileInfo(f.file(QStringLiteral("Sami2.HTM"))).isFile());
     QVERIFY(f.started.empty());
     QVERIFY(f.messages.empty());
+}
+
+// Sets the environment variables and this process's character type for the
+// life of the object, and puts them back after.
+class LocaleScope {
+public:
+    LocaleScope(const QByteArray& characterType, const QMap<QByteArray, QByteArray>& variables)
+        : savedType_(std::setlocale(LC_CTYPE, nullptr)) {
+        for (const char* name : kNames) {
+            if (qEnvironmentVariableIsSet(name))
+                savedVariables_.insert(name, qgetenv(name));
+            qunsetenv(name);
+        }
+        for (auto it = variables.cbegin(); it != variables.cend(); ++it)
+            qputenv(it.key().constData(), it.value());
+        ok_ = std::setlocale(LC_CTYPE, characterType.constData()) != nullptr;
+    }
+    ~LocaleScope() {
+        std::setlocale(LC_CTYPE, savedType_.constData());
+        for (const char* name : kNames) {
+            if (savedVariables_.contains(name))
+                qputenv(name, savedVariables_.value(name));
+            else
+                qunsetenv(name);
+        }
+    }
+    LocaleScope(const LocaleScope&) = delete;
+    LocaleScope& operator=(const LocaleScope&) = delete;
+    bool ok() const { return ok_; }
+
+    static constexpr const char* kNames[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+
+private:
+    QByteArray savedType_;
+    QMap<QByteArray, QByteArray> savedVariables_;
+    bool ok_ = false;
+};
+
+void DesktopWindowTest::openerGetsUtf8Locale_data() {
+    // This process's character type, the locale variables it runs with, and
+    // those the opener must get (an empty value: not set).
+    using Variables = QMap<QByteArray, QByteArray>;
+    QTest::addColumn<QByteArray>("characterType");
+    QTest::addColumn<Variables>("own");
+    QTest::addColumn<Variables>("opener");
+    const QByteArray utf8 = "C.UTF-8";
+    QTest::newRow("no locale set")
+        << QByteArray("C") << Variables{} << Variables{{"LC_CTYPE", utf8}};
+    QTest::newRow("LANG=C") << QByteArray("C") << Variables{{"LANG", "C"}}
+                            << Variables{{"LANG", "C"}, {"LC_CTYPE", utf8}};
+    QTest::newRow("LC_CTYPE=POSIX under a UTF-8 LANG")
+        << QByteArray("C") << Variables{{"LANG", utf8}, {"LC_CTYPE", "POSIX"}}
+        << Variables{{"LANG", utf8}, {"LC_CTYPE", utf8}};
+    QTest::newRow("LC_ALL=C outweighs the rest")
+        << QByteArray("C") << Variables{{"LC_ALL", "C"}, {"LANG", "ar_EG.UTF-8"}}
+        << Variables{{"LC_ALL", utf8}, {"LANG", "ar_EG.UTF-8"}};
+    QTest::newRow("a UTF-8 locale the machine lacks")
+        << QByteArray("C") << Variables{{"LANG", "xx_XX.UTF-8"}}
+        << Variables{{"LANG", "xx_XX.UTF-8"}, {"LC_CTYPE", utf8}};
+    QTest::newRow("a UTF-8 locale, left as it is")
+        << utf8 << Variables{{"LANG", utf8}} << Variables{{"LANG", utf8}};
+    QTest::newRow("UTF-8 from LC_ALL, left as it is")
+        << utf8 << Variables{{"LC_ALL", utf8}, {"LANG", "C"}}
+        << Variables{{"LC_ALL", utf8}, {"LANG", "C"}};
+}
+
+void DesktopWindowTest::openerGetsUtf8Locale() {
+    using Variables = QMap<QByteArray, QByteArray>;
+    QFETCH(QByteArray, characterType);
+    QFETCH(Variables, own);
+    QFETCH(Variables, opener);
+    QTemporaryDir dir;
+    const QString program = dir.path() + QStringLiteral("/xdg-open");
+    QVERIFY(cvtest::writeFile(program, QByteArray()));
+    setBrowserProgram(program);
+    qputenv("CV_TEST_MARK", "kept");
+    WindowFixture f;
+    f.fillCompleteCv(QStringLiteral("هدى صالح"));
+    {
+        LocaleScope scope(characterType, own);
+        QVERIFY(scope.ok());
+        f.window->Write_Data_2HTML_Files(0);
+    }
+    setBrowserProgram(QString());
+    qunsetenv("CV_TEST_MARK");
+    QCOMPARE(f.started.size(), size_t(1));
+    const StartedProgram& started = f.started.front();
+    QCOMPARE(started.program, program);
+    QCOMPARE(started.arguments,
+             QStringList{QDir::toNativeSeparators(f.file(QStringLiteral("هدى صالح1.HTM")))});
+    for (const char* name : LocaleScope::kNames) {
+        const QString key = QLatin1String(name);
+        QCOMPARE(started.environment.contains(key), opener.contains(name));
+        QCOMPARE(started.environment.value(key), QString::fromLatin1(opener.value(name)));
+    }
+    // Everything else is passed on as it is.
+    QCOMPARE(started.environment.value(QStringLiteral("CV_TEST_MARK")), QStringLiteral("kept"));
 }
 
 QTEST_MAIN(DesktopWindowTest)

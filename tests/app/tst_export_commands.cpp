@@ -2,6 +2,7 @@
 // refusals, the page's name and place, bad owner names, a folder that cannot
 // be written, and the start of the browser.
 #include "platform/text.h"
+#include "support/planted_files.h"
 #include "support/window_fixture.h"
 
 #include <QDir>
@@ -49,6 +50,7 @@ private slots:
     void directionControlsInTheOwnerName_data();
     void directionControlsInTheOwnerName();
     void folderThatCannotBeWritten();
+    void pageNameTakenByANamedPipe();
     void browserGetsThePathAsOneArgument();
     void noBrowserNoStart();
     void charactersOutsideTheCodePage();
@@ -211,6 +213,27 @@ void ExportCommandsTest::unusableOwnerNames() {
     QCOMPARE(entriesOf(folder), (QStringList{"CVDat.MRV", "sub"}));
     QCOMPARE(entriesOf(outer.path()), QStringList{"program"});
     QVERIFY(entriesOf(folder + QStringLiteral("/sub")).isEmpty());
+    QVERIFY(f.started.empty());
+}
+
+// A named pipe at the page's name is no page to replace: the export says so
+// and leaves it, and no browser is started.
+void ExportCommandsTest::pageNameTakenByANamedPipe() {
+    WindowFixture f;
+    const QString page = f.file(QStringLiteral("Sami1.HTM"));
+    QVERIFY(cvtest::plantNode(cvtest::Planted::Fifo, page));
+    f.fillCompleteCv(QStringLiteral("Sami"));
+    {
+        cvtest::FifoWatch watch(page);
+        f.window->Write_Data_2HTML_Files(0);
+        QVERIFY2(!watch.rescued(), "the export waited on the named pipe");
+    }
+    QCOMPARE(f.messages.size(), size_t(1));
+    QCOMPARE(f.messages[0].icon, MessageIcon::Error);
+    QCOMPARE(f.messages[0].text,
+             QStringLiteral("تعذر حفظ الصفحة:\r") + QDir::toNativeSeparators(page) +
+                 QStringLiteral("\rit is a named pipe (FIFO), not a regular file"));
+    QVERIFY(cvtest::nodeStands(cvtest::Planted::Fifo, page));
     QVERIFY(f.started.empty());
 }
 

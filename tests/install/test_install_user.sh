@@ -70,9 +70,12 @@ if [ -x "$build/cv-library" ]; then
 fi
 check "the icon is in the hicolor theme" \
     cmp -s "$src/resources/icons/cv-designer.png" "$XDG_DATA_HOME/icons/hicolor/32x32/apps/cv-designer.png"
-check "the fontconfig file is installed" test -s "$fonts"
+check "the fontconfig file is the committed one" \
+    cmp -s "$src/resources/fontconfig/60-cv-designer.conf" "$fonts"
 check "\"Traditional Arabic\" is drawn with Amiri" \
     test "$(fc-match -f '%{family[0]}' 'Traditional Arabic')" = Amiri
+check "italic \"Traditional Arabic\" is drawn with Noto Naskh Arabic" \
+    test "$(fc-match -f '%{family[0]}' 'Traditional Arabic:italic')" = "Noto Naskh Arabic"
 check "\"Arabic Transparent\" is drawn with Noto Naskh Arabic" \
     test "$(fc-match -f '%{family[0]}' 'Arabic Transparent')" = "Noto Naskh Arabic"
 check "\"Arial\" is drawn with Liberation Sans" \

@@ -100,6 +100,8 @@ private slots:
     void importAddsTheCvsAtTheEnd();
     void importRefusalChangesNothing_data();
     void importRefusalChangesNothing();
+    void importReadsOnlyAPlainFile_data();
+    void importReadsOnlyAPlainFile();
     void writesWaitForTheFolderLock_data();
     void writesWaitForTheFolderLock();
     void deleteLeavesTheOtherRecordsAsTheyWere_data();
@@ -379,6 +381,31 @@ void TestLibraryWindow::importRefusalChangesNothing() {
         QCOMPARE(lines.at(1), reason);
     QCOMPARE(readAll(f.dataPath()), data);
     QCOMPARE(f.list()->topLevelItemCount(), stored);
+}
+
+// A named pipe chosen as the JSON file would block the window on reading.
+void TestLibraryWindow::importReadsOnlyAPlainFile_data() {
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("a FIFO") << true;
+    QTest::newRow("a folder") << false;
+}
+
+void TestLibraryWindow::importReadsOnlyAPlainFile() {
+    QFETCH(bool, fifo);
+    const QByteArray data = completeRecord(u"أحمد علي"_s);
+    LibraryFixture f(data);
+    const QString chosen = f.file(u"in.json"_s);
+    if (fifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(chosen).constData(), 0600), 0);
+    else
+        QVERIFY(QDir(f.folder()).mkdir(u"in.json"_s));
+    f.chosenFiles.push_back(chosen);
+    f.action(u"importJsonAction"_s)->trigger();
+    QCOMPARE(f.messages.size(), size_t(1));
+    QCOMPARE(f.lastMessage(), txt::kCannotReadFile.toString() + u'\n' +
+                                  QDir::toNativeSeparators(chosen) + u'\n' +
+                                  (fifo ? txt::kTargetNotAFile : txt::kTargetIsFolder).toString());
+    QCOMPARE(readAll(f.dataPath()), data);
 }
 
 void TestLibraryWindow::writesWaitForTheFolderLock_data() {

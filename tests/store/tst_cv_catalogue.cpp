@@ -21,6 +21,8 @@ private slots:
     void fieldCaption();
     void spokenCaption_data();
     void spokenCaption();
+    void fieldNameInMessages_data();
+    void fieldNameInMessages();
 };
 
 void TestCvCatalogue::numericFields() {
@@ -174,6 +176,36 @@ void TestCvCatalogue::spokenCaption() {
     QFETCH(QString, caption);
     QFETCH(QString, spoken);
     QCOMPARE(cv::spokenCaption(caption), spoken);
+}
+
+void TestCvCatalogue::fieldNameInMessages_data() {
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a field of its own") << 8 << u16(u"الجنسية");
+    QTest::newRow("owner name") << 6 << u16(u"الاسم");
+    QTest::newRow("address line 1") << 0 << u16(u"العنوان (1)");
+    QTest::newRow("address line 3") << 2 << u16(u"العنوان (3)");
+    QTest::newRow("education line 4") << 14 << u16(u"المستوى التعليمي (4)");
+    QTest::newRow("experience line 2") << 18 << u16(u"الخبرات العملية (2)");
+    QTest::newRow("referee 1 name") << 27 << u16(u"اسم المعرف (1)");
+    QTest::newRow("referee 2 name") << 29 << u16(u"اسم المعرف (2)");
+    // The CV's own telephone and the referees' share the spoken caption.
+    QTest::newRow("telephone") << 3 << u16(u"رقم الهاتف (1)");
+    QTest::newRow("referee 1 telephone") << 28 << u16(u"رقم الهاتف (2)");
+    QTest::newRow("referee 2 telephone") << 30 << u16(u"رقم الهاتف (3)");
+    QTest::newRow("mobile") << 32 << u16(u"رقم الجوال");
+    QTest::newRow("out of range") << 33 << QString();
+}
+
+// Each field's name in a message is its own: no two fields share one.
+void TestCvCatalogue::fieldNameInMessages() {
+    QFETCH(int, k);
+    QFETCH(QString, name);
+    QCOMPARE(cv::fieldNameInMessages(k), name);
+    QStringList all;
+    for (int field = 0; field < cv::kTextFieldCount; ++field)
+        all << cv::fieldNameInMessages(field);
+    QCOMPARE(all.removeDuplicates(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestCvCatalogue)

@@ -95,6 +95,8 @@ private slots:
     void deleteRecord();
     void wholeFileWritesReopenAnOpenFile();
     void wholeFileWritesRefuseALinkToNothing();
+    void writeOnlyOverWhatWasSeen_data();
+    void writeOnlyOverWhatWasSeen();
 
 private:
     QString dataPath() const { return m_dir->filePath(CvDataFile::fileName()); }
@@ -818,6 +820,73 @@ void TestCvDataFile::wholeFileWritesRefuseALinkToNothing() {
 #else
     QSKIP("needs symbolic links");
 #endif
+}
+
+void TestCvDataFile::writeOnlyOverWhatWasSeen_data() {
+    // The caller saw the file "before" (records old1..oldN); another
+    // program then left "onDisk" there. "seen" is the record the caller
+    // last read or wrote at n (0: none).
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("onDisk");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("seen");
+    QTest::addColumn<bool>("written");
+
+    const QByteArray three = oldContent(3, 0);
+    QByteArray other;
+    for (const char* name : {"other1", "other2", "other3"})
+        other += recordNamed(QString::fromLatin1(name)).toBytes();
+    const QByteArray moved = recordNamed(QStringLiteral("new")).toBytes() + three;
+
+    QTest::newRow("unchanged: overwritten") << three << three << 2 << 2 << true;
+    QTest::newRow("unchanged, a record cut short after it")
+        << three + "zz" << three + "zz" << 3 << 3 << true;
+    QTest::newRow("replaced by another file") << three << other << 2 << 2 << false;
+    QTest::newRow("one record of it changed")
+        << three << oldContent(1, 0) + other.mid(1700, 1700) + three.mid(3400) << 2 << 2 << false;
+    QTest::newRow("records moved along") << three << moved << 2 << 2 << false;
+    QTest::newRow("cut short: the record is gone") << three << oldContent(1, 0) << 2 << 2 << false;
+    QTest::newRow("none seen, added at the end") << three << three << 4 << 0 << true;
+    QTest::newRow("none seen, a record now stands there")
+        << three << oldContent(4, 0) << 4 << 0 << false;
+    QTest::newRow("none seen, the file is shorter now")
+        << three << oldContent(2, 0) << 4 << 0 << false;
+    QTest::newRow("none seen, the file is missing")
+        << QByteArray() << QByteArray() << 1 << 0 << true;
+}
+
+// A write over record n happens only while the file still holds what the
+// caller saw there; otherwise the file stays exactly as the other program
+// left it.
+void TestCvDataFile::writeOnlyOverWhatWasSeen() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, onDisk);
+    QFETCH(int, n);
+    QFETCH(int, seen);
+    QFETCH(bool, written);
+    if (!onDisk.isEmpty())
+        QVERIFY(putFile(onDisk));
+    const std::optional<QByteArray> seenBytes =
+        seen > 0 ? std::optional<QByteArray>(before.mid((seen - 1) * kRecordSize, kRecordSize))
+                 : std::nullopt;
+    const CV_Record record = recordNamed(QStringLiteral("mine"));
+
+    CvDataFile file(dataPath());
+    const CvDataFile::GuardedWrite outcome = file.writeRecordIfUnchanged(n, record, seenBytes);
+    if (written) {
+        QCOMPARE(outcome, CvDataFile::GuardedWrite::Written);
+        const qsizetype offset = qsizetype(n - 1) * kRecordSize;
+        QCOMPARE(fileBytes(),
+                 onDisk.left(offset) + record.toBytes() + onDisk.mid(offset + kRecordSize));
+    } else {
+        QCOMPARE(outcome, CvDataFile::GuardedWrite::ChangedOnDisk);
+        QVERIFY(!file.errorString().isEmpty());
+        QCOMPARE(fileBytes(), onDisk);
+    }
+    QStringList expected{CvDataFile::fileName()};
+    if (!written && onDisk.isEmpty())
+        expected.clear();
+    QCOMPARE(folderEntries(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestCvDataFile)

@@ -7,8 +7,9 @@ WindowFixture::WindowFixture(const QString& folder) {
             messages.push_back({title, text, icon});
         });
     cv::setBeepHandler([this] { ++beeps; });
-    cv::setProgramStarter([this](const QString& program, const QStringList& arguments) {
-        started.push_back({program, arguments});
+    cv::setProgramStarter([this](const QString& program, const QStringList& arguments,
+                                 const QProcessEnvironment& environment) {
+        started.push_back({program, arguments, environment});
         return true;
     });
     // As the program does: fonts and style first, then the window.

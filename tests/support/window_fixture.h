@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@ struct RecordedMessage {
 struct StartedProgram {
     QString program;
     QStringList arguments;
+    QProcessEnvironment environment;
 };
 
 class WindowFixture {
