@@ -48,6 +48,7 @@ private slots:
     void importIsAllOrNothing_data();
     void importIsAllOrNothing();
     void importReportsWhatTheRulesChanged();
+    void importTooBigRefusedBeforeAnyCv();
     void importRefusedWhileTheFolderIsLocked();
     void importRefusedWhileLockedOnAnotherMachine();
     void failedWritesLeaveFilesAsTheyWere();
@@ -486,6 +487,14 @@ void TestCvtool::importIsAllOrNothing_data() {
     QTest::newRow("a single string")
         << QByteArray("\"Sara\"")
         << QStringList{u"the file holds a single JSON value"_s, u"nothing was added"_s};
+    QTest::newRow("a number where a text belongs")
+        << "[" + good + R"(, {"basics": {"name": "Sara Ali", "phone": 966501234567,
+             "summary": "Senior accountant seeking a post in a large bank"},
+             "work": [{"position": "Accountant at Riyadh Bank since 2015"}],
+             "education": [{"institution": "King Saud University, Accounting"}]}])"
+        << QStringList{u"CV 2 (Sara Ali) cannot be stored: basics.phone is a JSON number where a "
+                       u"text belongs"_s,
+                       u"nothing was added"_s};
     QTest::newRow("not JSON") << QByteArray("{\"basics\": ")
                               << QStringList{u"-: not JSON: "_s, u"nothing was added"_s};
 }
@@ -518,7 +527,8 @@ void TestCvtool::importReportsWhatTheRulesChanged() {
     QCOMPARE(run.outText(), u"1\tKhalid Salem\n"_s);
     const QString err = run.errText();
     for (const QString& piece :
-         {u"cvtool: CV 1 (Khalid Salem): basics.phone (mobile, field 32): dropped \"+\""_s,
+         {u"cvtool: CV 1 (Khalid Salem): basics.phone (mobile, field 32): the leading \"+\" "
+          u"became \"00\""_s,
           u"cvtool: CV 1 (Khalid Salem): basics.summary (career objective, field 24): cut to 50 "
           u"characters, dropped \"iyadh, Saudi Arabia\""_s,
           u"cvtool: CV 1 (Khalid Salem): basics.url: no place in the CV record, dropped"_s,
@@ -528,8 +538,31 @@ void TestCvtool::importReportsWhatTheRulesChanged() {
     QCOMPARE(err.count(u'\n'), 4);
 
     const cv::CV_Record stored = cv::CV_Record::fromBytes(readFile(dataFileIn(dir.path())));
-    QCOMPARE(cv::trimSpaces(stored.field[32]), u"966 50 123 4567"_s);
+    QCOMPARE(cv::trimSpaces(stored.field[32]), u"00966 50 123 4567"_s);
     QCOMPARE(cv::trimSpaces(stored.field[18]), u"Accountant"_s);
+}
+
+// A file the data file has no room for is refused as a whole: not a word
+// on its CVs, only the capacity.
+void TestCvtool::importTooBigRefusedBeforeAnyCv() {
+    QTemporaryDir dir;
+    const auto old = recordsNamed(3, u"قديم"_s);
+    QVERIFY(writeDataFile(dir.path(), old));
+    // Each CV alone would be stored with a note on its phone number.
+    QByteArrayList items;
+    for (int i = 0; i < 23; ++i)
+        items << R"({"basics": {"name": "Sara Ali", "phone": "+966 50 123 4567",
+            "summary": "Senior accountant seeking a post in a large bank"},
+            "work": [{"position": "Accountant at Riyadh Bank since 2015"}],
+            "education": [{"institution": "King Saud University, Accounting"}]})";
+    const Run run = runIn(dir.path(), {u"import-json"_s, u"-"_s}, '[' + items.join(',') + ']');
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.errText(), u"cvtool: the data file holds 3 CVs; adding 23 would make 26, and it "
+                            u"keeps at most 25; nothing was added\ncvtool: "_s +
+                                kSaveCapacity + u'\n');
+    QCOMPARE(readFile(dataFileIn(dir.path())), recordBytes(old));
+    QCOMPARE(entriesOf(dir.path()), QStringList{cv::CvDataFile::fileName()});
 }
 
 void TestCvtool::importRefusedWhileTheFolderIsLocked() {
