@@ -45,6 +45,10 @@ qsizetype indexOfAsciiNoCase(const QByteArray& haystack, const QByteArray& needl
 
 } // namespace
 
+QByteArray fontStandInRules() {
+    return kFontStandIns;
+}
+
 QByteArray printStyle(bool fontStandIns) {
     QByteArray style = "<style>\n";
     if (fontStandIns)

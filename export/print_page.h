@@ -8,6 +8,10 @@
 
 namespace cv::html {
 
+// The @font-face rules of the stand-ins alone (CSS, ASCII), for a renderer
+// that brings them in beside a page it shows as it is.
+QByteArray fontStandInRules();
+
 // The style element added to the page: the print rules, and with
 // fontStandIns the @font-face rules for "Traditional Arabic" (Amiri),
 // "Arabic Transparent" (Noto Naskh Arabic) and the Arabic letters of

@@ -1,14 +1,15 @@
 // cvtool-pdf: reads an HTML page from standard input and prints it to an A4
-// PDF file with Qt WebEngine. cvtool pdf starts it; it needs no display and
-// runs as root too.
-#include "cli/pdf/pdf_printer.h"
+// PDF file with the project's renderer (render/): the page's scripts off, no
+// request but the page itself, no navigation after the first. cvtool pdf
+// starts it; it needs no display and runs as root too.
+#include "render/pdf_print.h"
+#include "render/render_environment.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QTimer>
 
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -28,24 +29,10 @@ void fail(const QString& message) {
     std::fputs(("cvtool-pdf: " + message.toUtf8() + '\n').constData(), stderr);
 }
 
-// What Chromium needs to run here: no sandbox as root (it refuses to start
-// otherwise), no display needed, and no GPU, which printing does not use.
-void prepareEnvironment() {
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flags.contains("--disable-gpu"))
-        flags += flags.isEmpty() ? "--disable-gpu" : " --disable-gpu";
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
-    prepareEnvironment();
+    cv::render::prepareRenderEnvironment();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QGuiApplication app(argc, argv);
 
@@ -83,16 +70,18 @@ int main(int argc, char* argv[]) {
         return 3;
     }
 
-    cv::pdf::PdfPrinter printer;
+    cv::render::PdfPrint printer;
     int status = 3;
-    QObject::connect(&printer, &cv::pdf::PdfPrinter::finished, &app,
+    QObject::connect(&printer, &cv::render::PdfPrint::finished, &app,
                      [&status](bool ok, const QString& message) {
                          status = ok ? 0 : 3;
                          if (!ok)
                              fail(message);
                          QCoreApplication::exit(status);
                      });
-    QTimer::singleShot(0, &printer, [&] { printer.print(page, charset, output, kTimeoutMs); });
+    // The page comes as cvtool made it for printing, its stand-ins in it.
+    QTimer::singleShot(0, &printer,
+                       [&] { printer.printBytes(page, charset, false, output, kTimeoutMs); });
     app.exec();
     return status;
 }

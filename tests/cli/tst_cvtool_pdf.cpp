@@ -1,20 +1,27 @@
 // Tests of cvtool pdf with its renderer cvtool-pdf (Qt WebEngine): A4 pages
 // with 15 mm margins, the Arabic faces embedded, the owner name found in the
 // text layer in reading order, design 4's text read section by section, the
-// default file name, and a failed write.
+// default file name, a failed write, CVs whose fields carry markup that
+// would reach a loopback listener, navigate or run, and cvtool-pdf's own
+// command line.
 // Read back with poppler's pdfinfo, pdffonts and pdftotext.
-#include "cli_fixture.h"
 #include "export/html_export.h"
+#include "platform/text.h"
+#include "store/cv_datafile.h"
+#include "store/cv_record.h"
+#include "support/cvtool_run.h"
 #include "support/test_support.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using namespace clitest;
+using namespace cvtest;
 
 class TestCvtoolPdf : public QObject {
     Q_OBJECT
@@ -26,6 +33,10 @@ private slots:
     void design4TextInPageOrder();
     void defaultFileBesideThePage();
     void failedWriteLeavesNoFile();
+    void hostileCvReachesNothing_data();
+    void hostileCvReachesNothing();
+    void helperCommandLine_data();
+    void helperCommandLine();
 };
 
 namespace {
@@ -97,7 +108,7 @@ void TestCvtoolPdf::pdfOfEachDesign() {
                                        QString::number(design), u"-o"_s, pdf});
     QVERIFY2(run.status == 0, qPrintable(run.errText()));
     QCOMPARE(run.outText(), pdf + u'\n');
-    QVERIFY(readAll(pdf).startsWith("%PDF-"));
+    QVERIFY(readFile(pdf).startsWith("%PDF-"));
     // Only the PDF: the page it was made from stays in memory.
     QCOMPARE(entriesOf(dir.path()), (QStringList{cv::CvDataFile::fileName(), u"cv.pdf"_s}));
 
@@ -227,7 +238,7 @@ void TestCvtoolPdf::defaultFileBesideThePage() {
     QVERIFY2(run.status == 0, qPrintable(run.errText()));
     const QString expected = dir.filePath(u"يوسف عبدالله الحارثي2.pdf"_s);
     QCOMPARE(run.outText(), expected + u'\n');
-    QVERIFY(readAll(expected).startsWith("%PDF-"));
+    QVERIFY(readFile(expected).startsWith("%PDF-"));
     QCOMPARE(entriesOf(dir.path()),
              (QStringList{cv::CvDataFile::fileName(), QFileInfo(expected).fileName()}));
 }
@@ -242,6 +253,90 @@ void TestCvtoolPdf::failedWriteLeavesNoFile() {
              qPrintable(run.errText()));
     QVERIFY2(run.errText().contains(u"no PDF was written"_s), qPrintable(run.errText()));
     QCOMPARE(entriesOf(dir.path()), QStringList{cv::CvDataFile::fileName()});
+}
+
+void TestCvtoolPdf::hostileCvReachesNothing_data() {
+    QTest::addColumn<int>("design");
+    QTest::addColumn<QString>("markup"); // %1: the listener's http://127.0.0.1:PORT
+    const QList<std::pair<const char*, QString>> cases = {
+        {"image", u"<img src=%1/i>"_s},
+        {"location", u"<script>location=\"%1\"</script>"_s},
+        {"document.write", u"<script>document.write(\"SCRIPTED\")</script>"_s},
+        {"endless loop", u"<script>for(;;);</script>"_s},
+    };
+    for (int design = 1; design <= 3; ++design) {
+        for (const auto& [name, markup] : cases)
+            QTest::addRow("design %d, %s", design, name) << design << markup;
+    }
+}
+
+// The markup is stored in the skills field, at most 50 characters as the
+// data file holds it, and written into the page as it is.
+void TestCvtoolPdf::hostileCvReachesNothing() {
+    QFETCH(int, design);
+    QFETCH(QString, markup);
+    QTcpServer listener;
+    QVERIFY(listener.listen(QHostAddress(u"127.0.0.1"_s)));
+    const QString field = markup.arg(u"http://127.0.0.1:%1"_s.arg(listener.serverPort()));
+    QVERIFY(field.size() <= cv::kFieldWidth);
+    cv::CvScreen screen = completeScreen(u"Hostile Markup"_s);
+    screen.text[cv::kSkillsField] = field;
+    QTemporaryDir dir;
+    QVERIFY(writeDataFile(dir.path(), {cv::recordFromScreen(screen)}));
+    const QString pdf = dir.filePath(u"cv.pdf"_s);
+    const Run run =
+        runIn(dir.path(), {u"pdf"_s, u"1"_s, u"--design"_s, QString::number(design), u"-o"_s, pdf});
+    QVERIFY2(run.status == 0, qPrintable(run.errText()));
+    // A connection made while cvtool ran waits in the listener's queue.
+    QTest::qWait(100);
+    QVERIFY(!listener.hasPendingConnections());
+    const QString text = comparable(outputOf(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}));
+    QVERIFY2(text.contains(u"Hostile Markup"_s), qPrintable(text.left(300)));
+    QVERIFY(!text.contains(u"SCRIPTED"_s));
+}
+
+void TestCvtoolPdf::helperCommandLine_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err"); // the first line of standard error
+    const QString usage = u"Usage: cvtool-pdf --charset CHARSET --output FILE < PAGE"_s;
+    QTest::newRow("--help") << QStringList{u"--help"_s} << 0 << usage << QString();
+    QTest::newRow("-h") << QStringList{u"-h"_s} << 0 << usage << QString();
+    QTest::newRow("unknown option") << QStringList{u"--page"_s} << 2 << QString()
+                                    << u"cvtool-pdf: unknown or incomplete argument --page"_s;
+    QTest::newRow("--output without its value")
+        << QStringList{u"--charset"_s, u"utf-8"_s, u"--output"_s} << 2 << QString()
+        << u"cvtool-pdf: unknown or incomplete argument --output"_s;
+    QTest::newRow("no --output") << QStringList{u"--charset"_s, u"utf-8"_s} << 2 << QString()
+                                 << u"cvtool-pdf: --charset and --output are needed"_s;
+}
+
+// What cvtool-pdf says on its own, before any page is read: the usage on
+// standard output for help, on standard error after a wrong command line.
+void TestCvtoolPdf::helperCommandLine() {
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const QString helper = QFileInfo(QStringLiteral(CVTOOL_PATH)).dir().filePath(u"cvtool-pdf"_s);
+    const Run run = runTool(args, {}, helper);
+    QCOMPARE(run.status, status);
+    const QStringList errLines = run.errText().split(u'\n');
+    const auto own = std::find_if(errLines.cbegin(), errLines.cend(), [](const QString& line) {
+        return line.startsWith(u"cvtool-pdf:"_s) || line.startsWith(u"Usage:"_s);
+    });
+    if (out.isEmpty()) {
+        QCOMPARE(run.outText(), QString());
+        QVERIFY(own != errLines.cend());
+        QCOMPARE(*own, err);
+        QVERIFY2(run.errText().contains(u"Usage: cvtool-pdf --charset CHARSET --output FILE"_s),
+                 qPrintable(run.errText()));
+    } else {
+        QCOMPARE(run.outText().section(u'\n', 0, 0), out);
+        QVERIFY(run.outText().contains(u"15 mm"_s));
+        QVERIFY2(own == errLines.cend(), qPrintable(run.errText()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCvtoolPdf)
