@@ -27,7 +27,7 @@ std::filesystem::path nativePath(const QString& path) {
 #endif
 }
 
-[[maybe_unused]] QString systemReason(int error) {
+QString systemReason(int error) {
     return QString::fromStdString(std::system_category().message(error));
 }
 
