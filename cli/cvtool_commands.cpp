@@ -129,6 +129,9 @@ struct Command {
 
 struct Session {
     QString folder;
+    // Set by a command that removed the stray copies itself, under the
+    // folder lock it held for its write.
+    bool tidied = false;
     ToolSetting setting;
     const Command* command = nullptr;
 
@@ -551,7 +554,10 @@ int runImportJson(Session& session, const Parsed& parsed) {
     for (const resume::ImportedCv& cv : file.cvs)
         records.push_back(cv.record);
     CvDataFile dataFile(stored->path);
-    switch (dataFile.appendRecords(records)) {
+    const CvDataFile::Change change = dataFile.appendRecords(records);
+    removeStrayCopies(session.folder);
+    session.tidied = true;
+    switch (change) {
     case CvDataFile::Change::Done:
         break;
     case CvDataFile::Change::StoreFull:
@@ -611,6 +617,8 @@ int runDelete(Session& session, const Parsed& parsed) {
 
     CvDataFile dataFile(stored.path);
     const CvDataFile::Change change = dataFile.deleteRecord(n);
+    removeStrayCopies(session.folder);
+    session.tidied = true;
     if (change != CvDataFile::Change::Done) {
         complain(u"cannot write "_s + QDir::toNativeSeparators(stored.path) + u": "_s +
                  dataFile.errorString() + u"; nothing was removed"_s);
@@ -1090,7 +1098,7 @@ int runCvtool(const QStringList& arguments, const ToolSetting& setting) {
         return kExitOk;
     }
     const int status = command->run(session, parsed);
-    if (command->writes)
+    if (command->writes && !session.tidied)
         tidyProgramFolder(session.folder);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         complain(u"cannot write to standard output"_s);
