@@ -129,6 +129,9 @@ struct Command {
 
 struct Session {
     QString folder;
+    // Set by a command that removed the stray copies itself, under the
+    // folder lock it held for its write.
+    bool tidied = false;
     ToolSetting setting;
     const Command* command = nullptr;
 
@@ -470,6 +473,16 @@ bool lockFolder(FolderLock& lock, const QString& folder) {
     return false;
 }
 
+// The capacity refusal of import-json, with the window's message.
+void complainStoreFull(qsizetype count, qsizetype adding) {
+    complain(u"the data file holds %1; adding %2 would make %3, and it keeps at most %4; "
+             u"nothing was added"_s.arg(plural(count, u"CV"_s, u"CVs"_s))
+                 .arg(adding)
+                 .arg(count + adding)
+                 .arg(kMaxStoredCvs));
+    complain(msg::kStoreFull.toString());
+}
+
 int runImportJson(Session& session, const Parsed& parsed) {
     if (parsed.positional.size() != 1)
         return session.usage(u"takes one JSON file (or - for standard input)"_s);
@@ -477,9 +490,24 @@ int runImportJson(Session& session, const Parsed& parsed) {
     const auto text = readInput(input);
     if (!text)
         return kExitFailed;
-    const resume::ImportedFile file = resume::recordsFromResumeText(*text);
+    // The room left in the store decides first: a file that cannot fit is
+    // refused as a whole, before a word on any of its CVs. (The count is
+    // taken again under the folder lock before the write.)
+    QString readError;
+    const auto before = readStoredCvs(session.folder, readError);
+    if (!before) {
+        complain(readError + u"; nothing was added"_s);
+        return kExitFailed;
+    }
+    const qsizetype storedBefore = qsizetype(before->records.size());
+    const resume::ImportedFile file =
+        resume::recordsFromResumeText(*text, resume::roomForCvs(storedBefore));
     if (!file.error.isEmpty()) {
         complain(QDir::toNativeSeparators(input) + u": "_s + file.error + u"; nothing was added"_s);
+        return kExitRefused;
+    }
+    if (file.overCapacity) {
+        complainStoreFull(storedBefore, file.cvCount);
         return kExitRefused;
     }
 
@@ -526,16 +554,14 @@ int runImportJson(Session& session, const Parsed& parsed) {
     for (const resume::ImportedCv& cv : file.cvs)
         records.push_back(cv.record);
     CvDataFile dataFile(stored->path);
-    switch (dataFile.appendRecords(records)) {
+    const CvDataFile::Change change = dataFile.appendRecords(records);
+    removeStrayCopies(session.folder);
+    session.tidied = true;
+    switch (change) {
     case CvDataFile::Change::Done:
         break;
     case CvDataFile::Change::StoreFull:
-        complain(u"the data file holds %1; adding %2 would make %3, and it keeps at most %4; "
-                 u"nothing was added"_s.arg(plural(count, u"CV"_s, u"CVs"_s))
-                     .arg(adding)
-                     .arg(count + adding)
-                     .arg(kMaxStoredCvs));
-        complain(msg::kStoreFull.toString());
+        complainStoreFull(count, adding);
         return kExitRefused;
     case CvDataFile::Change::NotARecord:
     case CvDataFile::Change::Failed:
@@ -591,6 +617,8 @@ int runDelete(Session& session, const Parsed& parsed) {
 
     CvDataFile dataFile(stored.path);
     const CvDataFile::Change change = dataFile.deleteRecord(n);
+    removeStrayCopies(session.folder);
+    session.tidied = true;
     if (change != CvDataFile::Change::Done) {
         complain(u"cannot write "_s + QDir::toNativeSeparators(stored.path) + u": "_s +
                  dataFile.errorString() + u"; nothing was removed"_s);
@@ -802,20 +830,21 @@ Options:
 Adds each CV of FILE (a JSON Resume object, or an array of them; - reads
 standard input) as a new record at the end of the data file; no stored CV
 is ever overwritten. A document with meta["x-cv-designer"] (written by
-export-json) gives the 34 fields as they were stored; any other JSON Resume
-document is mapped onto the fields (see docs/cvtool.md).
+export-json) gives the 34 fields byte for byte as they were stored; any
+other JSON Resume document is mapped onto the fields (see docs/cvtool.md).
 
-Every CV goes through the rules of a saved record: texts lose the spaces
-around them, a field keeps at most 50 characters, the number fields keep
-only digits, "/", "-" and spaces (a "+" is dropped), characters that
-windows-1256 lacks are stored as "?" (Arabic-Indic digits as 0-9), and the
-two completeness tests must pass. Standard error names every cut, every
-drop and every JSON item that found no place.
+Any other CV goes through the rules of a saved record: texts lose the
+spaces around them, a field keeps at most 50 characters, the number fields
+keep only digits, "/", "-" and spaces (a leading "+" becomes "00",
+Arabic-Indic and Persian digits become 0-9), characters that windows-1256
+lacks are stored as "?", and the two completeness tests must pass. A JSON
+number where a text belongs refuses the CV (write it in quotes). Standard
+error names every cut, every drop and every JSON item that found no place.
 
 The file is added all or nothing: when one CV is refused, or the data file
-would hold more than 25 CVs, or the window (or another cvtool) has the
-folder open, nothing is written. The added CVs' numbers and owner names are
-printed, one per line.
+would hold more than 25 CVs (then no CV is read at all), or the window (or
+another cvtool) has the folder open, nothing is written. The added CVs'
+numbers and owner names are printed, one per line.
 )"_s,
          {},
          &runImportJson,
@@ -1069,7 +1098,7 @@ int runCvtool(const QStringList& arguments, const ToolSetting& setting) {
         return kExitOk;
     }
     const int status = command->run(session, parsed);
-    if (command->writes)
+    if (command->writes && !session.tidied)
         tidyProgramFolder(session.folder);
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         complain(u"cannot write to standard output"_s);

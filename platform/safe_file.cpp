@@ -27,7 +27,7 @@ std::filesystem::path nativePath(const QString& path) {
 #endif
 }
 
-[[maybe_unused]] QString systemReason(int error) {
+QString systemReason(int error) {
     return QString::fromStdString(std::system_category().message(error));
 }
 
@@ -130,10 +130,11 @@ bool writeAndFlush(QFile& file, const QByteArray& bytes, QString* errorText) {
     return true;
 }
 
-// The whole write: a copy beside target (in target's folder) that takes
-// target's name once complete. permissions, when given, are the copy's.
-bool replaceWithCopy(const QString& target, const QByteArray& bytes,
-                     std::optional<QFile::Permissions> permissions, QString* errorText) {
+// The whole write under a copy's name: a copy beside target (in target's
+// folder) that takes target's name once complete. permissions, when given,
+// are the copy's.
+bool replaceWithNamedCopy(const QString& target, const QByteArray& bytes,
+                          std::optional<QFile::Permissions> permissions, QString* errorText) {
     const QFileInfo info(target);
     QFile copy;
     QString copyName;
@@ -155,6 +156,89 @@ bool replaceWithCopy(const QString& target, const QByteArray& bytes,
     if (error)
         return discard(errorText, QString::fromStdString(error.message()));
     return true;
+}
+
+#ifdef Q_OS_LINUX
+mode_t modeOf(QFile::Permissions permissions) {
+    mode_t mode = 0;
+    const std::pair<QFile::Permission, mode_t> bits[] = {
+        {QFile::ReadOwner, S_IRUSR}, {QFile::WriteOwner, S_IWUSR}, {QFile::ExeOwner, S_IXUSR},
+        {QFile::ReadGroup, S_IRGRP}, {QFile::WriteGroup, S_IWGRP}, {QFile::ExeGroup, S_IXGRP},
+        {QFile::ReadOther, S_IROTH}, {QFile::WriteOther, S_IWOTH}, {QFile::ExeOther, S_IXOTH},
+    };
+    for (const auto& [permission, bit] : bits) {
+        if (permissions.testFlag(permission))
+            mode |= bit;
+    }
+    return mode;
+}
+
+// The same write with a copy that has no name while it is written (an
+// O_TMPFILE file): it is given a copy's name only once complete and on
+// disk, just before the rename, so that a write killed on the way leaves
+// nothing, and one killed between the two steps a copy that
+// removeStrayCopies knows. nullopt when the file system makes no such
+// files: the caller then writes a named copy.
+std::optional<bool> replaceWithUnnamedCopy(const QString& target, const QByteArray& bytes,
+                                           std::optional<QFile::Permissions> permissions,
+                                           QString* errorText) {
+    const QString folder = QFileInfo(target).absolutePath();
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == EOPNOTSUPP || error == EISDIR || error == EINVAL)
+            return std::nullopt;
+        return fail(errorText, systemReason(error));
+    }
+    QFile copy;
+    if (!copy.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                   QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(errorText, copy.errorString());
+    }
+    if (permissions && ::fchmod(fd, modeOf(*permissions)) != 0)
+        return fail(errorText, systemReason(errno));
+    QString reason;
+    if (!writeAndFlush(copy, bytes, &reason))
+        return fail(errorText, reason);
+    const QByteArray handlePath = "/proc/self/fd/" + QByteArray::number(fd);
+    QString copyName;
+    for (int attempt = 0; attempt < kNameAttempts && copyName.isEmpty(); ++attempt) {
+        const QString name = folder + u'/' + kCopyPrefix.toString() + randomLetters();
+        if (::linkat(AT_FDCWD, handlePath.constData(), AT_FDCWD,
+                     QFile::encodeName(name).constData(), AT_SYMLINK_FOLLOW) == 0) {
+            copyName = name;
+            break;
+        }
+        if (errno != EEXIST) {
+            // No /proc to name the handle by: write a named copy instead.
+            if (errno == ENOENT)
+                return std::nullopt;
+            return fail(errorText, systemReason(errno));
+        }
+    }
+    copy.close();
+    if (copyName.isEmpty())
+        return fail(errorText, systemReason(EEXIST));
+    std::error_code error;
+    std::filesystem::rename(nativePath(copyName), nativePath(target), error);
+    if (error) {
+        QFile::remove(copyName);
+        return fail(errorText, QString::fromStdString(error.message()));
+    }
+    return true;
+}
+#endif
+
+bool replaceWithCopy(const QString& target, const QByteArray& bytes,
+                     std::optional<QFile::Permissions> permissions, QString* errorText) {
+#ifdef Q_OS_LINUX
+    if (const std::optional<bool> done =
+            replaceWithUnnamedCopy(target, bytes, permissions, errorText))
+        return *done;
+#endif
+    return replaceWithNamedCopy(target, bytes, permissions, errorText);
 }
 
 } // namespace

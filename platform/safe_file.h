@@ -10,9 +10,12 @@
 //
 // The temporary copy has a name that only these writes make: a leading dot,
 // the fixed word "cv-designer-save" and six letters or digits
-// (".cv-designer-save-a8Xk2Q"). A write that is killed before its rename
-// leaves such a copy behind; removeStrayCopies clears them out of a folder
-// and touches no other file.
+// (".cv-designer-save-a8Xk2Q"). Where the file system allows (Linux's
+// O_TMPFILE) the copy is written without a name and given that name only
+// once it is complete and on disk, just before the rename; elsewhere it has
+// the name from the start. A write that is killed after the copy got its
+// name and before the rename leaves such a copy behind; removeStrayCopies
+// clears them out of a folder and touches no other file.
 #pragma once
 
 #include <QByteArray>

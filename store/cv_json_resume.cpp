@@ -7,7 +7,9 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QLocale>
 #include <QSet>
+#include <algorithm>
 #include <array>
 #include <iterator>
 #include <optional>
@@ -167,39 +169,121 @@ void setText(QJsonObject& object, QLatin1StringView key, const QString& text) {
         object.insert(key, text);
 }
 
-// A JSON value in a note: texts quoted, the rest as compact JSON.
 QString quoted(const QString& text) {
     return u'"' + text + u'"';
+}
+
+// How many characters a note quotes of a text it drops: enough to find the
+// text again, little enough that a huge field cannot flood the messages.
+constexpr qsizetype kQuotedCharacters = 60;
+
+// The characters of text (a surrogate pair is one).
+qsizetype characterCount(const QString& text) {
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++n) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+    }
+    return n;
+}
+
+// The UTF-16 length of the first count characters of text.
+qsizetype unitsOfCharacters(const QString& text, qsizetype count) {
+    qsizetype i = 0;
+    for (qsizetype n = 0; n < count && i < text.size(); ++n) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        ++i;
+    }
+    return i;
+}
+
+// A dropped text in a note: quoted whole when it is short, else its first
+// 60 characters and its length.
+QString quotedDrop(const QString& text) {
+    const qsizetype total = characterCount(text);
+    if (total <= kQuotedCharacters)
+        return quoted(text);
+    return quoted(text.left(unitsOfCharacters(text, kQuotedCharacters))) +
+           u"… (%1 characters)"_s.arg(total);
+}
+
+bool isArabicLetter(QChar c) {
+    return c.isLetter() && c.script() == QChar::Script_Arabic;
+}
+
+bool holdsArabicLetter(const QString& text) {
+    return std::any_of(text.begin(), text.end(), isArabicLetter);
+}
+
+// A name written in Latin letters only (at least one).
+bool isLatinName(const QString& name) {
+    bool anyLetter = false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char32_t c = name.at(i).isHighSurrogate() && i + 1 < name.size()
+                               ? QChar::surrogateToUcs4(name.at(i), name.at(i + 1))
+                               : name.at(i).unicode();
+        if (c > 0xFFFF)
+            ++i;
+        if (!QChar::isLetter(c))
+            continue;
+        if (QChar::script(c) != QChar::Script_Latin)
+            return false;
+        anyLetter = true;
+    }
+    return anyLetter;
 }
 
 // ---------------------------------------------------------------------------
 // Reading: one object of the document, the keys taken from it, and a note
 // for each key that is left.
 
+// What reading one document gathers besides the texts.
+struct Log {
+    QStringList& notes;
+    // Where a JSON number stands in place of a text. Its digits cannot be
+    // kept as written (JSON numbers are read as doubles), so the CV is
+    // refused rather than stored with other digits.
+    QStringList numbers;
+};
+
+// The text of one JSON value at path: a string as it is, true/false
+// written out; a number is logged, anything else noted, and both read as
+// empty.
+QString textOf(const QJsonValue& v, const QString& path, Log& log) {
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble())
+        log.numbers << path;
+    else if (v.isBool())
+        return v.toBool() ? u"true"_s : u"false"_s;
+    else if (v.isArray() || v.isObject())
+        log.notes << path + u": not a text, dropped"_s;
+    return {};
+}
+
 class Reader {
 public:
-    Reader(const QJsonObject& object, QString path, QStringList& notes)
-        : m_object(object), m_path(std::move(path)), m_notes(notes) {}
+    Reader(const QJsonObject& object, QString path, Log& log)
+        : m_object(object), m_path(std::move(path)), m_log(log) {}
 
     QString path() const { return m_path; }
     QString keyPath(const QString& key) const {
         return m_path.isEmpty() ? key : m_path + u'.' + key;
     }
 
-    // The text of a key: a string as it is, a number or true/false written
-    // out; anything else is noted and read as empty.
     QString text(const QString& key) {
         m_used.insert(key);
-        const QJsonValue v = m_object.value(key);
-        if (v.isString())
-            return v.toString();
-        if (v.isDouble())
-            return QString::number(v.toDouble(), 'g', 17);
-        if (v.isBool())
-            return v.toBool() ? u"true"_s : u"false"_s;
-        if (v.isArray() || v.isObject())
-            m_notes << keyPath(key) + u": not a text, dropped"_s;
-        return {};
+        return textOf(m_object.value(key), keyPath(key), m_log);
+    }
+
+    // A list of texts, such as keywords.
+    QStringList texts(const QString& key) {
+        QStringList out;
+        const QJsonArray values = array(key);
+        for (qsizetype i = 0; i < values.size(); ++i)
+            out << textOf(values.at(i), keyPath(key) + u'[' + QString::number(i) + u']', m_log);
+        return out;
     }
 
     QJsonArray array(const QString& key) {
@@ -208,7 +292,7 @@ public:
         if (v.isArray())
             return v.toArray();
         if (!v.isUndefined() && !v.isNull())
-            m_notes << keyPath(key) + u": not a list, dropped"_s;
+            m_log.notes << keyPath(key) + u": not a list, dropped"_s;
         return {};
     }
 
@@ -218,7 +302,7 @@ public:
         if (v.isObject())
             return v.toObject();
         if (!v.isUndefined() && !v.isNull())
-            m_notes << keyPath(key) + u": not an object, dropped"_s;
+            m_log.notes << keyPath(key) + u": not an object, dropped"_s;
         return {};
     }
 
@@ -237,14 +321,14 @@ public:
             if (v.isArray())
                 what = v.toArray().size() == 1 ? u" (1 entry)"_s
                                                : u" (%1 entries)"_s.arg(v.toArray().size());
-            m_notes << keyPath(it.key()) + what + u": no place in the CV record, dropped"_s;
+            m_log.notes << keyPath(it.key()) + what + u": no place in the CV record, dropped"_s;
         }
     }
 
 private:
     QJsonObject m_object;
     QString m_path;
-    QStringList& m_notes;
+    Log& m_log;
     QSet<QString> m_used;
 };
 
@@ -257,6 +341,14 @@ QString joined(const QStringList& parts, const QString& separator) {
             kept << t;
     }
     return kept.join(separator);
+}
+
+// Joins the non-empty, trimmed parts of one field (degree, subject, school
+// and year; city and country ...) with the Arabic comma when any of them
+// holds an Arabic letter, with the Latin one otherwise.
+QString joinedParts(const QStringList& parts) {
+    const bool arabic = std::any_of(parts.begin(), parts.end(), holdsArabicLetter);
+    return joined(parts, arabic ? u"\u060C "_s : u", "_s);
 }
 
 QString dateRange(const QString& start, const QString& end) {
@@ -275,8 +367,7 @@ QString dropRefusedByNumericField(QString& text) {
     QString kept;
     QString dropped;
     for (QChar c : text) {
-        const char16_t u = c.unicode();
-        if ((u >= u'0' && u <= u'9') || u == u'/' || u == u'-' || u == u' ')
+        if (numericFieldAccepts(c))
             kept += c;
         else
             dropped += c;
@@ -285,10 +376,36 @@ QString dropRefusedByNumericField(QString& text) {
     return dropped;
 }
 
-// "+", "(" ... one quoted item per character (a surrogate pair is one).
+// Arabic-Indic (U+0660..U+0669) and Persian (U+06F0..U+06F9) digits as the
+// digits 0-9. Returns which kinds were there, in the words of a note.
+QString westernDigits(QString& text) {
+    bool arabicIndic = false;
+    bool persian = false;
+    for (QChar& c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x0660 && u <= 0x0669) {
+            c = QChar(u'0' + (u - 0x0660));
+            arabicIndic = true;
+        } else if (u >= 0x06F0 && u <= 0x06F9) {
+            c = QChar(u'0' + (u - 0x06F0));
+            persian = true;
+        }
+    }
+    if (arabicIndic && persian)
+        return u"Arabic-Indic and Persian digits"_s;
+    if (arabicIndic)
+        return u"Arabic-Indic digits"_s;
+    if (persian)
+        return u"Persian digits"_s;
+    return {};
+}
+
+// "+", "(" ... one quoted item per character (a surrogate pair is one), at
+// most the first 60, then how many there were.
 QString characterList(const QString& chars) {
     QStringList items;
-    for (qsizetype i = 0; i < chars.size(); ++i) {
+    const qsizetype total = characterCount(chars);
+    for (qsizetype i = 0; i < chars.size() && items.size() < kQuotedCharacters; ++i) {
         qsizetype n = 1;
         if (chars.at(i).isHighSurrogate() && i + 1 < chars.size() &&
             chars.at(i + 1).isLowSurrogate())
@@ -296,32 +413,49 @@ QString characterList(const QString& chars) {
         items << quoted(chars.mid(i, n));
         i += n - 1;
     }
-    return items.join(u", "_s);
+    QString list = items.join(u", "_s);
+    if (total > items.size())
+        list += u" \u2026 (%1 characters)"_s.arg(total);
+    return list;
 }
 
 class Importer {
 public:
     explicit Importer(QStringList& notes) : m_notes(notes) {}
 
-    // Puts a text into field k under the rules of a stored record, noting
-    // every change. key names where the text came from.
+    // Puts a text of a foreign document into field k under the rules of a
+    // record the window saves, noting every change. key names where the
+    // text came from.
     void put(int k, const QString& value, const QString& key) {
         const QString where = key + u" ("_s + fieldLabel(k) + u")"_s;
         bool controls = false;
         QString t = controlCharactersToSpaces(value, &controls);
         if (controls)
             m_notes << where + u": line breaks and other control characters became spaces"_s;
-        if (k < kTextFieldCount && isNumericField(k)) {
-            const QString dropped = dropRefusedByNumericField(t);
-            if (!dropped.isEmpty())
-                m_notes << where + u": dropped "_s + characterList(dropped) +
-                               u" (a number field takes only the digits 0-9, \"/\", \"-\" "
-                               u"and spaces)"_s;
-        }
+        if (k < kTextFieldCount && isNumericField(k))
+            applyNumberRule(t, where);
         t = trimSpaces(t);
         if (t.size() > kFieldWidth) {
             m_notes << where + u": cut to %1 characters, dropped "_s.arg(kFieldWidth) +
-                           quoted(t.mid(kFieldWidth));
+                           quotedDrop(t.mid(kFieldWidth));
+            t = t.left(kFieldWidth);
+        }
+        noteStorage(t, where);
+        m_fields[k] = t;
+    }
+
+    // Puts a field of the exact layer as it is: every character a record
+    // can hold stays, spaces at its start included (those at its end are the
+    // record's own fill). Only what a record cannot hold is changed, and
+    // noted: text past the 50th character, characters windows-1256 lacks.
+    void putExact(int k, const QString& value, const QString& key) {
+        const QString where = key + u" ("_s + fieldLabel(k) + u")"_s;
+        QString t = value;
+        while (t.endsWith(u' '))
+            t.chop(1);
+        if (t.size() > kFieldWidth) {
+            m_notes << where + u": cut to %1 characters, dropped "_s.arg(kFieldWidth) +
+                           quotedDrop(t.mid(kFieldWidth));
             t = t.left(kFieldWidth);
         }
         noteStorage(t, where);
@@ -342,6 +476,28 @@ public:
     }
 
 private:
+    // A number field keeps the digits 0-9, "/", "-" and spaces. Foreign
+    // numbers keep their digits and their international form: Arabic-Indic
+    // and Persian digits become 0-9, and a leading "+" becomes "00" (the
+    // form that a number field takes); anything else is dropped.
+    void applyNumberRule(QString& t, const QString& where) {
+        const QString kinds = westernDigits(t);
+        if (!kinds.isEmpty())
+            m_notes << where + u": "_s + kinds + u" became 0-9"_s;
+        qsizetype first = 0;
+        while (first < t.size() && t.at(first) == u' ')
+            ++first;
+        if (first < t.size() && t.at(first) == u'+') {
+            t.replace(first, 1, u"00"_s);
+            m_notes << where + u": the leading \"+\" became \"00\""_s;
+        }
+        const QString dropped = dropRefusedByNumericField(t);
+        if (!dropped.isEmpty())
+            m_notes << where + u": dropped "_s + characterList(dropped) +
+                           u" (a number field takes only the digits 0-9, \"/\", \"-\" "
+                           u"and spaces)"_s;
+    }
+
     // How the record stores characters windows-1256 lacks ('?', or the
     // ASCII digit for an Arabic-Indic or Persian digit).
     void noteStorage(const QString& t, const QString& where) {
@@ -365,44 +521,88 @@ private:
     std::array<QString, kRecordFieldCount> m_fields;
 };
 
-// One line per entry of a list section, into the fields first .. first +
-// count - 1; entries beyond are noted as dropped. line makes the text of an
-// entry from its reader.
+// The text of a list entry that may be a plain text instead of an object:
+// line makes the text of an object entry from its reader.
 template <typename LineOf>
-void putLines(Importer& in, QStringList& notes, Reader& top, const QString& section, int first,
-              int count, const QString& itemWords, LineOf line) {
+std::optional<QString> entryText(const QJsonValue& entry, const QString& path, Log& log,
+                                 LineOf line) {
+    if (entry.isString())
+        return entry.toString();
+    if (entry.isDouble()) {
+        log.numbers << path;
+        return std::nullopt;
+    }
+    if (!entry.isObject()) {
+        log.notes << path + u": not an object, dropped"_s;
+        return std::nullopt;
+    }
+    Reader reader(entry.toObject(), path, log);
+    const QString text = line(reader);
+    reader.noteUnused();
+    return text;
+}
+
+// One line per entry of a list section, into the fields first .. first +
+// count - 1; entries beyond are noted as dropped.
+template <typename LineOf>
+void putLines(Importer& in, Log& log, Reader& top, const QString& section, int first, int count,
+              const QString& itemWords, LineOf line) {
     const QJsonArray entries = top.array(section);
     int next = 0;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QString path = section + u'[' + QString::number(i) + u']';
-        QString text;
-        if (entries.at(i).isString()) {
-            text = entries.at(i).toString();
-        } else if (entries.at(i).isObject()) {
-            Reader entry(entries.at(i).toObject(), path, notes);
-            text = line(entry);
-            entry.noteUnused();
-        } else {
-            notes << path + u": not an object, dropped"_s;
-            continue;
-        }
-        if (trimSpaces(text).isEmpty())
+        const std::optional<QString> text = entryText(entries.at(i), path, log, line);
+        if (!text || trimSpaces(*text).isEmpty())
             continue;
         if (next >= count) {
-            notes << path +
-                         u": no field left (%1 holds %2 lines), dropped "_s.arg(itemWords).arg(
-                             count) +
-                         quoted(trimSpaces(text));
+            log.notes << path +
+                             u": no field left (%1 holds %2 lines), dropped "_s.arg(itemWords).arg(
+                                 count) +
+                             quotedDrop(trimSpaces(*text));
             continue;
         }
-        in.put(first + next, text, path);
+        in.put(first + next, *text, path);
         ++next;
     }
 }
 
-void mapBasics(Importer& in, QStringList& notes, Reader& top, int& comboIndex) {
-    Reader basics(top.object(u"basics"_s), u"basics"_s, notes);
-    in.put(kName, basics.text(u"name"_s), u"basics.name"_s);
+// "name (keyword, keyword)" of a skill or an interest.
+QString nameWithKeywords(Reader& e) {
+    const QString name = trimSpaces(e.text(u"name"_s));
+    const QString words = joinedParts(e.texts(u"keywords"_s));
+    if (words.isEmpty())
+        return name;
+    return name.isEmpty() ? words : name + u" ("_s + words + u")"_s;
+}
+
+// The country of an ISO 3166 code, in Arabic for an Arabic CV and in
+// English otherwise; the code itself, noted, when Qt knows no such country
+// or no Arabic name for it (Qt has Arabic names only for the countries where
+// Arabic is spoken; the English name is taken then).
+QString countryOf(const QString& code, bool arabicCv, const QString& path, Log& log) {
+    const QString c = trimSpaces(code);
+    if (c.isEmpty())
+        return c;
+    const QLocale::Territory territory = QLocale::codeToTerritory(c.toUpper());
+    if (territory == QLocale::AnyTerritory) {
+        log.notes << path + u": "_s + quotedDrop(c) + u" is no country code known, kept as it is"_s;
+        return c;
+    }
+    const QString english = QLocale::territoryToString(territory);
+    if (!arabicCv)
+        return english;
+    const QLocale arabic(QLocale::Arabic, territory);
+    if (arabic.language() == QLocale::Arabic && arabic.territory() == territory)
+        return arabic.nativeTerritoryName();
+    log.notes << path + u": no Arabic name known for "_s + quoted(c) + u", written as "_s +
+                     quoted(english);
+    return english;
+}
+
+void mapBasics(Importer& in, Log& log, Reader& top, int& comboIndex) {
+    Reader basics(top.object(u"basics"_s), u"basics"_s, log);
+    const QString name = basics.text(u"name"_s);
+    in.put(kName, name, u"basics.name"_s);
     in.put(kEmail, basics.text(u"email"_s), u"basics.email"_s);
     in.put(kMobile, basics.text(u"phone"_s), u"basics.phone"_s);
     in.put(kObjective, basics.text(u"summary"_s), u"basics.summary"_s);
@@ -417,13 +617,13 @@ void mapBasics(Importer& in, QStringList& notes, Reader& top, int& comboIndex) {
         else if (marital == comboItemText(2) || m == u"married"_s)
             comboIndex = 2;
         else
-            notes << u"basics.x-maritalStatus: "_s + quoted(marital) +
-                         u" is none of \"%1\" (single) and \"%2\" (married), dropped"_s.arg(
-                             comboItemText(1), comboItemText(2));
+            log.notes << u"basics.x-maritalStatus: "_s + quotedDrop(marital) +
+                             u" is none of \"%1\" (single) and \"%2\" (married), dropped"_s.arg(
+                                 comboItemText(1), comboItemText(2));
     }
 
     // The address lines, then one line for the place.
-    Reader location(basics.object(u"location"_s), u"basics.location"_s, notes);
+    Reader location(basics.object(u"location"_s), u"basics.location"_s, log);
     QStringList lines;
     QStringList keys;
     const QString address = location.text(u"address"_s);
@@ -438,8 +638,10 @@ void mapBasics(Importer& in, QStringList& notes, Reader& top, int& comboIndex) {
     }
     const QString postalCity =
         joined({location.text(u"postalCode"_s), location.text(u"city"_s)}, u" "_s);
-    const QString place =
-        joined({postalCity, location.text(u"region"_s), location.text(u"countryCode"_s)}, u", "_s);
+    const QString region = location.text(u"region"_s);
+    const QString country = countryOf(location.text(u"countryCode"_s), holdsArabicLetter(name),
+                                      u"basics.location.countryCode"_s, log);
+    const QString place = joinedParts({postalCity, region, country});
     if (!place.isEmpty()) {
         lines << place;
         keys << u"basics.location"_s;
@@ -448,67 +650,75 @@ void mapBasics(Importer& in, QStringList& notes, Reader& top, int& comboIndex) {
         if (i < kAddressLines)
             in.put(kAddress1 + int(i), lines.at(i), keys.at(i));
         else
-            notes << keys.at(i) +
-                         u": no field left (the address holds %1 lines), dropped "_s.arg(
-                             kAddressLines) +
-                         quoted(trimSpaces(lines.at(i)));
+            log.notes << keys.at(i) +
+                             u": no field left (the address holds %1 lines), dropped "_s.arg(
+                                 kAddressLines) +
+                             quotedDrop(trimSpaces(lines.at(i)));
     }
     location.noteUnused();
     basics.noteUnused();
 }
 
-void mapLanguages(Importer& in, QStringList& notes, Reader& top, int& level) {
+void mapLanguages(Importer& in, Log& log, Reader& top, int& level) {
     const QJsonArray entries = top.array(u"languages"_s);
     QStringList others;
     QString otherKey;
-    bool haveEnglish = false;
+    QString englishKey;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QString path = u"languages["_s + QString::number(i) + u']';
         QString language;
         QString fluency;
         if (entries.at(i).isString()) {
             language = entries.at(i).toString();
+        } else if (entries.at(i).isDouble()) {
+            log.numbers << path;
+            continue;
         } else if (entries.at(i).isObject()) {
-            Reader entry(entries.at(i).toObject(), path, notes);
+            Reader entry(entries.at(i).toObject(), path, log);
             language = entry.text(u"language"_s);
             fluency = entry.text(u"fluency"_s);
             entry.noteUnused();
         } else {
-            notes << path + u": not an object, dropped"_s;
+            log.notes << path + u": not an object, dropped"_s;
             continue;
         }
         if (trimSpaces(language).isEmpty()) {
             if (!trimSpaces(fluency).isEmpty())
-                notes << path + u": a fluency without a language, dropped"_s;
-            continue;
-        }
-        if (!haveEnglish && isEnglish(language)) {
-            haveEnglish = true;
-            if (const auto l = englishLevelOf(fluency)) {
-                level = *l;
-            } else {
-                notes << path + u".fluency: "_s + quoted(trimSpaces(fluency)) +
-                             u" names no English level (%1, %2, %3, %4); %5 kept"_s.arg(
-                                 optionCaption(0), optionCaption(1), optionCaption(2),
-                                 optionCaption(3), optionCaption(level));
-            }
-            continue;
-        }
-        if (in.isEmpty(kMotherTongue) && isMotherTongue(fluency)) {
-            in.put(kMotherTongue, language, path + u".language"_s);
+                log.notes << path + u": a fluency without a language, dropped"_s;
             continue;
         }
         const QString f = trimSpaces(fluency);
+        if (isEnglish(language)) {
+            if (englishKey.isEmpty()) {
+                englishKey = path;
+                if (const auto l = englishLevelOf(fluency)) {
+                    level = *l;
+                } else {
+                    log.notes << path + u".fluency: "_s + quotedDrop(f) +
+                                     u" names no English level (%1, %2, %3, %4); %5 kept"_s.arg(
+                                         optionCaption(0), optionCaption(1), optionCaption(2),
+                                         optionCaption(3), optionCaption(level));
+                }
+                continue;
+            }
+            // The level has one place; a further English entry is kept with
+            // the other languages.
+            log.notes << path + u": English again; the English level is taken from "_s +
+                             englishKey + u", this entry goes to the other languages"_s;
+        } else if (in.isEmpty(kMotherTongue) && isMotherTongue(fluency)) {
+            in.put(kMotherTongue, language, path + u".language"_s);
+            continue;
+        }
         others << (f.isEmpty() ? trimSpaces(language)
                                : trimSpaces(language) + u" ("_s + f + u")"_s);
         otherKey = otherKey.isEmpty() ? path : otherKey;
     }
     if (!others.isEmpty())
-        in.put(kOtherLanguages, others.join(u", "_s),
+        in.put(kOtherLanguages, joinedParts(others),
                others.size() == 1 ? otherKey : u"languages"_s);
 }
 
-void mapReferences(Importer& in, QStringList& notes, Reader& top) {
+void mapReferences(Importer& in, Log& log, Reader& top) {
     const QJsonArray entries = top.array(u"references"_s);
     int next = 0;
     constexpr std::array<std::array<int, 2>, 2> kRows = {{
@@ -518,18 +728,18 @@ void mapReferences(Importer& in, QStringList& notes, Reader& top) {
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QString path = u"references["_s + QString::number(i) + u']';
         if (!entries.at(i).isObject()) {
-            notes << path + u": not an object, dropped"_s;
+            log.notes << path + u": not an object, dropped"_s;
             continue;
         }
-        Reader entry(entries.at(i).toObject(), path, notes);
+        Reader entry(entries.at(i).toObject(), path, log);
         const QString name = entry.text(u"name"_s);
         const QString phone = entry.text(kRefereePhoneKey);
         entry.noteUnused();
         if (trimSpaces(name).isEmpty() && trimSpaces(phone).isEmpty())
             continue;
         if (next >= int(kRows.size())) {
-            notes << path + u": no field left (the record holds 2 referees), dropped "_s +
-                         quoted(joined({name, phone}, u" "_s));
+            log.notes << path + u": no field left (the record holds 2 referees), dropped "_s +
+                             quotedDrop(joined({name, phone}, u" "_s));
             continue;
         }
         in.put(kRows[next][0], name, path + u".name"_s);
@@ -539,43 +749,31 @@ void mapReferences(Importer& in, QStringList& notes, Reader& top) {
 }
 
 // The sections of the schema mapped onto the fields.
-void mapSections(Importer& in, QStringList& notes, const QJsonObject& document) {
-    Reader top(document, QString(), notes);
+void mapSections(Importer& in, Log& log, const QJsonObject& document) {
+    Reader top(document, QString(), log);
     top.skip(u"$schema"_s);
     top.skip(u"meta"_s);
     int comboIndex = 0;
     int level = CvScreen::atStartUp().englishLevel();
-    mapBasics(in, notes, top, comboIndex);
+    mapBasics(in, log, top, comboIndex);
 
-    putLines(in, notes, top, u"education"_s, kEducation1, kEducationLines, u"education"_s,
+    putLines(in, log, top, u"education"_s, kEducation1, kEducationLines, u"education"_s,
              [](Reader& e) {
-                 return joined({e.text(u"studyType"_s), e.text(u"area"_s), e.text(u"institution"_s),
-                                dateRange(e.text(u"startDate"_s), e.text(u"endDate"_s)),
-                                e.text(u"score"_s)},
-                               u", "_s);
+                 return joinedParts(
+                     {e.text(u"studyType"_s), e.text(u"area"_s), e.text(u"institution"_s),
+                      dateRange(e.text(u"startDate"_s), e.text(u"endDate"_s)), e.text(u"score"_s)});
              });
-    putLines(
-        in, notes, top, u"certificates"_s, kQualification1, kQualificationLines,
-        u"qualifications"_s, [](Reader& e) {
-            return joined({e.text(u"name"_s), e.text(u"issuer"_s), e.text(u"date"_s)}, u", "_s);
-        });
-    putLines(in, notes, top, u"work"_s, kWork1, kWorkLines, u"work experience"_s, [](Reader& e) {
-        return joined({e.text(u"position"_s), e.text(u"name"_s),
-                       dateRange(e.text(u"startDate"_s), e.text(u"endDate"_s))},
-                      u", "_s);
+    putLines(in, log, top, u"certificates"_s, kQualification1, kQualificationLines,
+             u"qualifications"_s, [](Reader& e) {
+                 return joinedParts({e.text(u"name"_s), e.text(u"issuer"_s), e.text(u"date"_s)});
+             });
+    putLines(in, log, top, u"work"_s, kWork1, kWorkLines, u"work experience"_s, [](Reader& e) {
+        return joinedParts({e.text(u"position"_s), e.text(u"name"_s),
+                            dateRange(e.text(u"startDate"_s), e.text(u"endDate"_s))});
     });
-    putLines(in, notes, top, u"interests"_s, kHobby1, kHobbyLines, u"hobbies"_s, [](Reader& e) {
-        QString line = trimSpaces(e.text(u"name"_s));
-        QStringList keywords;
-        for (const QJsonValue& k : e.array(u"keywords"_s))
-            keywords << k.toString();
-        const QString words = joined(keywords, u", "_s);
-        if (!words.isEmpty())
-            line = line.isEmpty() ? words : line + u" ("_s + words + u")"_s;
-        return line;
-    });
-    putLines(in, notes, top, u"awards"_s, kAward1, kAwardLines, u"awards"_s, [](Reader& e) {
-        return joined({e.text(u"title"_s), e.text(u"awarder"_s), e.text(u"date"_s)}, u", "_s);
+    putLines(in, log, top, u"interests"_s, kHobby1, kHobbyLines, u"hobbies"_s, nameWithKeywords);
+    putLines(in, log, top, u"awards"_s, kAward1, kAwardLines, u"awards"_s, [](Reader& e) {
+        return joinedParts({e.text(u"title"_s), e.text(u"awarder"_s), e.text(u"date"_s)});
     });
 
     // Every skill goes into the one skills field.
@@ -584,32 +782,16 @@ void mapSections(Importer& in, QStringList& notes, const QJsonObject& document) 
         QStringList skills;
         for (qsizetype i = 0; i < entries.size(); ++i) {
             const QString path = u"skills["_s + QString::number(i) + u']';
-            if (entries.at(i).isString()) {
-                skills << entries.at(i).toString();
-                continue;
-            }
-            if (!entries.at(i).isObject()) {
-                notes << path + u": not an object, dropped"_s;
-                continue;
-            }
-            Reader e(entries.at(i).toObject(), path, notes);
-            QString line = trimSpaces(e.text(u"name"_s));
-            QStringList keywords;
-            for (const QJsonValue& k : e.array(u"keywords"_s))
-                keywords << k.toString();
-            const QString words = joined(keywords, u", "_s);
-            if (!words.isEmpty())
-                line = line.isEmpty() ? words : line + u" ("_s + words + u")"_s;
-            skills << line;
-            e.noteUnused();
+            if (const auto text = entryText(entries.at(i), path, log, nameWithKeywords))
+                skills << *text;
         }
-        const QString all = joined(skills, u", "_s);
+        const QString all = joinedParts(skills);
         if (!all.isEmpty())
             in.put(kSkills, all, entries.size() == 1 ? u"skills[0]"_s : u"skills"_s);
     }
 
-    mapLanguages(in, notes, top, level);
-    mapReferences(in, notes, top);
+    mapLanguages(in, log, top, level);
+    mapReferences(in, log, top);
     top.noteUnused();
     in.setSelection(comboIndex, level);
 }
@@ -727,8 +909,12 @@ QJsonObject resumeFromRecord(const CV_Record& record) {
             QJsonObject{{u"language"_s, f(kMotherTongue)}, {u"fluency"_s, motherTongueFluency()}});
     if (!f(kOtherLanguages).isEmpty())
         languages.append(QJsonObject{{u"language"_s, f(kOtherLanguages)}});
-    languages.append(QJsonObject{{u"language"_s, englishLanguageName()},
-                                 {u"fluency"_s, optionCaption(screen.englishLevel())}});
+    // An English theme shows the level of a CV written in English as it is.
+    const bool english = isLatinName(f(kName));
+    languages.append(
+        QJsonObject{{u"language"_s, english ? u"English"_s : englishLanguageName()},
+                    {u"fluency"_s, english ? optionCaptionInEnglish(screen.englishLevel())
+                                           : optionCaption(screen.englishLevel())}});
     section("languages", languages);
 
     QJsonArray references;
@@ -743,9 +929,16 @@ QJsonObject resumeFromRecord(const CV_Record& record) {
     }
     section("references", references);
 
+    // The exact layer: each field as stored, without the fill of spaces at
+    // its end; everything else (spaces at its start, tabs, any character of
+    // the code page) stays, so that the record comes back byte for byte.
     QJsonArray fields;
-    for (int k = 0; k < kRecordFieldCount; ++k)
-        fields.append(f(k));
+    for (int k = 0; k < kRecordFieldCount; ++k) {
+        QString stored = record.field[k];
+        while (stored.endsWith(u' '))
+            stored.chop(1);
+        fields.append(stored);
+    }
     document.insert(u"meta"_s, QJsonObject{{kLayerKey, QJsonObject{{u"version"_s, kLayerVersion},
                                                                    {u"fields"_s, fields}}}});
     return document;
@@ -765,6 +958,7 @@ QByteArray resumeText(const std::vector<QJsonObject>& documents) {
 ImportedCv recordFromResume(const QJsonObject& document) {
     ImportedCv cv;
     Importer in(cv.notes);
+    Log log{cv.notes, {}};
     const Layer layer = layerOf(document);
     if (layer.present) {
         if (!layer.problem.isEmpty()) {
@@ -774,12 +968,25 @@ ImportedCv recordFromResume(const QJsonObject& document) {
         }
         cv.fromExactLayer = true;
         for (int k = 0; k < kRecordFieldCount; ++k)
-            in.put(k, layer.fields.at(k),
-                   u"meta.x-cv-designer.fields["_s + QString::number(k) + u']');
+            in.putExact(k, layer.fields.at(k),
+                        u"meta.x-cv-designer.fields["_s + QString::number(k) + u']');
     } else {
-        mapSections(in, cv.notes, document);
+        mapSections(in, log, document);
     }
     cv.record = in.record();
+    if (!log.numbers.isEmpty()) {
+        cv.refusal = Refusal::NumberForText;
+        const qsizetype n = log.numbers.size();
+        constexpr qsizetype kNamed = 5;
+        QString where = log.numbers.mid(0, kNamed).join(u", "_s);
+        if (n > kNamed)
+            where += u" and %1 more"_s.arg(n - kNamed);
+        cv.refusalText = where + (n == 1 ? u" is a JSON number"_s : u" are JSON numbers"_s) +
+                         u" where a text belongs; write %1 in quotes (\"966501234567\", not "
+                         u"966501234567) so that every digit is kept as written"_s.arg(
+                             n == 1 ? u"it"_s : u"them"_s);
+        return cv;
+    }
 
     if (cv.fromExactLayer && withoutMeta(resumeFromRecord(cv.record)) != withoutMeta(document))
         cv.notes << u"the JSON Resume sections differ from meta.x-cv-designer, which gives the "
@@ -801,7 +1008,7 @@ ImportedCv recordFromResume(const QJsonObject& document) {
     return cv;
 }
 
-ImportedFile recordsFromResumeText(const QByteArray& text) {
+ImportedFile recordsFromResumeText(const QByteArray& text, qsizetype room) {
     ImportedFile file;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text, &error);
@@ -816,10 +1023,19 @@ ImportedFile recordsFromResumeText(const QByteArray& text) {
                          u"single JSON value"_s;
             return file;
         }
-        // The line and column of the offset, for the message.
-        const QByteArray before = text.left(error.offset);
+        // The line and column of the character at fault, as an editor
+        // counts them (characters, not bytes). Qt's offset is one past that
+        // character, except for garbage after the document, where it is the
+        // garbage's start.
+        qsizetype at = std::min<qsizetype>(error.offset, text.size());
+        if (error.error != QJsonParseError::GarbageAtEnd && at > 0)
+            --at;
+        while (at > 0 && at < text.size() && (uchar(text.at(at)) & 0xC0) == 0x80)
+            --at; // the start of a character of several bytes
+        const QByteArray before = text.left(at);
         const qsizetype line = before.count('\n') + 1;
-        const qsizetype column = before.size() - (before.lastIndexOf('\n') + 1) + 1;
+        const qsizetype column =
+            QString::fromUtf8(before.mid(before.lastIndexOf('\n') + 1)).toUcs4().size() + 1;
         file.error =
             u"not JSON: %1 at line %2, column %3"_s.arg(error.errorString()).arg(line).arg(column);
         return file;
@@ -831,6 +1047,13 @@ ImportedFile recordsFromResumeText(const QByteArray& text) {
         items = document.array();
     else {
         file.error = u"neither a JSON Resume object nor a list of them"_s;
+        return file;
+    }
+    // A file the store cannot take is refused as a whole, before any of its
+    // CVs is read.
+    file.cvCount = items.size();
+    if (file.cvCount > std::max<qsizetype>(room, 0)) {
+        file.overCapacity = true;
         return file;
     }
     for (const QJsonValue& item : items) {

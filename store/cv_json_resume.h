@@ -21,8 +21,13 @@ QString schemaUrl();
 // and reads.
 inline constexpr int kLayerVersion = 1;
 
-// The JSON Resume document of one stored record. The texts are the fields
-// with their fill removed; empty fields and sections are left out.
+// The JSON Resume document of one stored record. The sections hold the
+// fields' texts trimmed of spaces; empty fields and sections are left out.
+// The English level is "الإنجليزية" with the option's caption, or
+// "English" with an English word ("Basic", "Good", "Very good",
+// "Excellent") when the owner name is written in Latin letters.
+// meta["x-cv-designer"] holds every field as stored, without only the fill
+// of spaces at its end, so that any record comes back byte for byte.
 QJsonObject resumeFromRecord(const CV_Record& record);
 
 // UTF-8 JSON text of one document (an object) or of several (an array),
@@ -33,10 +38,12 @@ QByteArray resumeText(const std::vector<QJsonObject>& documents);
 // Why a CV of a document cannot be stored.
 enum class Refusal {
     None,
-    NotAnObject, // an element of the file is not a JSON object
-    BadLayer,    // meta["x-cv-designer"] is there but not version 1 with 34 strings
-    NotComplete, // the fields come to fewer than 100 characters
-    NoOwnerName, // the owner name has fewer than 3 characters
+    NotAnObject,   // an element of the file is not a JSON object
+    BadLayer,      // meta["x-cv-designer"] is there but not version 1 with 34 strings
+    NumberForText, // a JSON number stands where a text belongs: its digits
+                   // cannot be kept exactly as written, so it is not stored
+    NotComplete,   // the fields come to fewer than 100 characters
+    NoOwnerName,   // the owner name has fewer than 3 characters
 };
 
 // One CV of a document, as it would be stored.
@@ -50,20 +57,46 @@ struct ImportedCv {
     bool fromExactLayer = false;
 };
 
-// The CV of one JSON Resume object. When meta["x-cv-designer"] is present it
-// gives the fields; otherwise the schema's sections are mapped onto them.
-// Either way the rules of a stored record apply: every text is trimmed of
-// spaces, the numeric fields keep only digits, "/", "-" and spaces, a field
-// holds at most 50 characters, characters windows-1256 lacks are stored as
-// the record stores them, and both completeness tests must pass.
+// The CV of one JSON Resume object.
+//
+// When meta["x-cv-designer"] is present it gives the fields as they were
+// stored: every character stays (spaces at the start, tabs, letters in a
+// number field); only what no record can hold is changed and noted (text
+// past 50 characters, characters windows-1256 lacks).
+//
+// Otherwise the schema's sections are mapped onto the fields under the rules
+// of a record the window saves: control characters become spaces, every
+// text is trimmed of spaces, the number fields keep the digits 0-9, "/", "-"
+// and spaces (Arabic-Indic and Persian digits become 0-9 and a leading "+"
+// becomes "00" first), a field holds at most 50 characters, characters
+// windows-1256 lacks are stored as the record stores them. Parts joined
+// into one field are joined with the Arabic comma "، " when one of them
+// holds an Arabic letter, with ", " otherwise; location.countryCode becomes
+// the country's name, in Arabic when the owner name holds an Arabic letter.
+// A JSON number where a text belongs refuses the CV, naming its path.
+//
+// Either way both completeness tests must pass. Each note quotes at most
+// the first 60 characters of a text it drops, then gives its length.
 ImportedCv recordFromResume(const QJsonObject& document);
 
 struct ImportedFile {
     std::vector<ImportedCv> cvs;
     QString error; // the text is not JSON, or neither an object nor an array
+    // The CVs the file holds (the elements of its list, or 1 for an object).
+    qsizetype cvCount = 0;
+    // More CVs than the room given: none of them was read, cvs is empty.
+    bool overCapacity = false;
 };
 
-// Every CV of a file's text: one object, or an array of them.
-ImportedFile recordsFromResumeText(const QByteArray& text);
+// Every CV of a file's text: one object, or an array of them. room is how
+// many more CVs the store can take (kMaxStoredCvs less the CVs it holds,
+// see roomForCvs); a file with more is refused as a whole, before any of
+// its CVs is mapped or noted.
+ImportedFile recordsFromResumeText(const QByteArray& text, qsizetype room = kMaxStoredCvs);
+
+// How many more CVs a data file that holds storedCount can take.
+constexpr qsizetype roomForCvs(qsizetype storedCount) {
+    return storedCount >= kMaxStoredCvs ? 0 : kMaxStoredCvs - storedCount;
+}
 
 } // namespace cv::resume

@@ -4,8 +4,8 @@
 // start without a word.
 #include "app/creat_cv.h"
 #include "app/startup_lock.h"
-#include "lock_holder.h"
 #include "platform/desktop.h"
+#include "support/lock_holder.h"
 #include "support/planted_files.h"
 #include "support/test_support.h"
 
@@ -18,6 +18,7 @@
 
 using namespace cv;
 using cvtest::entriesOf;
+using cvtest::LockHolder;
 
 namespace {
 

@@ -11,6 +11,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -27,7 +29,28 @@ private slots:
     void sectionsGiveBackTheRecord();
     void exactLayerGivesTheStoredFields();
     void exactLayerWinsOverEditedSections();
+    void exactLayerKeepsEveryByte_data();
+    void exactLayerKeepsEveryByte();
+    void randomRecordsComeBackByteForByte();
+    void maritalStatus_data();
+    void maritalStatus();
+    void englishLevelWords_data();
+    void englishLevelWords();
+    void languages_data();
+    void languages();
+    void foreignNumbers_data();
+    void foreignNumbers();
+    void joinedPartsAndCountries_data();
+    void joinedPartsAndCountries();
+    void numbersWhereTextsBelong_data();
+    void numbersWhereTextsBelong();
+    void droppedTextsQuotedShort_data();
+    void droppedTextsQuotedShort();
+    void englishCvLevelInEnglish_data();
+    void englishCvLevelInEnglish();
     void fileShapes();
+    void fileTooBigForTheStore_data();
+    void fileTooBigForTheStore();
 };
 
 namespace {
@@ -107,6 +130,65 @@ const QByteArray kFullResume = R"({
   "meta": {"canonical": "https://example.com/resume.json", "version": "v1.0.0"}
 })";
 
+// A foreign document that passes both completeness tests with nothing to
+// note, for rows that add the one thing they look at.
+const QByteArray kPlainResume = R"({
+  "basics": {"name": "Sara Ali",
+             "summary": "Senior accountant seeking a post in a large bank"},
+  "work": [{"position": "Accountant at Riyadh Bank since 2015"}],
+  "education": [{"institution": "King Saud University, Accounting"}]
+})";
+
+// base with the keys of patch put in, objects merged key by key.
+QJsonObject merged(QJsonObject base, const QJsonObject& patch) {
+    for (auto it = patch.constBegin(); it != patch.constEnd(); ++it) {
+        if (it.value().isObject() && base.value(it.key()).isObject())
+            base[it.key()] = merged(base.value(it.key()).toObject(), it.value().toObject());
+        else
+            base[it.key()] = it.value();
+    }
+    return base;
+}
+
+// The plain document with a patch (JSON text of an object) put in.
+cv::resume::ImportedCv importPatched(const QByteArray& patch) {
+    QJsonParseError error;
+    const QJsonDocument p = QJsonDocument::fromJson(patch, &error);
+    if (error.error != QJsonParseError::NoError || !p.isObject())
+        qFatal("a row's patch does not parse: %s", patch.constData());
+    return cv::resume::recordFromResume(merged(objectOf(kPlainResume), p.object()));
+}
+
+QString fieldText(const cv::resume::ImportedCv& cv, int k) {
+    return cv::trimSpaces(cv.record.field[k]);
+}
+
+// A record of exactly these 1700 bytes.
+cv::CV_Record recordOfBytes(const QByteArray& bytes) {
+    Q_ASSERT(bytes.size() == cv::kRecordSize);
+    return cv::CV_Record::fromBytes(bytes);
+}
+
+// The bytes of a record that passes both tests, with field k set to the
+// given bytes (the rest of the field filled with spaces).
+QByteArray fullCvBytesWith(int k, const QByteArray& field) {
+    QByteArray bytes = fullCvRecord().toBytes();
+    QByteArray filled = field.left(cv::kFieldWidth);
+    filled += QByteArray(cv::kFieldWidth - filled.size(), ' ');
+    bytes.replace(k * cv::kFieldWidth, cv::kFieldWidth, filled);
+    return bytes;
+}
+
+// Export, write out, read in and import, as cvtool's two commands do.
+std::vector<cv::resume::ImportedCv> throughText(const std::vector<cv::CV_Record>& records) {
+    std::vector<QJsonObject> documents;
+    for (const cv::CV_Record& r : records)
+        documents.push_back(cv::resume::resumeFromRecord(r));
+    return cv::resume::recordsFromResumeText(cv::resume::resumeText(documents),
+                                             qsizetype(records.size()))
+        .cvs;
+}
+
 } // namespace
 
 void TestCvJsonResume::foreignDocument_data() {
@@ -130,7 +212,7 @@ void TestCvJsonResume::foreignDocument_data() {
     QTest::newRow("full")
         << kFullResume
         << QStringList{u"0=2712 Broadway St"_s,
-                       u"1=CA 94115 San Francisco, California, US"_s,
+                       u"1=CA 94115 San Francisco, California, United States"_s,
                        u"5=richard.hendriks@mail.com"_s,
                        u"6=Richard Hendriks"_s,
                        u"11=Bachelor, Information Technology, University of Ok"_s,
@@ -225,24 +307,54 @@ void TestCvJsonResume::foreignDocument_data() {
                        u"characters: \"٢\" is stored as \"2\""_s}
         << int(Refusal::None);
 
+    QTest::newRow("control characters")
+        << QByteArray(R"({"basics": {"name": "Sara\tAli",
+                        "summary": "Senior accountant\r\nseeking a post in a large bank"},
+                       "work": [{"position": "Accountant at Riyadh Bank since 2015"}],
+                       "education": [{"institution": "King Saud University, Accounting"}]})")
+        << QStringList{u"6=Sara Ali"_s, u"11=King Saud University, Accounting"_s,
+                       u"17=Accountant at Riyadh Bank since 2015"_s,
+                       u"24=Senior accountant  seeking a post in a large bank"_s}
+        << u"03"_s
+        << QStringList{u"basics.name (owner name, field 6): line breaks and other control "
+                       u"characters became spaces"_s,
+                       u"basics.summary (career objective, field 24): line breaks and other "
+                       u"control characters became spaces"_s}
+        << int(Refusal::None);
+
+    QTest::newRow("adjacent characters windows-1256 lacks")
+        << QByteArray(R"({"basics": {"name": "Sara Ali 王中",
+                        "summary": "Senior accountant seeking a post 😀😀 in a bank"},
+                       "work": [{"position": "Accountant at Riyadh Bank since 2015"}],
+                       "education": [{"institution": "King Saud University, Accounting"}]})")
+        << QStringList{u"6=Sara Ali ??"_s, u"11=King Saud University, Accounting"_s,
+                       u"17=Accountant at Riyadh Bank since 2015"_s,
+                       u"24=Senior accountant seeking a post ???? in a bank"_s}
+        << u"03"_s
+        << QStringList{u"basics.name (owner name, field 6): windows-1256 lacks characters: "
+                       u"\"王\" is stored as \"?\", \"中\" is stored as \"?\""_s,
+                       u"basics.summary (career objective, field 24): windows-1256 lacks "
+                       u"characters: \"😀\" is stored as \"??\", \"😀\" is stored as \"??\""_s}
+        << int(Refusal::None);
+
     QTest::newRow("+966 phones")
         << QByteArray(R"({"basics": {"name": "Khalid Salem", "phone": "+966 50 123 4567",
                         "x-telephone": "+966-11-4567890", "x-fax": "011 ٤٥٦ ext. 7",
                         "summary": "To lead the finance team of a growing company"},
                        "references": [{"name": "Dr Omar Saeed", "x-phone": "(050) 765-4321"}]})")
-        << QStringList{u"3=966-11-4567890"_s,
-                       u"4=011   7"_s,
+        << QStringList{u"3=00966-11-4567890"_s,
+                       u"4=011 456  7"_s,
                        u"6=Khalid Salem"_s,
                        u"24=To lead the finance team of a growing company"_s,
                        u"27=Dr Omar Saeed"_s,
                        u"28=050 765-4321"_s,
-                       u"32=966 50 123 4567"_s}
+                       u"32=00966 50 123 4567"_s}
         << u"03"_s
-        << QStringList{u"basics.phone (mobile, field 32): dropped \"+\" (a number field takes "
-                       u"only the digits 0-9, \"/\", \"-\" and spaces)"_s,
-                       u"basics.x-telephone (telephone, field 3): dropped \"+\""_s,
-                       u"basics.x-fax (fax, field 4): dropped \"٤\", \"٥\", \"٦\", \"e\", \"x\", "
-                       u"\"t\", \".\""_s,
+        << QStringList{u"basics.phone (mobile, field 32): the leading \"+\" became \"00\""_s,
+                       u"basics.x-telephone (telephone, field 3): the leading \"+\" became \"00\""_s,
+                       u"basics.x-fax (fax, field 4): Arabic-Indic digits became 0-9"_s,
+                       u"basics.x-fax (fax, field 4): dropped \"e\", \"x\", \"t\", \".\" (a "
+                       u"number field takes only the digits 0-9, \"/\", \"-\" and spaces)"_s,
                        u"references[0].x-phone (first referee's telephone, field 28): dropped "
                        u"\"(\", \")\""_s}
         << int(Refusal::None);
@@ -389,6 +501,34 @@ void TestCvJsonResume::sparseRecordAsDocument() {
     QCOMPARE(d.value(u"languages"_s).toArray(),
              (QJsonArray{QJsonObject{{u"language"_s, u"الإنجليزية"_s},
                                      {u"fluency"_s, cv::optionCaption(0)}}}));
+
+    // Lines of a group with gaps between them: one entry per filled line, in
+    // order; a referee with a name only or a telephone only keeps its row.
+    screen.text[12] = u"بكالوريوس محاسبة"_s;
+    screen.text[14] = u"دبلوم حاسب آلي"_s;
+    screen.text[cv::kReferee1TelephoneField] = u"0501112233"_s;
+    screen.text[cv::kReferee2NameField] = u"خالد سالم"_s;
+    const cv::CV_Record sparse = asStored(cv::recordFromScreen(screen));
+    const QJsonObject withLines = cv::resume::resumeFromRecord(sparse);
+    QCOMPARE(withLines.value(u"education"_s).toArray(),
+             (QJsonArray{QJsonObject{{u"institution"_s, u"بكالوريوس محاسبة"_s}},
+                         QJsonObject{{u"institution"_s, u"دبلوم حاسب آلي"_s}}}));
+    QCOMPARE(withLines.value(u"references"_s).toArray(),
+             (QJsonArray{QJsonObject{{u"x-phone"_s, u"0501112233"_s}},
+                         QJsonObject{{u"name"_s, u"خالد سالم"_s}}}));
+
+    // Without the exact layer the referees come back to their rows.
+    QJsonObject sectionsOnly = withLines;
+    sectionsOnly.remove(u"meta"_s);
+    const cv::resume::ImportedCv back = cv::resume::recordFromResume(sectionsOnly);
+    QCOMPARE(fieldText(back, cv::kReferee1NameField), QString());
+    QCOMPARE(fieldText(back, cv::kReferee1TelephoneField), u"0501112233"_s);
+    QCOMPARE(fieldText(back, cv::kReferee2NameField), u"خالد سالم"_s);
+    QCOMPARE(fieldText(back, cv::kReferee2TelephoneField), QString());
+    QCOMPARE(fieldText(back, 11), u"بكالوريوس محاسبة"_s);
+    QCOMPARE(fieldText(back, 12), u"دبلوم حاسب آلي"_s);
+    // The exact layer gives back the gaps too.
+    QCOMPARE(cv::resume::recordFromResume(withLines).record.toBytes(), sparse.toBytes());
 }
 
 // Without the exact layer, the sections of a full CV give back every field.
@@ -416,7 +556,8 @@ void TestCvJsonResume::exactLayerGivesTheStoredFields() {
     compareNotes(cv.notes, {});
     QCOMPARE(cv.record.toBytes(), record.toBytes());
 
-    // The rules of a record hold for the layer too.
+    // The layer keeps what a record can hold, even what the window's keys
+    // would not let through; only what no record holds is changed.
     QJsonObject edited = d;
     QJsonObject meta = edited.value(u"meta"_s).toObject();
     QJsonObject layer = meta.value(u"x-cv-designer"_s).toObject();
@@ -427,11 +568,11 @@ void TestCvJsonResume::exactLayerGivesTheStoredFields() {
     meta[u"x-cv-designer"_s] = layer;
     edited[u"meta"_s] = meta;
     const cv::resume::ImportedCv ruled = cv::resume::recordFromResume(edited);
-    QCOMPARE(cv::trimSpaces(ruled.record.field[32]), u"966 501112233"_s);
+    QCOMPARE(cv::trimSpaces(ruled.record.field[32]), u"+966 501112233"_s);
     QCOMPARE(ruled.record.field[6], QString(50, u'ن'));
     compareNotes(ruled.notes,
-                 {u"meta.x-cv-designer.fields[32] (mobile, field 32): dropped \"+\""_s,
-                  u"meta.x-cv-designer.fields[6] (owner name, field 6): cut to 50 characters"_s,
+                 {u"meta.x-cv-designer.fields[6] (owner name, field 6): cut to 50 characters, "
+                  u"dropped \"نننننننننن\""_s,
                   u"the JSON Resume sections differ from meta.x-cv-designer"_s});
 
     // A layer this program cannot read refuses the CV.
@@ -461,11 +602,447 @@ void TestCvJsonResume::exactLayerWinsOverEditedSections() {
                             u"gives the fields"_s});
 }
 
+// Export then import gives the same 1700 bytes whatever the fields hold,
+// even what the window's keys would not let through.
+void TestCvJsonResume::exactLayerKeepsEveryByte_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("a tab pasted into a field") << fullCvBytesWith(17, "Accountant\tRiyadh Bank");
+    QTest::newRow("letters in a number field") << fullCvBytesWith(3, "011 4567 ext. 12 (office)");
+    QTest::newRow("a plus sign in a number field") << fullCvBytesWith(32, "+966 50 123 4567");
+    QTest::newRow("spaces at the start") << fullCvBytesWith(0, "   indented line");
+    QTest::newRow("spaces at the end") << fullCvBytesWith(1, "word   ");
+    QTest::newRow("line breaks, NUL and DEL") << fullCvBytesWith(24, "a\r\nb\0c\x7f d");
+    QTest::newRow("a field of spaces only") << fullCvBytesWith(2, "     ");
+    QTest::newRow("a full field ending in a letter")
+        << fullCvBytesWith(25, QByteArray(49, ' ') + 'x');
+    QTest::newRow("selection code of no item") << fullCvBytesWith(33, "9Z");
+    QByteArray every(cv::kRecordSize, ' ');
+    for (int i = 0; i < every.size(); ++i)
+        every[i] = char(i % 256);
+    QTest::newRow("every byte value in every place") << every;
+}
+
+void TestCvJsonResume::exactLayerKeepsEveryByte() {
+    QFETCH(QByteArray, bytes);
+    const auto cvs = throughText({recordOfBytes(bytes)});
+    QCOMPARE(cvs.size(), size_t(1));
+    QVERIFY(cvs[0].fromExactLayer);
+    QCOMPARE(cvs[0].record.toBytes(), bytes);
+    compareNotes(cvs[0].notes, {});
+}
+
+// Random records, a fixed seed: the bytes of every field drawn from the
+// whole code page, with runs of spaces at either end now and then.
+void TestCvJsonResume::randomRecordsComeBackByteForByte() {
+    QRandomGenerator random(20261224);
+    for (int batch = 0; batch < 8; ++batch) {
+        std::vector<cv::CV_Record> records;
+        std::vector<QByteArray> bytes;
+        for (int n = 0; n < cv::kMaxStoredCvs; ++n) {
+            QByteArray b(cv::kRecordSize, ' ');
+            for (int k = 0; k < cv::kRecordFieldCount; ++k) {
+                const int lead = random.bounded(4) == 0 ? random.bounded(10) : 0;
+                const int length = random.bounded(cv::kFieldWidth + 1);
+                for (int i = lead; i < length; ++i)
+                    b[k * cv::kFieldWidth + i] = char(random.bounded(256));
+            }
+            bytes.push_back(b);
+            records.push_back(recordOfBytes(b));
+        }
+        const auto cvs = throughText(records);
+        QCOMPARE(cvs.size(), records.size());
+        for (size_t n = 0; n < cvs.size(); ++n) {
+            QVERIFY(cvs[n].fromExactLayer);
+            QCOMPARE(cvs[n].record.toBytes(), bytes[n]);
+            compareNotes(cvs[n].notes, {});
+        }
+    }
+}
+
+void TestCvJsonResume::maritalStatus_data() {
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("comboIndex");
+    QTest::addColumn<bool>("noted");
+    QTest::newRow("أعزب") << u"أعزب"_s << 1 << false;
+    QTest::newRow("single") << u"single"_s << 1 << false;
+    QTest::newRow("Single, spaces around") << u" Single "_s << 1 << false;
+    QTest::newRow("متزوج") << u"متزوج"_s << 2 << false;
+    QTest::newRow("Married") << u"Married"_s << 2 << false;
+    QTest::newRow("divorced") << u"divorced"_s << 0 << true;
+    QTest::newRow("empty") << QString() << 0 << false;
+}
+
+void TestCvJsonResume::maritalStatus() {
+    QFETCH(QString, status);
+    QFETCH(int, comboIndex);
+    QFETCH(bool, noted);
+    const QJsonObject patch{{u"basics"_s, QJsonObject{{u"x-maritalStatus"_s, status}}}};
+    const auto cv = importPatched(QJsonDocument(patch).toJson());
+    QCOMPARE(cv.refusal, Refusal::None);
+    QCOMPARE(cv.record.field[33].left(2), QString::number(comboIndex) + u'3');
+    if (noted)
+        compareNotes(cv.notes, {u"basics.x-maritalStatus: \""_s + status +
+                                u"\" is none of \"أعزب\" (single) and \"متزوج\" (married), "
+                                u"dropped"_s});
+    else
+        compareNotes(cv.notes, {});
+}
+
+// Every word that names an English level, and one that names none.
+void TestCvJsonResume::englishLevelWords_data() {
+    QTest::addColumn<QString>("fluency");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("noted");
+    const QList<std::pair<QString, int>> words = {
+        {u"ضعيف"_s, 0},
+        {u"جيد"_s, 1},
+        {u"جيد جداً"_s, 2},
+        {u"جيد جدا"_s, 2},
+        {u"ممتاز"_s, 3},
+        {u"weak"_s, 0},
+        {u"basic"_s, 0},
+        {u"beginner"_s, 0},
+        {u"elementary"_s, 0},
+        {u"Elementary proficiency"_s, 0},
+        {u"good"_s, 1},
+        {u"Intermediate"_s, 1},
+        {u"limited working proficiency"_s, 1},
+        {u"very good"_s, 2},
+        {u"advanced"_s, 2},
+        {u"Fluent"_s, 2},
+        {u"professional working proficiency"_s, 2},
+        {u"excellent"_s, 3},
+        {u"native"_s, 3},
+        {u"Native speaker"_s, 3},
+        {u"bilingual"_s, 3},
+        {u"full professional proficiency"_s, 3},
+        {u"Native or bilingual proficiency"_s, 3},
+        {u"  good  "_s, 1},
+    };
+    for (const auto& [word, level] : words)
+        QTest::newRow(qPrintable(word)) << word << level << false;
+    QTest::newRow("B2 names no level") << u"B2"_s << 3 << true;
+    QTest::newRow("no fluency") << QString() << 3 << true;
+}
+
+void TestCvJsonResume::englishLevelWords() {
+    QFETCH(QString, fluency);
+    QFETCH(int, level);
+    QFETCH(bool, noted);
+    const QJsonObject patch{{u"languages"_s, QJsonArray{QJsonObject{{u"language"_s, u"English"_s},
+                                                                    {u"fluency"_s, fluency}}}}};
+    const auto cv = importPatched(QJsonDocument(patch).toJson());
+    QCOMPARE(cv.record.field[33].left(2), u'0' + QString::number(level));
+    if (noted)
+        compareNotes(cv.notes,
+                     {u"languages[0].fluency: \""_s + cv::trimSpaces(fluency) +
+                      u"\" names no English level (ضعيف, جيد, جيد جداً, ممتاز); ممتاز kept"_s});
+    else
+        compareNotes(cv.notes, {});
+}
+
+void TestCvJsonResume::languages_data() {
+    QTest::addColumn<QByteArray>("languages"); // the JSON list
+    QTest::addColumn<QString>("motherTongue"); // field 20
+    QTest::addColumn<QString>("others");       // field 31
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QStringList>("notes");
+
+    QTest::newRow("a plain string")
+        << QByteArray(R"(["French"])") << QString() << u"French"_s << 3 << QStringList{};
+    QTest::newRow("English as a plain string")
+        << QByteArray(R"(["English"])") << QString() << QString() << 3
+        << QStringList{u"languages[0].fluency: \"\" names no English level"_s};
+    QTest::newRow("two English entries")
+        << QByteArray(R"([{"language": "English", "fluency": "Fluent"},
+                          {"language": "english", "fluency": "Native speaker"}])")
+        << QString() << u"english (Native speaker)"_s << 2
+        << QStringList{u"languages[1]: English again; the English level is taken from "
+                       u"languages[0], this entry goes to the other languages"_s};
+    QTest::newRow("Arabic mother tongue, the others joined in Arabic")
+        << QByteArray(R"([{"language": "العربية", "fluency": "اللغة الأم"},
+                          {"language": "الفرنسية", "fluency": "جيد"},
+                          "Spanish",
+                          {"language": "الإنجليزية", "fluency": "جيد جداً"}])")
+        << u"العربية"_s << u"الفرنسية (جيد)، Spanish"_s << 2 << QStringList{};
+    QTest::newRow("Latin others joined in Latin")
+        << QByteArray(R"([{"language": "Arabic", "fluency": "Native speaker"},
+                          {"language": "French", "fluency": "B2"}, "Spanish"])")
+        << u"Arabic"_s << u"French (B2), Spanish"_s << 3 << QStringList{};
+    QTest::newRow("a fluency without a language")
+        << QByteArray(R"([{"fluency": "B2"}])") << QString() << QString() << 3
+        << QStringList{u"languages[0]: a fluency without a language, dropped"_s};
+}
+
+void TestCvJsonResume::languages() {
+    QFETCH(QByteArray, languages);
+    QFETCH(QString, motherTongue);
+    QFETCH(QString, others);
+    QFETCH(int, level);
+    QFETCH(QStringList, notes);
+    const auto cv = importPatched("{\"languages\": " + languages + "}");
+    QCOMPARE(cv.refusal, Refusal::None);
+    QCOMPARE(fieldText(cv, cv::kMotherTongueField), motherTongue);
+    QCOMPARE(fieldText(cv, cv::kOtherLanguagesField), others);
+    QCOMPARE(cv.record.field[33].left(2), u'0' + QString::number(level));
+    compareNotes(cv.notes, notes);
+}
+
+// A number of another country keeps its digits and its international form.
+void TestCvJsonResume::foreignNumbers_data() {
+    QTest::addColumn<QString>("phone");  // basics.phone as the document gives it
+    QTest::addColumn<QString>("stored"); // field 32
+    QTest::addColumn<QStringList>("notes");
+    const QString where = u"basics.phone (mobile, field 32): "_s;
+    const QString rule = u" (a number field takes only the digits 0-9, \"/\", \"-\" and spaces)"_s;
+    QTest::newRow("+966") << u"+966 50 123 4567"_s << u"00966 50 123 4567"_s
+                          << QStringList{where + u"the leading \"+\" became \"00\""_s};
+    QTest::newRow("spaces before the +")
+        << u"  +44-20-7946-0958"_s << u"0044-20-7946-0958"_s
+        << QStringList{where + u"the leading \"+\" became \"00\""_s};
+    QTest::newRow("a + inside") << u"966+50"_s << u"96650"_s
+                                << QStringList{where + u"dropped \"+\""_s + rule};
+    QTest::newRow("Arabic-Indic digits")
+        << u"٠٥٠١٢٣٤٥٦٧"_s << u"0501234567"_s
+        << QStringList{where + u"Arabic-Indic digits became 0-9"_s};
+    QTest::newRow("Persian digits") << u"۰۵۰ ۱۲۳ ۴۵۶۷"_s << u"050 123 4567"_s
+                                    << QStringList{where + u"Persian digits became 0-9"_s};
+    QTest::newRow("+ and both kinds of digits")
+        << u"+٩٦٦ ۵۰ 123"_s << u"00966 50 123"_s
+        << QStringList{where + u"Arabic-Indic and Persian digits became 0-9"_s,
+                       where + u"the leading \"+\" became \"00\""_s};
+    QTest::newRow("brackets and an extension")
+        << u"(050) 765-4321 ext. 7"_s << u"050 765-4321  7"_s
+        << QStringList{where + u"dropped \"(\", \")\", \"e\", \"x\", \"t\", \".\""_s + rule};
+    QTest::newRow("a tab") << u"050\t1234567"_s << u"050 1234567"_s
+                           << QStringList{where + u"line breaks and other control characters "
+                                                  u"became spaces"_s};
+    QString many;
+    for (int i = 0; i < 60; ++i)
+        many += u"\"a\", "_s;
+    many.chop(2);
+    QTest::newRow("seventy letters")
+        << QString(70, u'a') + u"123"_s << u"123"_s
+        << QStringList{where + u"dropped "_s + many + u" … (70 characters)"_s + rule};
+}
+
+void TestCvJsonResume::foreignNumbers() {
+    QFETCH(QString, phone);
+    QFETCH(QString, stored);
+    QFETCH(QStringList, notes);
+    const QJsonObject patch{{u"basics"_s, QJsonObject{{u"phone"_s, phone}}}};
+    const auto cv = importPatched(QJsonDocument(patch).toJson());
+    QCOMPARE(fieldText(cv, cv::kMobileField), stored);
+    compareNotes(cv.notes, notes);
+}
+
+void TestCvJsonResume::joinedPartsAndCountries_data() {
+    QTest::addColumn<QByteArray>("patch");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("notes");
+
+    QTest::newRow("Arabic education")
+        << QByteArray(R"({"education": [{"studyType": "بكالوريوس", "area": "محاسبة",
+                          "institution": "جامعة الملك سعود", "endDate": "2014"}]})")
+        << 11 << u"بكالوريوس، محاسبة، جامعة الملك سعود، 2014"_s << QStringList{};
+    QTest::newRow("Latin education")
+        << QByteArray(R"({"education": [{"studyType": "Bachelor", "area": "Accounting",
+                          "institution": "King Saud University", "endDate": "2014"}]})")
+        << 11 << u"Bachelor, Accounting, King Saud University, 2014"_s << QStringList{};
+    QTest::newRow("one Arabic part among Latin ones")
+        << QByteArray(R"({"education": [{"studyType": "Bachelor",
+                          "institution": "جامعة الملك سعود"}]})")
+        << 11 << u"Bachelor، جامعة الملك سعود"_s << QStringList{};
+    QTest::newRow("Arabic work") << QByteArray(R"({"work": [{"position": "محاسب", "name": "أرامكو",
+                          "startDate": "2015"}]})")
+                                 << 17 << u"محاسب، أرامكو، 2015 -"_s << QStringList{};
+    QTest::newRow("Arabic certificate")
+        << QByteArray(R"({"certificates": [{"name": "زمالة المحاسبين", "issuer": "الهيئة",
+                          "date": "2019"}]})")
+        << 15 << u"زمالة المحاسبين، الهيئة، 2019"_s << QStringList{};
+    QTest::newRow("Arabic award")
+        << QByteArray(R"({"awards": [{"title": "الموظف المثالي", "awarder": "البنك"}]})") << 25
+        << u"الموظف المثالي، البنك"_s << QStringList{};
+    QTest::newRow("Arabic skill keywords")
+        << QByteArray(R"({"skills": [{"name": "المحاسبة", "keywords": ["الميزانيات", "التدقيق"]},
+                                     {"name": "Excel"}]})")
+        << 19 << u"المحاسبة (الميزانيات، التدقيق)، Excel"_s << QStringList{};
+    QTest::newRow("Latin interest keywords")
+        << QByteArray(R"({"interests": [{"name": "Sport", "keywords": ["Chess", "Running"]}]})")
+        << 21 << u"Sport (Chess, Running)"_s << QStringList{};
+
+    QTest::newRow("Arabic CV in Saudi Arabia")
+        << QByteArray(R"({"basics": {"name": "سارة علي",
+                          "location": {"city": "الرياض", "countryCode": "SA"}}})")
+        << 0 << u"الرياض، المملكة العربية السعودية"_s << QStringList{};
+    QTest::newRow("Arabic CV, Latin city, lower-case code")
+        << QByteArray(R"({"basics": {"name": "سارة علي",
+                          "location": {"city": "Cairo", "countryCode": "eg"}}})")
+        << 0 << u"Cairo، مصر"_s << QStringList{};
+    QTest::newRow("English CV in Saudi Arabia")
+        << QByteArray(R"({"basics": {"location": {"postalCode": "12211", "city": "Riyadh",
+                          "region": "Riyadh Province", "countryCode": "SA"}}})")
+        << 0 << u"12211 Riyadh, Riyadh Province, Saudi Arabia"_s << QStringList{};
+    QTest::newRow("Arabic CV in a country without an Arabic name")
+        << QByteArray(R"({"basics": {"name": "سارة علي",
+                          "location": {"city": "Boston", "countryCode": "US"}}})")
+        << 0 << u"Boston, United States"_s
+        << QStringList{u"basics.location.countryCode: no Arabic name known for \"US\", written "
+                       u"as \"United States\""_s};
+    QTest::newRow("no such country")
+        << QByteArray(R"({"basics": {"location": {"city": "Riyadh", "countryCode": "QZ"}}})") << 0
+        << u"Riyadh, QZ"_s
+        << QStringList{u"basics.location.countryCode: \"QZ\" is no country code known, kept as "
+                       u"it is"_s};
+}
+
+void TestCvJsonResume::joinedPartsAndCountries() {
+    QFETCH(QByteArray, patch);
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QStringList, notes);
+    const auto cv = importPatched(patch);
+    QCOMPARE(fieldText(cv, field), text);
+    compareNotes(cv.notes, notes);
+}
+
+// A JSON number where a text belongs would be stored with other digits
+// (12345678901234567890 reads as 1.2345678901234567e19): the CV is refused,
+// naming where the number stands.
+void TestCvJsonResume::numbersWhereTextsBelong_data() {
+    QTest::addColumn<QByteArray>("patch");
+    QTest::addColumn<QString>("refusal");
+    const QString quote = u" where a text belongs; write it in quotes"_s;
+    QTest::newRow("a long phone number")
+        << QByteArray(R"({"basics": {"phone": 12345678901234567890}})")
+        << u"basics.phone is a JSON number"_s + quote;
+    QTest::newRow("a year") << QByteArray(R"({"education": [{"institution": "KSU",
+                                              "endDate": 2014}]})")
+                            << u"education[0].endDate is a JSON number"_s + quote;
+    QTest::newRow("a keyword")
+        << QByteArray(R"({"skills": [{"name": "Office", "keywords": ["Excel", 365]}]})")
+        << u"skills[0].keywords[1] is a JSON number"_s + quote;
+    QTest::newRow("an entry of a list") << QByteArray(R"({"interests": ["Chess", 7]})")
+                                        << u"interests[1] is a JSON number"_s + quote;
+    QTest::newRow("a language") << QByteArray(R"({"languages": [3]})")
+                                << u"languages[0] is a JSON number"_s + quote;
+    QTest::newRow("two of them")
+        << QByteArray(R"({"basics": {"phone": 966501234567, "x-fax": 4.50}})")
+        << u"basics.phone, basics.x-fax are JSON numbers where a text belongs; write them in "
+           u"quotes"_s;
+}
+
+void TestCvJsonResume::numbersWhereTextsBelong() {
+    QFETCH(QByteArray, patch);
+    QFETCH(QString, refusal);
+    const auto cv = importPatched(patch);
+    QCOMPARE(cv.refusal, Refusal::NumberForText);
+    QVERIFY2(cv.refusalText.startsWith(refusal), qPrintable(cv.refusalText));
+}
+
+// A note quotes at most 60 characters of what it drops, and says how long
+// the text was, however big the field.
+void TestCvJsonResume::droppedTextsQuotedShort_data() {
+    QTest::addColumn<QByteArray>("patch");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("a field of a million characters")
+        << QJsonDocument(
+               QJsonObject{{u"basics"_s, QJsonObject{{u"summary"_s, QString(1000000, u'x')}}}})
+               .toJson()
+        << u"basics.summary (career objective, field 24): cut to 50 characters, dropped \""_s +
+               QString(60, u'x') + u"\"… (999950 characters)"_s;
+    QTest::newRow("exactly 60 characters dropped")
+        << QJsonDocument(
+               QJsonObject{{u"basics"_s, QJsonObject{{u"summary"_s, QString(110, u'y')}}}})
+               .toJson()
+        << u"cut to 50 characters, dropped \""_s + QString(60, u'y') + u'"';
+    QTest::newRow("a pair of surrogates at the 60th character")
+        << QJsonDocument(QJsonObject{{u"basics"_s,
+                                      QJsonObject{{u"summary"_s, QString(109, u'z') + u"😀zz"_s}}}})
+               .toJson()
+        << u"dropped \""_s + QString(59, u'z') + u"😀\"… (62 characters)"_s;
+    QTest::newRow("an entry with no field left")
+        << QJsonDocument(
+               QJsonObject{{u"work"_s, QJsonArray{u"one"_s, u"two"_s, QString(200, u'w')}}})
+               .toJson()
+        << u"work[2]: no field left (work experience holds 2 lines), dropped \""_s +
+               QString(60, u'w') + u"\"… (200 characters)"_s;
+    QTest::newRow("a marital status")
+        << QJsonDocument(
+               QJsonObject{{u"basics"_s, QJsonObject{{u"x-maritalStatus"_s, QString(500, u'm')}}}})
+               .toJson()
+        << u"basics.x-maritalStatus: \""_s + QString(60, u'm') + u"\"… (500 characters) is none"_s;
+    QTest::newRow("an English fluency")
+        << QJsonDocument(QJsonObject{{u"languages"_s,
+                                      QJsonArray{QJsonObject{{u"language"_s, u"English"_s},
+                                                             {u"fluency"_s, QString(99, u'f')}}}}})
+               .toJson()
+        << u"languages[0].fluency: \""_s + QString(60, u'f') +
+               u"\"… (99 characters) names no English level"_s;
+}
+
+void TestCvJsonResume::droppedTextsQuotedShort() {
+    QFETCH(QByteArray, patch);
+    QFETCH(QString, note);
+    const auto cv = importPatched(patch);
+    bool found = false;
+    for (const QString& n : cv.notes) {
+        found = found || n.contains(note);
+        QVERIFY2(n.size() < 400, qPrintable(n.left(400)));
+    }
+    QVERIFY2(found, qPrintable(u"no note holds: "_s + note + u"\nnotes:\n"_s +
+                               cv.notes.join(u'\n').left(2000)));
+}
+
+// An English theme shows the level of a CV written in English in English.
+void TestCvJsonResume::englishCvLevelInEnglish_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("fluency");
+    QTest::newRow("Latin name, level 0")
+        << u"Richard Hendriks"_s << 0 << u"English"_s << u"Basic"_s;
+    QTest::newRow("Latin name, level 1") << u"Richard Hendriks"_s << 1 << u"English"_s << u"Good"_s;
+    QTest::newRow("Latin name, level 2")
+        << u"Richard Hendriks"_s << 2 << u"English"_s << u"Very good"_s;
+    QTest::newRow("Latin name, level 3")
+        << u"Richard Hendriks"_s << 3 << u"English"_s << u"Excellent"_s;
+    QTest::newRow("Latin letters with accents")
+        << u"José Núñez"_s << 1 << u"English"_s << u"Good"_s;
+    QTest::newRow("Arabic name") << u"سارة علي"_s << 1 << u"الإنجليزية"_s << u"جيد"_s;
+    QTest::newRow("Arabic and Latin letters")
+        << u"Sara سارة"_s << 2 << u"الإنجليزية"_s << u"جيد جداً"_s;
+    QTest::newRow("no letters") << u"123"_s << 3 << u"الإنجليزية"_s << u"ممتاز"_s;
+}
+
+void TestCvJsonResume::englishCvLevelInEnglish() {
+    QFETCH(QString, name);
+    QFETCH(int, level);
+    QFETCH(QString, language);
+    QFETCH(QString, fluency);
+    cv::CvScreen screen = cvtest::loadFixture(u"full_cv.fields"_s);
+    screen.text[cv::kOwnerNameField] = name;
+    screen.option = {level == 0, level == 1, level == 2, level == 3};
+    const cv::CV_Record record = asStored(cv::recordFromScreen(screen));
+    QJsonObject d = cv::resume::resumeFromRecord(record);
+    const QJsonArray languages = d.value(u"languages"_s).toArray();
+    QCOMPARE(languages.last().toObject(),
+             (QJsonObject{{u"language"_s, language}, {u"fluency"_s, fluency}}));
+    // Either way the sections alone give the level back.
+    d.remove(u"meta"_s);
+    QCOMPARE(cv::resume::recordFromResume(d).record.field[33], record.field[33]);
+}
+
 void TestCvJsonResume::fileShapes() {
     const auto notJson = cv::resume::recordsFromResumeText("{\n  \"basics\": {\n    \"name\": }");
     QVERIFY2(notJson.error.startsWith(u"not JSON: "_s), qPrintable(notJson.error));
-    QVERIFY2(notJson.error.contains(u"line 3"_s), qPrintable(notJson.error));
+    QVERIFY2(notJson.error.endsWith(u" at line 3, column 13"_s), qPrintable(notJson.error));
     QVERIFY(notJson.cvs.empty());
+    // The column counts characters, as an editor shows them, not bytes.
+    const auto arabicLine = cv::resume::recordsFromResumeText(
+        "{\"basics\": {\"name\": \"\u0633\u0627\u0631\u0629\", \"email\" }}");
+    QVERIFY2(arabicLine.error.endsWith(u" at line 1, column 37"_s), qPrintable(arabicLine.error));
 
     QVERIFY(!cv::resume::recordsFromResumeText("42").error.isEmpty());
     QVERIFY(!cv::resume::recordsFromResumeText("\"text\"").error.isEmpty());
@@ -485,6 +1062,46 @@ void TestCvJsonResume::fileShapes() {
     QCOMPARE(mixed.cvs.size(), size_t(2));
     QCOMPARE(mixed.cvs[0].refusal, Refusal::None);
     QCOMPARE(mixed.cvs[1].refusal, Refusal::NotAnObject);
+}
+
+// A file the store has no room for is refused whole, before any CV is read.
+void TestCvJsonResume::fileTooBigForTheStore_data() {
+    QTest::addColumn<int>("stored"); // CVs the data file holds
+    QTest::addColumn<int>("adding"); // CVs in the file, -1 for one object
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("25 into an empty file") << 0 << 25 << true;
+    QTest::newRow("26 into an empty file") << 0 << 26 << false;
+    QTest::newRow("1 into 24") << 24 << 1 << true;
+    QTest::newRow("2 into 24") << 24 << 2 << false;
+    QTest::newRow("an object into 24") << 24 << -1 << true;
+    QTest::newRow("an object into a full file") << 25 << -1 << false;
+    QTest::newRow("an empty list into a full file") << 25 << 0 << true;
+    QTest::newRow("1 into an overfull file") << 30 << 1 << false;
+}
+
+void TestCvJsonResume::fileTooBigForTheStore() {
+    QFETCH(int, stored);
+    QFETCH(int, adding);
+    QFETCH(bool, fits);
+    // A CV with notes, to see that none is made for a refused file.
+    const QByteArray one = R"({"basics": {"name": "Sara Ali", "phone": "+966 50 123 4567",
+        "summary": "Senior accountant seeking a post in a large bank"},
+        "work": [{"position": "Accountant at Riyadh Bank since 2015"}],
+        "education": [{"institution": "King Saud University, Accounting"}]})";
+    QByteArray text = one;
+    if (adding >= 0) {
+        QByteArrayList items;
+        for (int i = 0; i < adding; ++i)
+            items << one;
+        text = '[' + items.join(',') + ']';
+    }
+    const auto file = cv::resume::recordsFromResumeText(text, cv::resume::roomForCvs(stored));
+    QVERIFY(file.error.isEmpty());
+    QCOMPARE(file.cvCount, adding < 0 ? 1 : adding);
+    QCOMPARE(file.overCapacity, !fits);
+    QCOMPARE(file.cvs.size(), fits ? size_t(file.cvCount) : size_t(0));
+    for (const auto& cv : file.cvs)
+        QCOMPARE(cv.notes.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCvJsonResume)

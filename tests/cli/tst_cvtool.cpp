@@ -3,11 +3,14 @@
 // the window's expected pages, the refusals with the window's messages, the
 // capacity, the folder lock, failed writes that leave every file as it was,
 // usage errors, help and exit status.
-#include "cli_fixture.h"
 #include "export/html_export.h"
 #include "export/one_column_design.h"
+#include "platform/text.h"
+#include "store/cv_datafile.h"
 #include "store/cv_json_resume.h"
+#include "store/cv_record.h"
 #include "store/folder_lock.h"
+#include "support/cvtool_run.h"
 #include "support/test_support.h"
 
 #include <QCoreApplication>
@@ -23,7 +26,7 @@
 #include <sys/resource.h>
 
 using namespace Qt::StringLiterals;
-using namespace clitest;
+using namespace cvtest;
 
 class TestCvtool : public QObject {
     Q_OBJECT
@@ -45,6 +48,7 @@ private slots:
     void importIsAllOrNothing_data();
     void importIsAllOrNothing();
     void importReportsWhatTheRulesChanged();
+    void importTooBigRefusedBeforeAnyCv();
     void importRefusedWhileTheFolderIsLocked();
     void importRefusedWhileLockedOnAnotherMachine();
     void failedWritesLeaveFilesAsTheyWere();
@@ -175,37 +179,37 @@ void TestCvtool::exportedFileImportsByteForByte() {
     QCOMPARE(exported.status, 0);
     QCOMPARE(exported.errText(), QString());
     QCOMPARE(exported.outText(), json + u'\n');
-    QCOMPARE(QJsonDocument::fromJson(readAll(json)).array().size(), cv::kMaxStoredCvs);
+    QCOMPARE(QJsonDocument::fromJson(readFile(json)).array().size(), cv::kMaxStoredCvs);
 
     const Run imported = runIn(to.path(), {u"import-json"_s, json});
     QCOMPARE(imported.errText(), QString());
     QCOMPARE(imported.status, 0);
     QCOMPARE(imported.outText().count(u'\n'), cv::kMaxStoredCvs);
     QVERIFY(imported.outText().startsWith(u"1\tصاحب السيرة 1\n2\tOwner 2\n"_s));
-    QCOMPARE(readAll(dataFileIn(to.path())), readAll(dataFileIn(from.path())));
+    QCOMPARE(readFile(dataFileIn(to.path())), readFile(dataFileIn(from.path())));
     QCOMPARE(entriesOf(to.path()), QStringList{cv::CvDataFile::fileName()});
 
     // The new data file gives the same documents again.
     const Run again = runIn(to.path(), {u"export-json"_s, u"--all"_s});
     QCOMPARE(again.status, 0);
-    QCOMPARE(again.out, readAll(json));
+    QCOMPARE(again.out, readFile(json));
 }
 
 void TestCvtool::importAppendsAndNeverOverwrites() {
     QTemporaryDir dir;
     const auto old = recordsNamed(2, u"قديم"_s);
     // Two records and a few bytes after them that no record covers yet.
-    QVERIFY(writeAll(dataFileIn(dir.path()), recordBytes(old) + "tail"));
+    QVERIFY(writeFile(dataFileIn(dir.path()), recordBytes(old) + "tail"));
     const auto added = recordsNamed(3, u"جديد"_s);
     const Run run = runIn(dir.path(), {u"import-json"_s, u"-"_s}, documentsOf(added));
     QCOMPARE(run.status, 0);
     QCOMPARE(run.outText(), u"3\tجديد 1\n4\tجديد 2\n5\tجديد 3\n"_s);
-    QCOMPARE(readAll(dataFileIn(dir.path())), recordBytes(old) + recordBytes(added));
+    QCOMPARE(readFile(dataFileIn(dir.path())), recordBytes(old) + recordBytes(added));
 
     const Run twice = runIn(dir.path(), {u"import-json"_s, u"-"_s}, documentsOf({added[0]}));
     QCOMPARE(twice.status, 0);
     QCOMPARE(twice.outText(), u"6\tجديد 1\n"_s);
-    QCOMPARE(readAll(dataFileIn(dir.path())),
+    QCOMPARE(readFile(dataFileIn(dir.path())),
              recordBytes(old) + recordBytes(added) + added[0].toBytes());
 }
 
@@ -328,7 +332,7 @@ void TestCvtool::pageIsTheWindowsExport() {
                              : cv::html::pagePath(dir.path(), design - 1, openedScreen(full));
     QCOMPARE(QFileInfo(page).fileName(), u"عـلي أحمد: Ali Ahmad%1.HTM"_s.arg(design));
     QCOMPARE(toFile.outText(), page + u'\n');
-    QCOMPARE(readAll(page), expectedBytes);
+    QCOMPARE(readFile(page), expectedBytes);
     QCOMPARE(entriesOf(dir.path()),
              (QStringList{cv::CvDataFile::fileName(), QFileInfo(page).fileName()}));
 }
@@ -348,19 +352,19 @@ void TestCvtool::pageReplacesALinkAtItsName() {
     const QString folder = root.filePath(u"program"_s);
     const QString victim = root.filePath(u"outside.txt"_s);
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(writeAll(victim, "not a page\n"));
+    QVERIFY(writeFile(victim, "not a page\n"));
     QVERIFY(writeDataFile(folder, {completeRecord(u"Sara Ahmed"_s)}));
     const QString page = folder + u"/Sara Ahmed%1.HTM"_s.arg(design);
     QVERIFY(QFile::link(u"../outside.txt"_s, page));
 
     const Run run = runIn(folder, {u"page"_s, u"1"_s, u"--design"_s, QString::number(design)});
     QCOMPARE(run.status, 0);
-    QCOMPARE(readAll(victim), QByteArray("not a page\n"));
+    QCOMPARE(readFile(victim), QByteArray("not a page\n"));
     QVERIFY(!QFileInfo(page).isSymLink());
     QVERIFY(QFileInfo(page).isFile());
     const Run toStdout =
         runIn(folder, {u"page"_s, u"1"_s, u"--design"_s, QString::number(design), u"-o"_s, u"-"_s});
-    QCOMPARE(readAll(page), toStdout.out);
+    QCOMPARE(readFile(page), toStdout.out);
 }
 
 void TestCvtool::exportRefusals_data() {
@@ -396,7 +400,7 @@ void TestCvtool::exportRefusals() {
     cv::CvScreen screen = complete ? completeScreen(name) : cv::CvScreen::atStartUp();
     screen.text[cv::kOwnerNameField] = name;
     QVERIFY(writeDataFile(dir.path(), {cv::recordFromScreen(screen)}));
-    const QByteArray before = readAll(dataFileIn(dir.path()));
+    const QByteArray before = readFile(dataFileIn(dir.path()));
 
     for (const QString& design : {u"1"_s, u"3"_s}) {
         const Run run = runIn(dir.path(), {command, u"1"_s, u"--design"_s, design});
@@ -405,7 +409,7 @@ void TestCvtool::exportRefusals() {
         QVERIFY2(run.errText().contains(message), qPrintable(run.errText()));
         QVERIFY2(run.errText().contains(u"cvtool: "_s + arabic + u'\n'), qPrintable(run.errText()));
         QCOMPARE(entriesOf(dir.path()), QStringList{cv::CvDataFile::fileName()});
-        QCOMPARE(readAll(dataFileIn(dir.path())), before);
+        QCOMPARE(readFile(dataFileIn(dir.path())), before);
     }
     // A name that cannot name the window's file is no hindrance to a page
     // written under a name given.
@@ -413,8 +417,8 @@ void TestCvtool::exportRefusals() {
         const QString out = pathIn(dir, u"page.htm"_s);
         const Run named = runIn(dir.path(), {command, u"1"_s, u"--design"_s, u"2"_s, u"-o"_s, out});
         QCOMPARE(named.status, 0);
-        QCOMPARE(readAll(out), cv::html::encodePage(cv::html::designPage(
-                                   1, openedScreen(cv::recordFromScreen(screen)))));
+        QCOMPARE(readFile(out), cv::html::encodePage(cv::html::designPage(
+                                    1, openedScreen(cv::recordFromScreen(screen)))));
     }
 }
 
@@ -442,7 +446,7 @@ void TestCvtool::importCapacity() {
     const Run run = runIn(dir.path(), {u"import-json"_s, u"-"_s}, documentsOf(added));
     if (accepted) {
         QCOMPARE(run.status, 0);
-        QCOMPARE(readAll(dataFileIn(dir.path())), recordBytes(old) + recordBytes(added));
+        QCOMPARE(readFile(dataFileIn(dir.path())), recordBytes(old) + recordBytes(added));
         return;
     }
     QCOMPARE(run.status, 1);
@@ -451,7 +455,9 @@ void TestCvtool::importCapacity() {
              qPrintable(run.errText()));
     QVERIFY2(run.errText().contains(u"cvtool: "_s + kSaveCapacity + u'\n'),
              qPrintable(run.errText()));
-    QCOMPARE(readAll(dataFileIn(dir.path())), recordBytes(old));
+    // With none stored, no data file is made.
+    if (stored > 0)
+        QCOMPARE(readFile(dataFileIn(dir.path())), recordBytes(old));
     QCOMPARE(entriesOf(dir.path()),
              stored > 0 ? QStringList{cv::CvDataFile::fileName()} : QStringList{});
 }
@@ -481,6 +487,14 @@ void TestCvtool::importIsAllOrNothing_data() {
     QTest::newRow("a single string")
         << QByteArray("\"Sara\"")
         << QStringList{u"the file holds a single JSON value"_s, u"nothing was added"_s};
+    QTest::newRow("a number where a text belongs")
+        << "[" + good + R"(, {"basics": {"name": "Sara Ali", "phone": 966501234567,
+             "summary": "Senior accountant seeking a post in a large bank"},
+             "work": [{"position": "Accountant at Riyadh Bank since 2015"}],
+             "education": [{"institution": "King Saud University, Accounting"}]}])"
+        << QStringList{u"CV 2 (Sara Ali) cannot be stored: basics.phone is a JSON number where a "
+                       u"text belongs"_s,
+                       u"nothing was added"_s};
     QTest::newRow("not JSON") << QByteArray("{\"basics\": ")
                               << QStringList{u"-: not JSON: "_s, u"nothing was added"_s};
 }
@@ -496,14 +510,14 @@ void TestCvtool::importIsAllOrNothing() {
     QCOMPARE(run.out, QByteArray());
     for (const QString& m : messages)
         QVERIFY2(run.errText().contains(m), qPrintable(run.errText()));
-    QCOMPARE(readAll(dataFileIn(dir.path())), recordBytes(old));
+    QCOMPARE(readFile(dataFileIn(dir.path())), recordBytes(old));
     QCOMPARE(entriesOf(dir.path()), QStringList{cv::CvDataFile::fileName()});
 }
 
 void TestCvtool::importReportsWhatTheRulesChanged() {
     QTemporaryDir dir;
     const QString file = pathIn(dir, u"foreign.json"_s);
-    QVERIFY(writeAll(file, R"({"basics": {"name": "Khalid Salem", "phone": "+966 50 123 4567",
+    QVERIFY(writeFile(file, R"({"basics": {"name": "Khalid Salem", "phone": "+966 50 123 4567",
         "summary": "To lead the finance team of a growing company in Riyadh, Saudi Arabia",
         "url": "https://khalid.example.com"},
         "work": [{"position": "Finance manager"}, {"position": "Accountant"},
@@ -513,7 +527,8 @@ void TestCvtool::importReportsWhatTheRulesChanged() {
     QCOMPARE(run.outText(), u"1\tKhalid Salem\n"_s);
     const QString err = run.errText();
     for (const QString& piece :
-         {u"cvtool: CV 1 (Khalid Salem): basics.phone (mobile, field 32): dropped \"+\""_s,
+         {u"cvtool: CV 1 (Khalid Salem): basics.phone (mobile, field 32): the leading \"+\" "
+          u"became \"00\""_s,
           u"cvtool: CV 1 (Khalid Salem): basics.summary (career objective, field 24): cut to 50 "
           u"characters, dropped \"iyadh, Saudi Arabia\""_s,
           u"cvtool: CV 1 (Khalid Salem): basics.url: no place in the CV record, dropped"_s,
@@ -522,9 +537,32 @@ void TestCvtool::importReportsWhatTheRulesChanged() {
         QVERIFY2(err.contains(piece), qPrintable(err));
     QCOMPARE(err.count(u'\n'), 4);
 
-    const cv::CV_Record stored = cv::CV_Record::fromBytes(readAll(dataFileIn(dir.path())));
-    QCOMPARE(cv::trimSpaces(stored.field[32]), u"966 50 123 4567"_s);
+    const cv::CV_Record stored = cv::CV_Record::fromBytes(readFile(dataFileIn(dir.path())));
+    QCOMPARE(cv::trimSpaces(stored.field[32]), u"00966 50 123 4567"_s);
     QCOMPARE(cv::trimSpaces(stored.field[18]), u"Accountant"_s);
+}
+
+// A file the data file has no room for is refused as a whole: not a word
+// on its CVs, only the capacity.
+void TestCvtool::importTooBigRefusedBeforeAnyCv() {
+    QTemporaryDir dir;
+    const auto old = recordsNamed(3, u"قديم"_s);
+    QVERIFY(writeDataFile(dir.path(), old));
+    // Each CV alone would be stored with a note on its phone number.
+    QByteArrayList items;
+    for (int i = 0; i < 23; ++i)
+        items << R"({"basics": {"name": "Sara Ali", "phone": "+966 50 123 4567",
+            "summary": "Senior accountant seeking a post in a large bank"},
+            "work": [{"position": "Accountant at Riyadh Bank since 2015"}],
+            "education": [{"institution": "King Saud University, Accounting"}]})";
+    const Run run = runIn(dir.path(), {u"import-json"_s, u"-"_s}, '[' + items.join(',') + ']');
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.errText(), u"cvtool: the data file holds 3 CVs; adding 23 would make 26, and it "
+                            u"keeps at most 25; nothing was added\ncvtool: "_s +
+                                kSaveCapacity + u'\n');
+    QCOMPARE(readFile(dataFileIn(dir.path())), recordBytes(old));
+    QCOMPARE(entriesOf(dir.path()), QStringList{cv::CvDataFile::fileName()});
 }
 
 void TestCvtool::importRefusedWhileTheFolderIsLocked() {
@@ -544,7 +582,7 @@ void TestCvtool::importRefusedWhileTheFolderIsLocked() {
                      u" (process %1) on this machine"_s.arg(QCoreApplication::applicationPid())),
                  qPrintable(err));
         QVERIFY2(err.contains(u"nothing was added"_s), qPrintable(err));
-        QCOMPARE(readAll(dataFileIn(dir.path())), recordBytes(old));
+        QCOMPARE(readFile(dataFileIn(dir.path())), recordBytes(old));
 
         // Reading commands do not need the folder.
         QCOMPARE(runIn(dir.path(), {u"list"_s}).status, 0);
@@ -552,7 +590,7 @@ void TestCvtool::importRefusedWhileTheFolderIsLocked() {
     // The lock is gone with the window.
     const Run run = runIn(dir.path(), {u"import-json"_s, u"-"_s}, json);
     QCOMPARE(run.status, 0);
-    QCOMPARE(readAll(dataFileIn(dir.path())).size(), 3 * cv::kRecordSize);
+    QCOMPARE(readFile(dataFileIn(dir.path())).size(), 3 * cv::kRecordSize);
     QCOMPARE(entriesOf(dir.path()), QStringList{cv::CvDataFile::fileName()});
 }
 
@@ -562,15 +600,15 @@ void TestCvtool::importRefusedWhileLockedOnAnotherMachine() {
     QVERIFY(writeDataFile(dir.path(), old));
     // A lock file as QLockFile writes it: process, program, machine.
     const QString lockPath = dir.filePath(cv::FolderLock::fileName());
-    QVERIFY(writeAll(lockPath, "4242\ncv-designer\nanother-machine.example\n"));
+    QVERIFY(writeFile(lockPath, "4242\ncv-designer\nanother-machine.example\n"));
     const Run run =
         runIn(dir.path(), {u"import-json"_s, u"-"_s}, documentsOf(recordsNamed(1, u"جديد"_s)));
     QCOMPARE(run.status, 1);
     QVERIFY2(run.errText().contains(u"is in use by cv-designer (process 4242) on the machine "
                                     u"another-machine.example"_s),
              qPrintable(run.errText()));
-    QCOMPARE(readAll(dataFileIn(dir.path())), recordBytes(old));
-    QCOMPARE(readAll(lockPath), QByteArray("4242\ncv-designer\nanother-machine.example\n"));
+    QCOMPARE(readFile(dataFileIn(dir.path())), recordBytes(old));
+    QCOMPARE(readFile(lockPath), QByteArray("4242\ncv-designer\nanother-machine.example\n"));
 }
 
 void TestCvtool::failedWritesLeaveFilesAsTheyWere() {
@@ -587,7 +625,7 @@ void TestCvtool::failedWritesLeaveFilesAsTheyWere() {
     QVERIFY2(full.errText().contains(u"cannot write "_s + dataFileIn(dir.path())),
              qPrintable(full.errText()));
     QVERIFY2(full.errText().contains(u"nothing was added"_s), qPrintable(full.errText()));
-    QCOMPARE(readAll(dataFileIn(dir.path())), recordBytes(old));
+    QCOMPARE(readFile(dataFileIn(dir.path())), recordBytes(old));
     QCOMPARE(entriesOf(dir.path()), QStringList{cv::CvDataFile::fileName()});
 
     // A page and a JSON file into a folder that does not exist.
@@ -601,12 +639,12 @@ void TestCvtool::failedWritesLeaveFilesAsTheyWere() {
 
     // An existing page is kept whole when its replacement cannot be written.
     const QString page1 = pathIn(dir, u"old.htm"_s);
-    QVERIFY(writeAll(page1, QByteArray(100, 'o')));
+    QVERIFY(writeFile(page1, QByteArray(100, 'o')));
     const Run limited = runTool(
         {u"--folder"_s, dir.path(), u"page"_s, u"1"_s, u"--design"_s, u"1"_s, u"-o"_s, page1}, {},
         QStringLiteral(CVTOOL_PATH), &limitFileSize);
     QCOMPARE(limited.status, 3);
-    QCOMPARE(readAll(page1), QByteArray(100, 'o'));
+    QCOMPARE(readFile(page1), QByteArray(100, 'o'));
     QCOMPARE(entriesOf(dir.path()), (QStringList{cv::CvDataFile::fileName(), u"old.htm"_s}));
 
     // Results that cannot reach standard output.
@@ -826,7 +864,7 @@ void TestCvtool::deletesOneCv() {
     QFETCH(QStringList, left);
     QTemporaryDir dir;
     const QByteArray rest(tail, 'z');
-    QVERIFY(writeAll(dataFileIn(dir.path()), recordBytes(recordsNamed(stored)) + rest));
+    QVERIFY(writeFile(dataFileIn(dir.path()), recordBytes(recordsNamed(stored)) + rest));
 
     const Run run = runIn(dir.path(), {u"delete"_s, QString::number(n)});
     QCOMPARE(run.status, 0);
@@ -835,7 +873,7 @@ void TestCvtool::deletesOneCv() {
     std::vector<cv::CV_Record> expected;
     for (const QString& number : left)
         expected.push_back(completeRecord(u"سيرة "_s + number));
-    QCOMPARE(readAll(dataFileIn(dir.path())), recordBytes(expected) + rest);
+    QCOMPARE(readFile(dataFileIn(dir.path())), recordBytes(expected) + rest);
     QCOMPARE(entriesOf(dir.path()), QStringList{cv::CvDataFile::fileName()});
 }
 
@@ -876,14 +914,14 @@ void TestCvtool::deleteRefusals() {
     if (stored > 0)
         QVERIFY(writeDataFile(dir.path(), recordsNamed(stored)));
     const QStringList before = entriesOf(dir.path());
-    const QByteArray bytes = readAll(dataFileIn(dir.path()));
+    const QByteArray bytes = readFile(dataFileIn(dir.path()));
 
     const Run run = runIn(dir.path(), args);
     QCOMPARE(run.status, status);
     QCOMPARE(run.out, QByteArray());
     message.replace(u"DATA"_s, dataFileIn(dir.path()));
     QVERIFY2(run.errText().contains(message), qPrintable(run.errText()));
-    QCOMPARE(readAll(dataFileIn(dir.path())), bytes);
+    QCOMPARE(readFile(dataFileIn(dir.path())), bytes);
     QCOMPARE(entriesOf(dir.path()), before);
 }
 
@@ -906,11 +944,11 @@ void TestCvtool::deleteRefusedWhileTheFolderIsLocked() {
                      u"): close it and run the command again\n"_s),
                  qPrintable(err));
         QVERIFY2(err.endsWith(u"cvtool: nothing was removed\n"_s), qPrintable(err));
-        QCOMPARE(readAll(dataFileIn(dir.path())), recordBytes(old));
+        QCOMPARE(readFile(dataFileIn(dir.path())), recordBytes(old));
     }
     const Run run = runIn(dir.path(), {u"delete"_s, u"1"_s});
     QCOMPARE(run.status, 0);
-    QCOMPARE(readAll(dataFileIn(dir.path())), recordBytes({old[1]}));
+    QCOMPARE(readFile(dataFileIn(dir.path())), recordBytes({old[1]}));
 }
 
 namespace {
@@ -949,9 +987,9 @@ void TestCvtool::strayCopiesGoAfterAWrite() {
     QTemporaryDir elsewhere;
     const QString folder = dir.path();
     QVERIFY(writeDataFile(folder, recordsNamed(2)));
-    QVERIFY(writeAll(dir.filePath(kStrayCopy), QByteArray(100, 'x')));
+    QVERIFY(writeFile(dir.filePath(kStrayCopy), QByteArray(100, 'x')));
     for (const QString& name : kUsersFiles)
-        QVERIFY(writeAll(dir.filePath(name), name.toUtf8()));
+        QVERIFY(writeFile(dir.filePath(name), name.toUtf8()));
     // A folder of that name is not a copy.
     QVERIFY(QDir(folder).mkdir(u".cv-designer-save-Fo1der"_s));
     for (QString& a : args)
@@ -961,7 +999,7 @@ void TestCvtool::strayCopiesGoAfterAWrite() {
     QVERIFY2(run.status == 0 || args.contains(u"9"_s), qPrintable(run.errText()));
     QCOMPARE(QFileInfo::exists(dir.filePath(kStrayCopy)), !removed);
     for (const QString& name : kUsersFiles)
-        QCOMPARE(readAll(dir.filePath(name)), name.toUtf8());
+        QCOMPARE(readFile(dir.filePath(name)), name.toUtf8());
     QVERIFY(QFileInfo(dir.filePath(u".cv-designer-save-Fo1der"_s)).isDir());
     QVERIFY(!QFileInfo::exists(dir.filePath(cv::FolderLock::fileName())));
 }
@@ -970,7 +1008,7 @@ void TestCvtool::strayCopiesGoAfterAWrite() {
 void TestCvtool::strayCopiesStayWhileTheFolderIsInUse() {
     QTemporaryDir dir;
     QVERIFY(writeDataFile(dir.path(), recordsNamed(1)));
-    QVERIFY(writeAll(dir.filePath(kStrayCopy), "x"));
+    QVERIFY(writeFile(dir.filePath(kStrayCopy), "x"));
     cv::FolderLock window(dir.path());
     QCOMPARE(window.acquire(), cv::FolderLock::Outcome::Locked);
     const Run page = runIn(dir.path(), {u"page"_s, u"1"_s, u"--design"_s, u"1"_s});

@@ -3,9 +3,12 @@
 // program folder's data file and lock file; a data file that is a named
 // pipe or a device; lock files that name no holder yet or come from this
 // machine's name under another machine id.
-#include "cli_fixture.h"
+#include "platform/text.h"
+#include "store/cv_datafile.h"
 #include "store/cv_json_resume.h"
+#include "store/cv_record.h"
 #include "store/folder_lock.h"
+#include "support/cvtool_run.h"
 #include "support/planted_files.h"
 #include "support/test_support.h"
 
@@ -17,7 +20,7 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
-using namespace clitest;
+using namespace cvtest;
 using cvtest::Planted;
 
 namespace {
@@ -98,7 +101,7 @@ void TestCvtoolOutputs::outputThatIsNoFile() {
     QFETCH(QString, reason);
     QTemporaryDir dir;
     QVERIFY(writeDataFile(dir.path(), {completeRecord(u"سارة أحمد"_s)}));
-    const QByteArray data = readAll(dataFileIn(dir.path()));
+    const QByteArray data = readFile(dataFileIn(dir.path()));
     const QString out = dir.filePath(u"out"_s);
     if (!plantAt(what, out))
         QSKIP("this system or user cannot make that file");
@@ -111,7 +114,7 @@ void TestCvtoolOutputs::outputThatIsNoFile() {
              qPrintable(run.errText()));
     QVERIFY(stillStands(what, out));
     QCOMPARE(entriesOf(dir.path()), before);
-    QCOMPARE(readAll(dataFileIn(dir.path())), data);
+    QCOMPARE(readFile(dataFileIn(dir.path())), data);
 }
 
 void TestCvtoolOutputs::outputThatIsTheFoldersOwnFile_data() {
@@ -140,12 +143,12 @@ void TestCvtoolOutputs::outputThatIsTheFoldersOwnFile() {
     const QString program = dir.filePath(u"program"_s);
     QVERIFY(QDir().mkpath(program));
     QVERIFY(writeDataFile(program, {completeRecord(u"سارة أحمد"_s)}));
-    const QByteArray data = readAll(dataFileIn(program));
+    const QByteArray data = readFile(dataFileIn(program));
     QVERIFY(QFile::link(program, dir.filePath(u"linked"_s)));
     QVERIFY(QFile::link(dataFileIn(program), dir.filePath(u"to-data"_s)));
     const QString lockPath = program + u'/' + cv::FolderLock::fileName();
     if (name.endsWith(u".lock"_s))
-        QVERIFY(writeAll(lockPath, "")); // the lock as the window would leave it
+        QVERIFY(writeFile(lockPath, "")); // the lock as the window would leave it
     const QString out =
         name.contains(u'/') || name == u"to-data"_s ? dir.filePath(name) : program + u'/' + name;
     const QStringList before = entriesOf(program);
@@ -154,7 +157,7 @@ void TestCvtoolOutputs::outputThatIsTheFoldersOwnFile() {
     QCOMPARE(run.status, 3);
     QVERIFY2(run.errText().contains(u"cvtool: cannot write "_s + out + u": "_s + reason),
              qPrintable(run.errText()));
-    QCOMPARE(readAll(dataFileIn(program)), data);
+    QCOMPARE(readFile(dataFileIn(program)), data);
     QCOMPARE(entriesOf(program), before);
     QVERIFY(QFileInfo(dir.filePath(u"to-data"_s)).isSymLink());
 }
@@ -232,7 +235,7 @@ void TestCvtoolOutputs::lockFileThatIsNoFileKeepsNoOneOut() {
         QVERIFY2(!watch.rescued(), "waited on the pipe");
     }
     QCOMPARE(run.status, 0);
-    QCOMPARE(readAll(dataFileIn(dir.path())).size(), cv::kRecordSize);
+    QCOMPARE(readFile(dataFileIn(dir.path())).size(), cv::kRecordSize);
     QVERIFY(cvtest::nodeStands(Planted::Fifo, lockPath));
 }
 
@@ -264,9 +267,9 @@ void TestCvtoolOutputs::lockMessages() {
     QFETCH(QStringList, notSaid);
     QTemporaryDir dir;
     QVERIFY(writeDataFile(dir.path(), {completeRecord(u"سارة أحمد"_s)}));
-    const QByteArray data = readAll(dataFileIn(dir.path()));
+    const QByteArray data = readFile(dataFileIn(dir.path()));
     const QString lockPath = dir.filePath(cv::FolderLock::fileName());
-    QVERIFY(writeAll(lockPath, lock));
+    QVERIFY(writeFile(lockPath, lock));
     const QByteArray json = cv::resume::resumeText(
         std::vector<QJsonObject>{cv::resume::resumeFromRecord(completeRecord(u"هدى"_s))});
 
@@ -277,8 +280,8 @@ void TestCvtoolOutputs::lockMessages() {
     for (const QString& words : notSaid)
         QVERIFY2(!run.errText().contains(words), qPrintable(run.errText()));
     QVERIFY2(run.errText().contains(lockPath), qPrintable(run.errText()));
-    QCOMPARE(readAll(dataFileIn(dir.path())), data);
-    QCOMPARE(readAll(lockPath), lock);
+    QCOMPARE(readFile(dataFileIn(dir.path())), data);
+    QCOMPARE(readFile(lockPath), lock);
 }
 
 QTEST_GUILESS_MAIN(TestCvtoolOutputs)

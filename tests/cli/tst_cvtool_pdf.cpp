@@ -5,8 +5,11 @@
 // would reach a loopback listener, navigate or run, and cvtool-pdf's own
 // command line.
 // Read back with poppler's pdfinfo, pdffonts and pdftotext.
-#include "cli_fixture.h"
 #include "export/html_export.h"
+#include "platform/text.h"
+#include "store/cv_datafile.h"
+#include "store/cv_record.h"
+#include "support/cvtool_run.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -19,7 +22,7 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-using namespace clitest;
+using namespace cvtest;
 
 class TestCvtoolPdf : public QObject {
     Q_OBJECT
@@ -164,7 +167,7 @@ void TestCvtoolPdf::pdfOfEachDesign() {
                                        QString::number(design), u"-o"_s, pdf});
     QVERIFY2(run.status == 0, qPrintable(run.errText()));
     QCOMPARE(run.outText(), pdf + u'\n');
-    QVERIFY(readAll(pdf).startsWith("%PDF-"));
+    QVERIFY(readFile(pdf).startsWith("%PDF-"));
     // Only the PDF: the page it was made from stays in memory.
     QCOMPARE(entriesOf(dir.path()), (QStringList{cv::CvDataFile::fileName(), u"cv.pdf"_s}));
 
@@ -295,7 +298,7 @@ void TestCvtoolPdf::defaultFileBesideThePage() {
     QVERIFY2(run.status == 0, qPrintable(run.errText()));
     const QString expected = dir.filePath(u"يوسف عبدالله الحارثي2.pdf"_s);
     QCOMPARE(run.outText(), expected + u'\n');
-    QVERIFY(readAll(expected).startsWith("%PDF-"));
+    QVERIFY(readFile(expected).startsWith("%PDF-"));
     QCOMPARE(entriesOf(dir.path()),
              (QStringList{cv::CvDataFile::fileName(), QFileInfo(expected).fileName()}));
 }

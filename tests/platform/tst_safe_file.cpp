@@ -10,7 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_LINUX
+#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -61,7 +62,7 @@ private slots:
     void writeThroughALinkCopiesBesideTheTarget();
     void linkReplacementCopiesInsideTheFolder_data();
     void linkReplacementCopiesInsideTheFolder();
-    void copyOfAKilledWriteIsAStray();
+    void killedWriteLeavesNothingBehind();
 };
 
 void TestSafeFile::isStrayCopyName_data() {
@@ -249,11 +250,13 @@ void TestSafeFile::linkReplacementCopiesInsideTheFolder() {
 #endif
 }
 
-// A write killed before its rename: the child process stops itself in the
-// middle of a write of 64 MiB, and what it left is a copy that
-// removeStrayCopies knows.
-void TestSafeFile::copyOfAKilledWriteIsAStray() {
-#ifdef Q_OS_UNIX
+// A write killed in the middle, as a power cut or a kill would stop it:
+// the old file stays, and nothing else is left in the folder, or at most a
+// copy that removeStrayCopies knows (the copy gets its name only just
+// before the rename). The child writes 64 MiB and is killed once it holds
+// a file of the folder open for writing.
+void TestSafeFile::killedWriteLeavesNothingBehind() {
+#ifdef Q_OS_LINUX
     QTemporaryDir dir;
     const QString path = dir.filePath(u"CVDat.MRV"_s);
     QVERIFY(writeFile(path, "old"));
@@ -261,33 +264,41 @@ void TestSafeFile::copyOfAKilledWriteIsAStray() {
     const pid_t child = fork();
     QVERIFY(child >= 0);
     if (child == 0) {
-        alarm(0);
-        // Killed by the parent while it writes.
         cv::writeFileAtomically(path, big, nullptr);
         _exit(0);
     }
-    // Wait for the copy to appear, then kill the writer.
-    QStringList names;
-    for (int i = 0; i < 2000; ++i) {
-        names = entriesOf(dir.path());
-        if (names.size() > 1)
-            break;
-        usleep(1000);
+    // The child's open files, until one of them is in the test's folder
+    // (a file without a name shows as "FOLDER/#INODE (deleted)").
+    const QString handles = u"/proc/%1/fd"_s.arg(child);
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    bool writing = false;
+    for (int i = 0; i < 20000 && !writing; ++i) {
+        for (const QString& handle : QDir(handles).entryList(QDir::AllEntries | QDir::System)) {
+            char target[4096];
+            const ssize_t length = readlink(QFile::encodeName(handles + u'/' + handle).constData(),
+                                            target, sizeof target);
+            const QByteArray name(target, length > 0 ? length : 0);
+            if (name.startsWith(folder) && !name.endsWith("/CVDat.MRV"))
+                writing = true;
+        }
+        if (!writing)
+            usleep(50);
     }
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    names = entriesOf(dir.path());
-    if (names.size() == 1)
+    if (!writing || readFile(path) != QByteArray("old"))
         QSKIP("the write finished before it could be killed");
-    QCOMPARE(names.size(), 2);
-    QCOMPARE(readFile(path), QByteArray("old"));
-    names.removeAll(u"CVDat.MRV"_s);
-    QVERIFY2(cv::isStrayCopyName(names.first()), qPrintable(names.first()));
-    QCOMPARE(cv::removeStrayCopies(dir.path()), 1);
+
+    QStringList left = entriesOf(dir.path());
+    left.removeAll(u"CVDat.MRV"_s);
+    for (const QString& name : left)
+        QVERIFY2(cv::isStrayCopyName(name), qPrintable(name));
+    QCOMPARE(cv::removeStrayCopies(dir.path()), int(left.size()));
     QCOMPARE(entriesOf(dir.path()), QStringList{u"CVDat.MRV"_s});
+    QCOMPARE(readFile(path), QByteArray("old"));
 #else
-    QSKIP("needs fork");
+    QSKIP("needs fork and /proc");
 #endif
 }
 

@@ -2,8 +2,8 @@
 // by running programs (this one, and a second program), locks left behind by
 // programs that ended, locks written on other machines, and folders where no
 // lock can be made.
-#include "lock_holder.h"
 #include "store/folder_lock.h"
+#include "support/lock_holder.h"
 #include "support/test_support.h"
 
 #include <QCoreApplication>
@@ -24,6 +24,7 @@
 using cv::FolderLock;
 using Outcome = FolderLock::Outcome;
 using cvtest::entriesOf;
+using cvtest::LockHolder;
 using cvtest::readFile;
 
 Q_DECLARE_METATYPE(FolderLock::Outcome)

@@ -1,6 +1,7 @@
 #include "support/test_support.h"
 
 #include "store/cv_catalogue.h"
+#include "store/cv_datafile.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,6 +89,21 @@ cv::CvScreen completeScreen(const QString& name) {
 
 cv::CV_Record completeRecord(const QString& name) {
     return cv::recordFromScreen(completeScreen(name));
+}
+
+QByteArray recordBytes(const std::vector<cv::CV_Record>& records) {
+    QByteArray bytes;
+    for (const cv::CV_Record& r : records)
+        bytes += r.toBytes();
+    return bytes;
+}
+
+QString dataFileIn(const QString& folder) {
+    return cv::CvDataFile::pathInFolder(folder);
+}
+
+bool writeDataFile(const QString& folder, const std::vector<cv::CV_Record>& records) {
+    return writeFile(dataFileIn(folder), recordBytes(records));
 }
 
 } // namespace cvtest

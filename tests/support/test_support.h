@@ -1,7 +1,9 @@
 // Helpers shared by the tests that know no widgets: reading and writing
-// whole files, UTF-16 literals, and the sample CVs with their expected pages
-// (tests/export/data). Window tests use these too, through the window
-// fixture's library.
+// whole files, UTF-16 literals, the sample CVs with their expected pages
+// (tests/export/data), complete CVs and data files made of records. Window
+// tests use these too, through the window fixture's library. Running a
+// program is in program_run.h (cvtool: cvtool_run.h), the second program
+// that holds a folder lock in lock_holder.h.
 #pragma once
 
 #include "store/cv_record.h"
@@ -10,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace cvtest {
 
@@ -58,5 +61,15 @@ cv::CvScreen screenWithName(const QString& name);
 cv::CvScreen completeScreen(const QString& name);
 // That CV as it is stored.
 cv::CV_Record completeRecord(const QString& name);
+
+// The bytes of records one after another, as the data file holds them.
+QByteArray recordBytes(const std::vector<cv::CV_Record>& records);
+
+// The data file of a program folder.
+QString dataFileIn(const QString& folder);
+
+// Makes the data file of folder hold exactly these records; false when that
+// fails.
+bool writeDataFile(const QString& folder, const std::vector<cv::CV_Record>& records);
 
 } // namespace cvtest

@@ -1,11 +1,14 @@
-// The lock_holder program of the folder-lock tests, run as a second program
-// on a folder: started, it takes the folder lock and holds it until its
-// standard input is closed or it is killed.
+// The lock_holder program (lock_holder.cpp), run by the tests as a second
+// program on a folder: started, it takes the folder lock and holds it until
+// its standard input is closed or it is killed. LOCK_HOLDER_PROGRAM, its
+// path, comes with cv_test_support.
 #pragma once
 
 #include <QProcess>
 #include <QString>
 #include <memory>
+
+namespace cvtest {
 
 class LockHolder {
 public:
@@ -49,3 +52,5 @@ private:
     QString m_outcome;
     qint64 m_pid = 0;
 };
+
+} // namespace cvtest

@@ -1,4 +1,4 @@
-// A second program for the folder-lock tests: takes the folder lock of the
+// A second program for the tests of the folder lock: takes the folder lock of the
 // folder given as its one argument, writes what came of it on its standard
 // output ("Locked", "HeldOnThisMachine", "HeldOnAnotherMachine", "Starting",
 // "HeldUnderAnotherMachineId" or "Unavailable", then a line feed), and holds
