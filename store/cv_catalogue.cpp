@@ -120,6 +120,14 @@ QString optionCaption(int index) {
     return QString::fromUtf16(kOptionCaptions[index]);
 }
 
+QString optionCaptionInEnglish(int index) {
+    static constexpr const char16_t* kWords[kOptionCount] = {u"Basic", u"Good", u"Very good",
+                                                             u"Excellent"};
+    if (index < 0 || index >= kOptionCount)
+        return {};
+    return QString::fromUtf16(kWords[index]);
+}
+
 QString fieldCaption(int k) {
     if (k < 0 || k >= kTextFieldCount)
         return {};

@@ -95,6 +95,11 @@ QString comboItemText(int index);
 // Captions of Option1(0..3), the English level.
 QString optionCaption(int index);
 
+// The English level in English words, for a CV written in English: "Basic",
+// "Good", "Very good", "Excellent" (the JSON import reads each back as its
+// level).
+QString optionCaptionInEnglish(int index);
+
 // The caption that stands beside Text1(k) on screen, or for a further line of
 // an item the caption of its first line; used as the field's accessible name.
 QString fieldCaption(int k);

@@ -123,14 +123,6 @@ QString englishLanguageName() {
     return u"الإنجليزية"_s;
 }
 
-// The English level in English words, for a CV written in English; each
-// word reads back as its level.
-QString englishLevelWord(int level) {
-    static const std::array<QString, kOptionCount> words = {u"Basic"_s, u"Good"_s, u"Very good"_s,
-                                                            u"Excellent"_s};
-    return words[size_t(level)];
-}
-
 bool isEnglish(const QString& language) {
     static const QStringList names = {
         u"english"_s,    u"الإنجليزية"_s, u"الانجليزية"_s,       u"الإنكليزية"_s,
@@ -919,9 +911,10 @@ QJsonObject resumeFromRecord(const CV_Record& record) {
         languages.append(QJsonObject{{u"language"_s, f(kOtherLanguages)}});
     // An English theme shows the level of a CV written in English as it is.
     const bool english = isLatinName(f(kName));
-    languages.append(QJsonObject{{u"language"_s, english ? u"English"_s : englishLanguageName()},
-                                 {u"fluency"_s, english ? englishLevelWord(screen.englishLevel())
-                                                        : optionCaption(screen.englishLevel())}});
+    languages.append(
+        QJsonObject{{u"language"_s, english ? u"English"_s : englishLanguageName()},
+                    {u"fluency"_s, english ? optionCaptionInEnglish(screen.englishLevel())
+                                           : optionCaption(screen.englishLevel())}});
     section("languages", languages);
 
     QJsonArray references;

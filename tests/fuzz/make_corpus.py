@@ -5,8 +5,12 @@ record/    one stored record each (1700 bytes of windows-1256, or fewer)
 datafile/  whole data files
 page/      the page target's input: a byte that picks the list item and the
            English level, then UTF-16LE field texts separated by U+FFFF
+json_roundtrip/  one stored record each, as record/
+json_import/     JSON texts: foreign JSON Resume documents, a document with
+                 the exact layer, lists of them, and broken ones
 Run it again after changing a seed; the files it writes are committed.
 """
+import json
 import os
 import random
 
@@ -70,6 +74,43 @@ def main():
     odd[19] = "C++ & <b>&#65;</b> \x1a \ud800 \udfff end"
     odd[21] = "line\r\nbreak"
     write("page", "odd-characters", page_input(1, 4, odd))
+
+    write("json_roundtrip", "full", full)
+    write("json_roundtrip", "empty", empty)
+    write("json_roundtrip", "random", bytes(rng.randrange(256) for _ in range(1700)))
+    odd_record = bytearray(full)
+    odd_record[0:10] = b"   \tindent"  # spaces at the start and a tab
+    odd_record[150:160] = b"ext. 12 +9"  # letters in the telephone field
+    write("json_roundtrip", "odd-bytes", bytes(odd_record))
+
+    foreign = {
+        "basics": {
+            "name": "Richard Hendriks", "email": "richard@example.com",
+            "phone": "+966 (50) ٥٥٥-4321", "summary": "Richard hopes to win the contest " * 3,
+            "x-maritalStatus": "single",
+            "location": {"address": "2712 Broadway St\nSuite 5", "city": "الرياض",
+                         "countryCode": "SA"},
+            "profiles": [{"network": "Twitter"}],
+        },
+        "work": [{"position": "CEO", "name": "Pied Piper", "startDate": "2013-12-01"}] * 3,
+        "education": [{"institution": "جامعة الملك سعود", "area": "Accounting"}, "E2"],
+        "skills": [{"name": "Web", "keywords": ["HTML", "CSS"]}, "Excel"],
+        "languages": ["French", {"language": "English", "fluency": "Fluent"},
+                      {"language": "العربية", "fluency": "اللغة الأم"}],
+        "interests": [{"name": "Chess", "keywords": ["Openings"]}],
+        "references": [{"name": "Erlich", "x-phone": "050\t123"}, {"name": "Jared"},
+                       {"name": "Gilfoyle"}],
+    }
+    write("json_import", "foreign", json.dumps(foreign, ensure_ascii=False).encode("utf-8"))
+    layer_fields = [f.decode("cp1256").rstrip(" ") for f in
+                    (full[i:i + 50] for i in range(0, 1700, 50))]
+    layered = {"basics": {"name": layer_fields[6]},
+               "meta": {"x-cv-designer": {"version": 1, "fields": layer_fields}}}
+    write("json_import", "exact-layer", json.dumps(layered, ensure_ascii=False).encode("utf-8"))
+    write("json_import", "list", json.dumps([foreign, layered, 5, {"basics": {"phone": 12}}],
+                                            ensure_ascii=False).encode("utf-8"))
+    write("json_import", "broken", b'{"basics": {"name": "\xd8\xb3", "email" }}')
+    write("json_import", "single-value", b"42")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,43 @@
+// Fuzz target: any 1700 bytes read as a stored record, exported as a JSON
+// Resume document, written out as text, read in and imported, as
+// export-json then import-json do. Invariants: the import takes the exact
+// layer, makes no note, and gives back the very bytes the record was read
+// from (missing bytes as spaces); a document of several records gives back
+// each of them.
+#include "fuzz_check.h"
+#include "store/cv_json_resume.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+using namespace cv;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    QByteArray bytes(reinterpret_cast<const char*>(data),
+                     qsizetype(qMin<std::size_t>(size, kRecordSize)));
+    bytes += QByteArray(kRecordSize - bytes.size(), ' ');
+    const CV_Record record = CV_Record::fromBytes(bytes);
+
+    const QByteArray one = resume::resumeText(resume::resumeFromRecord(record));
+    const resume::ImportedFile file = resume::recordsFromResumeText(one, 1);
+    FUZZ_CHECK(file.error.isEmpty(), file.error);
+    FUZZ_CHECK(file.cvs.size() == 1, QString::number(file.cvs.size()));
+    const resume::ImportedCv& cv = file.cvs[0];
+    FUZZ_CHECK(cv.fromExactLayer, QString::fromUtf8(one));
+    FUZZ_CHECK(cv.notes.isEmpty(), cv.notes.join(u'\n'));
+    FUZZ_CHECK(cv.record.toBytes() == bytes, QString::fromLatin1(bytes.toHex()));
+
+    // The same record twice, and its bytes reversed, in one array.
+    QByteArray reversed = bytes;
+    std::reverse(reversed.begin(), reversed.end());
+    const std::vector<QJsonObject> documents = {
+        resume::resumeFromRecord(record), resume::resumeFromRecord(CV_Record::fromBytes(reversed))};
+    const resume::ImportedFile two =
+        resume::recordsFromResumeText(resume::resumeText(documents), 2);
+    FUZZ_CHECK(two.cvs.size() == 2, QString::number(two.cvs.size()));
+    FUZZ_CHECK(two.cvs[0].record.toBytes() == bytes, QString::fromLatin1(bytes.toHex()));
+    FUZZ_CHECK(two.cvs[1].record.toBytes() == reversed, QString::fromLatin1(reversed.toHex()));
+    return 0;
+}
