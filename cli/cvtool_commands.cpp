@@ -570,8 +570,7 @@ int runImportJson(Session& session, const Parsed& parsed) {
         return kExitFailed;
     }
     for (qsizetype i = 0; i < adding; ++i)
-        say(QString::number(count + i + 1) + u'\t' +
-            recordOwnerName(file.cvs[size_t(i)].record));
+        say(QString::number(count + i + 1) + u'\t' + recordOwnerName(file.cvs[size_t(i)].record));
     return kExitOk;
 }
 
