@@ -1029,6 +1029,20 @@ void TestCvJsonResume::englishCvLevelInEnglish() {
     const QJsonArray languages = d.value(u"languages"_s).toArray();
     QCOMPARE(languages.last().toObject(),
              (QJsonObject{{u"language"_s, language}, {u"fluency"_s, fluency}}));
+
+    // The level in the other form (earlier exports wrote the window's caption
+    // for every CV) is no edit of the sections: the layer is taken silently.
+    QJsonArray otherForm = languages;
+    otherForm[otherForm.size() - 1] =
+        language == u"English"_s ? QJsonObject{{u"language"_s, u"الإنجليزية"_s},
+                                               {u"fluency"_s, cv::optionCaption(level)}}
+                                 : QJsonObject{{u"language"_s, u"English"_s},
+                                               {u"fluency"_s, cv::optionCaptionInEnglish(level)}};
+    QJsonObject older = d;
+    older[u"languages"_s] = otherForm;
+    const cv::resume::ImportedCv fromOlder = cv::resume::recordFromResume(older);
+    QCOMPARE(fromOlder.record.toBytes(), record.toBytes());
+    compareNotes(fromOlder.notes, {});
     // Either way the sections alone give the level back.
     d.remove(u"meta"_s);
     QCOMPARE(cv::resume::recordFromResume(d).record.field[33], record.field[33]);
