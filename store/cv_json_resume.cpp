@@ -837,12 +837,15 @@ Layer layerOf(const QJsonObject& document) {
         layer.problem = where + u".fields is not a list of %1 texts"_s.arg(kRecordFieldCount);
         return layer;
     }
-    for (const QJsonValue& f : fields.toArray()) {
-        if (!f.isString()) {
-            layer.problem = where + u".fields is not a list of %1 texts"_s.arg(kRecordFieldCount);
+    const QJsonArray list = fields.toArray();
+    for (qsizetype k = 0; k < list.size(); ++k) {
+        if (!list.at(k).isString()) {
+            layer.problem =
+                where + u".fields[%1] is not a text"_s.arg(k) +
+                (list.at(k).isDouble() ? u" but a JSON number; write it in quotes"_s : QString());
             return layer;
         }
-        layer.fields << f.toString();
+        layer.fields << list.at(k).toString();
     }
     return layer;
 }

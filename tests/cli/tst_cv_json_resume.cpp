@@ -583,6 +583,15 @@ void TestCvJsonResume::exactLayerGivesTheStoredFields() {
     QCOMPARE(newer.refusal, Refusal::BadLayer);
     QVERIFY2(newer.refusalText.contains(u"version is 2"_s), qPrintable(newer.refusalText));
     layer[u"version"_s] = 1;
+    QJsonArray withNumber = fields;
+    withNumber[3] = 4567890;
+    layer[u"fields"_s] = withNumber;
+    meta[u"x-cv-designer"_s] = layer;
+    edited[u"meta"_s] = meta;
+    const cv::resume::ImportedCv number = cv::resume::recordFromResume(edited);
+    QCOMPARE(number.refusal, Refusal::BadLayer);
+    QCOMPARE(number.refusalText, u"meta.x-cv-designer.fields[3] is not a text but a JSON number; "
+                                 u"write it in quotes"_s);
     fields.removeLast();
     layer[u"fields"_s] = fields;
     meta[u"x-cv-designer"_s] = layer;
