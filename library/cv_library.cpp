@@ -30,11 +30,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -93,11 +95,36 @@ QString cvCount(qsizetype n) {
     return QString::number(n) + u" سيرة"_s;
 }
 
+// A path as the window shows it: in the system's separators, kept left to
+// right as a whole inside the Arabic text around it (an isolate), so that
+// its folders and name stay in their order.
 QString native(const QString& path) {
-    return QDir::toNativeSeparators(path);
+    return QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069);
 }
 
 } // namespace
+
+namespace {
+
+// The application's style without icons on dialog buttons: the standard
+// buttons of Qt's dialogs (Save, Cancel, Yes, No) draw their icon over the
+// start of an Arabic text.
+class TextOnlyDialogButtons : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+void useTextOnlyDialogButtons() {
+    QApplication::setStyle(new TextOnlyDialogButtons(QApplication::style()->name()));
+}
 
 void prepareForPreview() {
     if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))

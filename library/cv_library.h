@@ -137,4 +137,9 @@ private:
 // preview module when the preview starts, not at the application's start.
 void prepareForPreview();
 
+// Turns the icons of dialog buttons off for the whole application, so that
+// the Arabic texts of Qt's own dialogs (file, print, overwrite questions)
+// show whole. Call once the application object exists.
+void useTextOnlyDialogButtons();
+
 } // namespace cv::library

@@ -29,7 +29,10 @@ bool askToConfirm(QWidget* parent, const QString& title, const QString& text,
     box.setTextFormat(Qt::PlainText);
     QPushButton* confirm = box.addButton(confirmText, QMessageBox::DestructiveRole);
     confirm->setObjectName(QStringLiteral("confirmButton"));
-    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    // A plain button: the standard Cancel button draws its icon over the
+    // start of its Arabic text.
+    QPushButton* cancel = box.addButton(QStringLiteral("إلغاء"), QMessageBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();

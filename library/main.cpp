@@ -12,6 +12,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("cv-library"));
     QGuiApplication::setDesktopFileName(QStringLiteral("cv-library"));
     cv::installArabicTranslation(app);
+    cv::library::useTextOnlyDialogButtons();
     const QString folder = QCoreApplication::applicationDirPath();
     cv::library::CvLibrary window(folder, folder);
     window.show();

@@ -399,6 +399,8 @@ void FieldEntryTest::selectionOnEntry_data() {
     QTest::newRow("name, by click") << QStringLiteral("سعاد") << true << QStringLiteral("سعاد");
     QTest::newRow("two spaces, two letters") << "  ab" << false << "  ";
     QTest::newRow("spaces around") << " ab " << true << " a";
+    QTest::newRow("one letter, by Tab") << QStringLiteral("ع") << false << QStringLiteral("ع");
+    QTest::newRow("one letter, by click") << "a" << true << "a";
     QTest::newRow("empty") << "" << false << "";
     QTest::newRow("spaces only") << "   " << true << "";
 }

@@ -402,8 +402,9 @@ void TestLibraryWindow::importReadsOnlyAPlainFile() {
     f.chosenFiles.push_back(chosen);
     f.action(u"importJsonAction"_s)->trigger();
     QCOMPARE(f.messages.size(), size_t(1));
-    QCOMPARE(f.lastMessage(), txt::kCannotReadFile.toString() + u'\n' +
-                                  QDir::toNativeSeparators(chosen) + u'\n' +
+    // The path stands left to right in the Arabic text (an isolate).
+    QCOMPARE(f.lastMessage(), txt::kCannotReadFile.toString() + u"\n\u2066"_s +
+                                  QDir::toNativeSeparators(chosen) + u"\u2069\n"_s +
                                   (fifo ? txt::kTargetNotAFile : txt::kTargetIsFolder).toString());
     QCOMPARE(readAll(f.dataPath()), data);
 }
