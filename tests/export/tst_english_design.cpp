@@ -75,8 +75,9 @@ void TestEnglishDesign::pageMatchesExpected() {
     const qsizetype common = qMin(actualLines.size(), expectedLines.size());
     for (qsizetype i = 0; i < common; ++i) {
         if (actualLines[i] != expectedLines[i]) {
-            QFAIL(qPrintable(u"line %1 differs\n   actual: \"%2\"\n expected: \"%3\""_s.arg(i + 1)
-                                 .arg(actualLines[i], expectedLines[i])));
+            QFAIL(qPrintable(
+                u"line %1 differs\n   actual: \"%2\"\n expected: \"%3\""_s.arg(i + 1).arg(
+                    actualLines[i], expectedLines[i])));
         }
     }
     QCOMPARE(actualLines.size(), expectedLines.size());
@@ -162,9 +163,8 @@ void TestEnglishDesign::valueIsIsolatedInItsDirection_data() {
     QTest::newRow("Latin inside an Arabic value")
         << cv::kSkillsField << u"برمجة C++"_s
         << u"<p><bdi dir=\"rtl\">برمجة <bdi dir=\"ltr\">C++</bdi></bdi></p>"_s;
-    QTest::newRow("Arabic owner name")
-        << cv::kOwnerNameField << u"سارة الخالدي"_s
-        << u"<h1><bdi dir=\"rtl\">سارة الخالدي</bdi></h1>"_s;
+    QTest::newRow("Arabic owner name") << cv::kOwnerNameField << u"سارة الخالدي"_s
+                                       << u"<h1><bdi dir=\"rtl\">سارة الخالدي</bdi></h1>"_s;
     QTest::newRow("telephone") << cv::kTelephoneField << u"011-4567890"_s
                                << u"<li><span class=\"label\">Telephone:</span> "
                                   u"<bdi dir=\"ltr\">011-4567890</bdi></li>"_s;
