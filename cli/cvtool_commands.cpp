@@ -502,12 +502,12 @@ int runImportJson(Session& session, const Parsed& parsed) {
     const qsizetype storedBefore = qsizetype(before->records.size());
     const resume::ImportedFile file =
         resume::recordsFromResumeText(*text, resume::roomForCvs(storedBefore));
-    if (!file.error.isEmpty()) {
-        complain(QDir::toNativeSeparators(input) + u": "_s + file.error + u"; nothing was added"_s);
-        return kExitRefused;
-    }
     if (file.overCapacity) {
         complainStoreFull(storedBefore, file.cvCount);
+        return kExitRefused;
+    }
+    if (!file.error.isEmpty()) {
+        complain(QDir::toNativeSeparators(input) + u": "_s + file.error + u"; nothing was added"_s);
         return kExitRefused;
     }
 

@@ -1065,8 +1065,14 @@ ImportedFile recordsFromResumeText(const QByteArray& text, qsizetype room) {
     // A file the store cannot take is refused as a whole, before any of its
     // CVs is read.
     file.cvCount = items.size();
-    if (file.cvCount > std::max<qsizetype>(room, 0)) {
+    const qsizetype left = std::max<qsizetype>(room, 0);
+    if (file.cvCount > left) {
         file.overCapacity = true;
+        file.error =
+            u"the file holds %1 and the data file has room for %2 more (it keeps at "
+            u"most %3 CVs)"_s.arg(file.cvCount == 1 ? u"1 CV"_s : u"%1 CVs"_s.arg(file.cvCount))
+                .arg(left)
+                .arg(kMaxStoredCvs);
         return file;
     }
     for (const QJsonValue& item : items) {

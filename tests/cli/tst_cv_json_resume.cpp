@@ -1119,8 +1119,15 @@ void TestCvJsonResume::fileTooBigForTheStore() {
         text = '[' + items.join(',') + ']';
     }
     const auto file = cv::resume::recordsFromResumeText(text, cv::resume::roomForCvs(stored));
-    QVERIFY(file.error.isEmpty());
     QCOMPARE(file.cvCount, adding < 0 ? 1 : adding);
+    // A caller that looks at the error alone refuses the file too.
+    QCOMPARE(file.error.isEmpty(), fits);
+    if (stored == 24 && adding == 2)
+        QCOMPARE(file.error, u"the file holds 2 CVs and the data file has room for 1 more (it "
+                             u"keeps at most 25 CVs)"_s);
+    if (stored == 25 && adding < 0)
+        QCOMPARE(file.error, u"the file holds 1 CV and the data file has room for 0 more (it "
+                             u"keeps at most 25 CVs)"_s);
     QCOMPARE(file.overCapacity, !fits);
     QCOMPARE(file.cvs.size(), fits ? size_t(file.cvCount) : size_t(0));
     for (const auto& cv : file.cvs)

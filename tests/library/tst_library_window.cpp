@@ -4,6 +4,7 @@
 // with the folder lock.
 #include "library_fixture.h"
 
+#include "export/page_designs.h"
 #include "library/library_texts.h"
 #include "platform/arabic_ui.h"
 #include "store/cv_catalogue.h"
@@ -219,8 +220,8 @@ void TestLibraryWindow::pageActionsNeedAPage() {
 
 void TestLibraryWindow::savePageWritesWhatCvtoolWrites_data() {
     QTest::addColumn<int>("design");
-    for (int design : {1, 2, 3, 4})
-        QTest::addRow("design %d", design) << design;
+    for (const cv::html::PageDesign& design : cv::html::pageDesigns())
+        QTest::addRow("design %d", design.number) << design.number;
 }
 
 void TestLibraryWindow::savePageWritesWhatCvtoolWrites() {
