@@ -1,5 +1,7 @@
 // Start-up of the CV library beside a bare Qt window, in the same run.
-// "minimal" shows a bare Qt main window; "library" the CV library window on
+// "minimal" shows a bare Qt main window; "arabic" a bare main window with
+// Qt's Arabic translation and one line of Arabic (what any Arabic window
+// pays for its fonts); "library" the CV library window on
 // a temporary program folder with three stored CVs; both print the
 // milliseconds from the process start until the window's first frame is
 // drawn. "preview" starts the library in the same way and prints the
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -54,20 +57,25 @@ int afterFirstFrame(QApplication& app, QWidget& window, const char* startedNs) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 3 || (std::strcmp(argv[1], "minimal") != 0 && argc < 4)) {
-        std::fprintf(stderr, "usage: bench_library_startup minimal|library|preview START_NS "
+    const bool minimal = std::strcmp(argv[1], "minimal") == 0;
+    const bool arabic = std::strcmp(argv[1], "arabic") == 0;
+    if (argc < 3 || (!minimal && !arabic && argc < 4)) {
+        std::fprintf(stderr, "usage: bench_library_startup minimal|arabic|library|preview START_NS "
                              "[HELPER_FOLDER]\n");
         return 2;
     }
-    const bool minimal = std::strcmp(argv[1], "minimal") == 0;
     const bool preview = std::strcmp(argv[1], "preview") == 0;
-    if (!minimal)
+    if (!minimal && !arabic)
         cv::library::prepareForPreview();
     QApplication app(argc, argv);
-    if (minimal) {
+    if (minimal || arabic) {
         QMainWindow window;
         window.setWindowTitle(QStringLiteral("minimal"));
         window.resize(1100, 720);
+        if (arabic) {
+            cv::installArabicTranslation(app);
+            window.setCentralWidget(new QLabel(QStringLiteral("مكتبة السير الذاتية"), &window));
+        }
         window.show();
         return afterFirstFrame(app, window, argv[2]);
     }

@@ -1,7 +1,7 @@
 // bench_open_menu: how long the rebuild of the Open submenu takes (what the
 // window does at start-up and after every save: reopen the data file, read
-// every record, decode each field from windows-1256 and caption one item per
-// record with its owner's name). For each record count it writes a data file
+// the owner name of every record, decode it from windows-1256 and caption
+// one item per record with it). For each record count it writes a data file
 // of that many CVs into a temporary program folder, builds the window there
 // (which makes the menu items), then times the rebuild many times over and
 // prints the median and the fastest rebuild.

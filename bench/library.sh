@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The CV library's start-up, in medians of several runs taken in turns:
-# its first frame beside a bare Qt window's, and its first preview beside the
+# its first frame beside a bare Qt window's (and beside a bare window that
+# shows one line of Arabic), and its first preview beside the
 # cold start of cvtool pdf (one PDF of a CV, the renderer started anew).
 # Needs a display (DISPLAY, e.g. Xvfb) or QT_QPA_PLATFORM (offscreen will do).
 # Usage: bash bench/library.sh [BUILD_DIR]     (default build/ci; RUNS=11)
@@ -22,16 +23,19 @@ mkdir -p "$folder"
 JSON
 for _ in $(seq "$runs"); do
     "$bench" minimal "$(date +%s%N)" 2>/dev/null >>"$out/minimal"
+    "$bench" arabic "$(date +%s%N)" 2>/dev/null >>"$out/arabic"
     "$bench" library "$(date +%s%N)" "$build" 2>/dev/null >>"$out/library"
     "$bench" preview "$(date +%s%N)" "$build" 2>/dev/null >>"$out/preview"
     start=$(date +%s%N)
     "$build/cvtool" --folder "$folder" pdf 1 --design 1 -o "$out/cv.pdf" >/dev/null 2>&1
     echo "$(( ($(date +%s%N) - start) / 1000000 ))" >>"$out/cvtool-pdf"
 done
-for mode in minimal library preview cvtool-pdf; do
+for mode in minimal arabic library preview cvtool-pdf; do
     printf '%-11s median ms: %8s\n' "$mode" "$(median <"$out/$mode")"
 done
 awk -v a="$(median <"$out/library")" -v b="$(median <"$out/minimal")" \
     'BEGIN {printf "first frame against a bare window: %.2fx\n", a / b}'
+awk -v a="$(median <"$out/library")" -v b="$(median <"$out/arabic")" \
+    'BEGIN {printf "first frame against a bare window with one Arabic line: %.2fx\n", a / b}'
 awk -v a="$(median <"$out/preview")" -v b="$(median <"$out/cvtool-pdf")" \
     'BEGIN {printf "first preview against cvtool pdf: %.2fx\n", a / b}'

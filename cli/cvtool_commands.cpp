@@ -425,7 +425,7 @@ std::optional<QByteArray> readInput(const QString& name) {
 }
 
 QString cvLabel(size_t index, const resume::ImportedCv& cv) {
-    const QString name = trimSpaces(cv.record.field[kOwnerNameField]);
+    const QString name = recordOwnerName(cv.record);
     return u"CV %1"_s.arg(index + 1) + (name.isEmpty() ? QString() : u" ("_s + name + u')');
 }
 
@@ -502,12 +502,12 @@ int runImportJson(Session& session, const Parsed& parsed) {
     const qsizetype storedBefore = qsizetype(before->records.size());
     const resume::ImportedFile file =
         resume::recordsFromResumeText(*text, resume::roomForCvs(storedBefore));
-    if (!file.error.isEmpty()) {
-        complain(QDir::toNativeSeparators(input) + u": "_s + file.error + u"; nothing was added"_s);
-        return kExitRefused;
-    }
     if (file.overCapacity) {
         complainStoreFull(storedBefore, file.cvCount);
+        return kExitRefused;
+    }
+    if (!file.error.isEmpty()) {
+        complain(QDir::toNativeSeparators(input) + u": "_s + file.error + u"; nothing was added"_s);
         return kExitRefused;
     }
 
@@ -570,8 +570,7 @@ int runImportJson(Session& session, const Parsed& parsed) {
         return kExitFailed;
     }
     for (qsizetype i = 0; i < adding; ++i)
-        say(QString::number(count + i + 1) + u'\t' +
-            trimSpaces(file.cvs[size_t(i)].record.field[kOwnerNameField]));
+        say(QString::number(count + i + 1) + u'\t' + recordOwnerName(file.cvs[size_t(i)].record));
     return kExitOk;
 }
 
@@ -613,7 +612,7 @@ int runDelete(Session& session, const Parsed& parsed) {
     }
     const auto& [stored, n] = *found;
     const qsizetype count = qsizetype(stored.records.size());
-    const QString name = trimSpaces(stored.records[size_t(n - 1)].field[kOwnerNameField]);
+    const QString name = recordOwnerName(stored.records[size_t(n - 1)]);
 
     CvDataFile dataFile(stored.path);
     const CvDataFile::Change change = dataFile.deleteRecord(n);
@@ -875,7 +874,8 @@ refused, with the window's messages, when the CV is not complete or has no
 owner name.
 
 Options:
-  --design D       the design: %1
+  --design D       the design: %1 (1 to 3 the window's, 4 one column,
+                   5 the English CV)
   -o, --output FILE
                    the file to write (- for standard output); without it,
                    the window's file: the program folder, the owner name
@@ -893,7 +893,8 @@ Options:
 Writes the page of design D for CV N as a PDF file: A4 portrait with
 margins of 15 mm, the Arabic text shaped, right to left and searchable,
 drawn with Amiri for "Traditional Arabic" and Noto Naskh Arabic for
-"Arabic Transparent". The page itself is not written. Refused like page.
+"Arabic Transparent" and in designs 4 and 5. The page itself is not
+written; nothing in it runs or is fetched. Refused like page.
 The PDF is made by cvtool-pdf, which must stand beside cvtool (it uses Qt
 WebEngine; no display is needed).
 

@@ -11,6 +11,14 @@ constexpr char kFontStandIns[] =
     "  src: local(\"Amiri\"), local(\"Amiri Regular\"), local(\"Amiri-Regular\"); }\n"
     "@font-face { font-family: \"Traditional Arabic\"; font-weight: bold;\n"
     "  src: local(\"Amiri Bold\"), local(\"Amiri-Bold\"); }\n"
+    // Slanted, as the fontconfig file has it: Noto Naskh Arabic, which has
+    // no slanted face and is therefore slanted by the renderer, as Windows
+    // slants Traditional Arabic.
+    "@font-face { font-family: \"Traditional Arabic\"; font-style: italic; font-weight: normal;\n"
+    "  src: local(\"Noto Naskh Arabic\"), local(\"Noto Naskh Arabic Regular\"),\n"
+    "       local(\"NotoNaskhArabic-Regular\"); }\n"
+    "@font-face { font-family: \"Traditional Arabic\"; font-style: italic; font-weight: bold;\n"
+    "  src: local(\"Noto Naskh Arabic Bold\"), local(\"NotoNaskhArabic-Bold\"); }\n"
     "@font-face { font-family: \"Arabic Transparent\"; font-weight: normal;\n"
     "  src: local(\"Noto Naskh Arabic\"), local(\"Noto Naskh Arabic Regular\"),\n"
     "       local(\"NotoNaskhArabic-Regular\"); }\n"
@@ -34,7 +42,27 @@ constexpr char kFontStandIns[] =
     "  src: local(\"Noto Naskh Arabic Bold\"), local(\"NotoNaskhArabic-Bold\");\n"
     "  unicode-range: U+0600-06FF, U+0750-077F, U+08A0-08FF, U+FB50-FDFF, U+FE70-FEFF; }\n";
 
-constexpr char kPrintRules[] = "@media print { tr { break-inside: avoid } }\n";
+// Rows stay whole across page breaks. The common ligatures stay off: Noto
+// Naskh Arabic draws "لله" as one sign, which a text tool reads back as
+// "هلل" ("عبدالله" would not be found).
+constexpr char kPrintRules[] =
+    "@media print { tr { break-inside: avoid } }\n"
+    "@media print { body { font-variant-ligatures: no-common-ligatures } }\n";
+
+// The window's designs fix the height of their lines below the size of
+// their text (7 pt under 12 to 20 pt, 0 pt in the contact block): on paper
+// a wrapped value would print over the next line. In print every line takes
+// the height its face needs.
+constexpr char kLineHeightRules[] = "@media print { body * { line-height: normal !important } }\n";
+
+// The one-column designs ask for Amiri; their PDF draws the Arabic with Noto
+// Naskh Arabic, which a text tool reads back word for word.
+constexpr char kOneColumnFaces[] =
+    "@font-face { font-family: \"Amiri\"; font-weight: normal;\n"
+    "  src: local(\"Noto Naskh Arabic\"), local(\"Noto Naskh Arabic Regular\"),\n"
+    "       local(\"NotoNaskhArabic-Regular\"); }\n"
+    "@font-face { font-family: \"Amiri\"; font-weight: bold;\n"
+    "  src: local(\"Noto Naskh Arabic Bold\"), local(\"NotoNaskhArabic-Bold\"); }\n";
 
 // Offset of needle in haystack from 'from', ignoring ASCII letter case.
 qsizetype indexOfAsciiNoCase(const QByteArray& haystack, const QByteArray& needle,
@@ -51,11 +79,24 @@ QByteArray fontStandInRules() {
 
 QByteArray printStyle(bool fontStandIns) {
     QByteArray style = "<style>\n";
-    if (fontStandIns)
+    if (fontStandIns) {
         style += kFontStandIns;
-    style += kPrintRules;
+        style += kPrintRules;
+        style += kLineHeightRules;
+    } else {
+        style += kOneColumnFaces;
+        style += kPrintRules;
+    }
     style += "</style>";
     return style;
+}
+
+QByteArray printStyle(const PageDesign& design) {
+    return printStyle(design.fontStandIns);
+}
+
+QByteArray pageForPrinting(const PageDesign& design, const QByteArray& page) {
+    return pageForPrinting(page, design.fontStandIns);
 }
 
 QByteArray pageForPrinting(const QByteArray& page, bool fontStandIns) {

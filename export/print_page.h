@@ -1,27 +1,42 @@
 // The copy of a page that is printed to PDF: the page's bytes with a style
-// sheet added to its head, in memory only. The style keeps table rows whole
-// across page breaks and, for the pages that name the Windows Arabic fonts,
-// draws those fonts with faces that come with the system.
+// sheet added to its head, in memory only; the page's file stays as it is.
+// The style keeps table rows whole across page breaks and chooses the PDF's
+// faces:
+// - the pages that name the Windows fonts (designs 1 to 3) get stand-ins
+//   for them, the faces of the program's fontconfig file, and print their
+//   lines at the height of their face, since the pages fix line heights
+//   (7 pt, 0 pt) that wrapped lines of larger text would print over;
+// - the one-column pages (designs 4 and 5), which ask for Amiri, print
+//   their Arabic with Noto Naskh Arabic, whose letters a text tool reads
+//   back as whole words (in Amiri some words come back in two pieces).
 #pragma once
+
+#include "export/page_designs.h"
 
 #include <QByteArray>
 
 namespace cv::html {
 
-// The @font-face rules of the stand-ins alone (CSS, ASCII), for a renderer
-// that brings them in beside a page it shows as it is.
+// The @font-face rules of the stand-ins for the Windows fonts alone (CSS,
+// ASCII): "Traditional Arabic" as Amiri (its slanted text as Noto Naskh
+// Arabic), "Arabic Transparent" as Noto Naskh Arabic, "Arial" as the system
+// has it or Liberation Sans, with Noto Naskh Arabic for its Arabic letters;
+// each in regular and bold. For a renderer that brings them in beside a page
+// it shows as it is.
 QByteArray fontStandInRules();
 
-// The style element added to the page: the print rules, and with
-// fontStandIns the @font-face rules for "Traditional Arabic" (Amiri),
-// "Arabic Transparent" (Noto Naskh Arabic) and the Arabic letters of
-// "Arial" (Noto Naskh Arabic). ASCII only, so it fits a page in any
-// ASCII-compatible character set.
-QByteArray printStyle(bool fontStandIns);
+// The style element added to a page of the design: ASCII only, so that it
+// fits a page in any ASCII-compatible character set.
+QByteArray printStyle(const PageDesign& design);
 
 // The page with printStyle() inserted right before its "</head>" (found in
 // any letter case); after the opening "<head ...>" when there is no end tag;
 // at the very start when the page has no head at all. Nothing else changes.
+QByteArray pageForPrinting(const PageDesign& design, const QByteArray& page);
+
+// The same for a page that names the Windows fonts (fontStandIns: the
+// window's designs) or does not (the one-column designs).
+QByteArray printStyle(bool fontStandIns);
 QByteArray pageForPrinting(const QByteArray& page, bool fontStandIns);
 
 } // namespace cv::html

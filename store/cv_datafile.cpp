@@ -207,7 +207,7 @@ QStringList CvDataFile::ownerNames(qint64 count) const {
                                 .arg(n);
             break;
         }
-        // As CV_Record::fromBytes reads the field, then trimmed.
+        // As CV_Record::fromBytes reads the field, then as recordOwnerName.
         names << trimSpaces(fitToWidth(decodeCp1256(bytes), kFieldWidth));
     }
     return names;

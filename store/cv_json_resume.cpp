@@ -837,12 +837,15 @@ Layer layerOf(const QJsonObject& document) {
         layer.problem = where + u".fields is not a list of %1 texts"_s.arg(kRecordFieldCount);
         return layer;
     }
-    for (const QJsonValue& f : fields.toArray()) {
-        if (!f.isString()) {
-            layer.problem = where + u".fields is not a list of %1 texts"_s.arg(kRecordFieldCount);
+    const QJsonArray list = fields.toArray();
+    for (qsizetype k = 0; k < list.size(); ++k) {
+        if (!list.at(k).isString()) {
+            layer.problem =
+                where + u".fields[%1] is not a text"_s.arg(k) +
+                (list.at(k).isDouble() ? u" but a JSON number; write it in quotes"_s : QString());
             return layer;
         }
-        layer.fields << f.toString();
+        layer.fields << list.at(k).toString();
     }
     return layer;
 }
@@ -858,7 +861,9 @@ QString schemaUrl() {
     return u"https://raw.githubusercontent.com/jsonresume/resume-schema/v1.0.0/schema.json"_s;
 }
 
-QJsonObject resumeFromRecord(const CV_Record& record) {
+// The document of a record, its English level in English words or in the
+// window's captions.
+static QJsonObject documentOf(const CV_Record& record, bool englishWords) {
     const auto f = [&record](int k) { return trimSpaces(record.field[k]); };
     CvScreen screen = CvScreen::atStartUp();
     screenFromRecord(record, screen);
@@ -909,8 +914,7 @@ QJsonObject resumeFromRecord(const CV_Record& record) {
             QJsonObject{{u"language"_s, f(kMotherTongue)}, {u"fluency"_s, motherTongueFluency()}});
     if (!f(kOtherLanguages).isEmpty())
         languages.append(QJsonObject{{u"language"_s, f(kOtherLanguages)}});
-    // An English theme shows the level of a CV written in English as it is.
-    const bool english = isLatinName(f(kName));
+    const bool english = englishWords;
     languages.append(
         QJsonObject{{u"language"_s, english ? u"English"_s : englishLanguageName()},
                     {u"fluency"_s, english ? optionCaptionInEnglish(screen.englishLevel())
@@ -942,6 +946,11 @@ QJsonObject resumeFromRecord(const CV_Record& record) {
     document.insert(u"meta"_s, QJsonObject{{kLayerKey, QJsonObject{{u"version"_s, kLayerVersion},
                                                                    {u"fields"_s, fields}}}});
     return document;
+}
+
+QJsonObject resumeFromRecord(const CV_Record& record) {
+    // An English theme shows the level of a CV written in English as it is.
+    return documentOf(record, isLatinName(trimSpaces(record.field[kName])));
 }
 
 QByteArray resumeText(const QJsonObject& document) {
@@ -988,7 +997,11 @@ ImportedCv recordFromResume(const QJsonObject& document) {
         return cv;
     }
 
-    if (cv.fromExactLayer && withoutMeta(resumeFromRecord(cv.record)) != withoutMeta(document))
+    // The sections as this program writes them for the record, the English
+    // level in either form (earlier exports wrote it in Arabic for every CV).
+    const QJsonObject sections = withoutMeta(document);
+    if (cv.fromExactLayer && withoutMeta(documentOf(cv.record, false)) != sections &&
+        withoutMeta(documentOf(cv.record, true)) != sections)
         cv.notes << u"the JSON Resume sections differ from meta.x-cv-designer, which gives the "
                     u"fields; remove meta.x-cv-designer to take the sections instead"_s;
 
@@ -1052,8 +1065,14 @@ ImportedFile recordsFromResumeText(const QByteArray& text, qsizetype room) {
     // A file the store cannot take is refused as a whole, before any of its
     // CVs is read.
     file.cvCount = items.size();
-    if (file.cvCount > std::max<qsizetype>(room, 0)) {
+    const qsizetype left = std::max<qsizetype>(room, 0);
+    if (file.cvCount > left) {
         file.overCapacity = true;
+        file.error =
+            u"the file holds %1 and the data file has room for %2 more (it keeps at "
+            u"most %3 CVs)"_s.arg(file.cvCount == 1 ? u"1 CV"_s : u"%1 CVs"_s.arg(file.cvCount))
+                .arg(left)
+                .arg(kMaxStoredCvs);
         return file;
     }
     for (const QJsonValue& item : items) {

@@ -81,10 +81,13 @@ ImportedCv recordFromResume(const QJsonObject& document);
 
 struct ImportedFile {
     std::vector<ImportedCv> cvs;
-    QString error; // the text is not JSON, or neither an object nor an array
+    // Why the file is refused as a whole: the text is not JSON, or neither
+    // an object nor an array, or it holds more CVs than the room given.
+    QString error;
     // The CVs the file holds (the elements of its list, or 1 for an object).
     qsizetype cvCount = 0;
-    // More CVs than the room given: none of them was read, cvs is empty.
+    // More CVs than the room given: none of them was read, cvs is empty and
+    // error says so.
     bool overCapacity = false;
 };
 

@@ -58,6 +58,10 @@ CV_Record CV_Record::fromBytes(const QByteArray& bytes) {
     return record;
 }
 
+QString recordOwnerName(const CV_Record& record) {
+    return trimSpaces(record.field[kOwnerNameField]);
+}
+
 CV_Record recordFromScreen(const CvScreen& screen) {
     CV_Record record;
     for (int k = 0; k < kTextFieldCount; ++k)

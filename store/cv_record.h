@@ -25,6 +25,9 @@ struct CV_Record {
     static CV_Record fromBytes(const QByteArray& bytes);
 };
 
+// The owner name a record holds (field 6), without the spaces around it.
+QString recordOwnerName(const CV_Record& record);
+
 // Field k = trimmed Text1(k) fitted to 50; field 33 = list index then level.
 CV_Record recordFromScreen(const CvScreen& screen);
 

@@ -1,8 +1,11 @@
-// The preview module: a QWebEngineView that draws the page handed to it from
-// memory, with scripts off and no request leaving the page, and prints it.
-// Loaded by the library window once the window is on screen (see
-// library/page_preview.h).
+// The preview module: a QWebEngineView that draws the page handed to it
+// through the project's renderer (render/safe_page: scripts off, no request
+// but the page itself, no navigation, the font stand-ins brought in beside
+// the bytes), and prints it. Loaded by the library window once the window
+// is on screen (see library/page_preview.h).
 #include "library/page_preview.h"
+#include "render/render_environment.h"
+#include "render/safe_page.h"
 
 #include <QCoreApplication>
 #include <QOpenGLContext>
@@ -10,11 +13,6 @@
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInfo>
-#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 #include <memory>
 
@@ -22,60 +20,15 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// setContent() hands the page over as a data URL, which WebEngine refuses
-// above 2 MB.
-constexpr qsizetype kLargestPage = 2 * 1024 * 1024 - 4096;
-
-// Blocks every request but the page's own data URL.
-class OwnPageOnly : public QWebEngineUrlRequestInterceptor {
-public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
-    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-        if (info.requestUrl().scheme() != u"data"_s)
-            info.block(true);
-    }
-};
-
-// A page that goes nowhere: the content handed over from memory loads, and
-// every other navigation (a link, a form, a redirect, a refresh) is refused.
-class StayingPage : public QWebEnginePage {
-public:
-    using QWebEnginePage::QWebEnginePage;
-    // Lets the next main-frame load through: the content about to be set.
-    void expectOwnContent() { m_expected = true; }
-
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override {
-        if (!isMainFrame || !m_expected || url.scheme() != u"data"_s)
-            return false;
-        m_expected = false;
-        return true;
-    }
-    QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
-
-private:
-    bool m_expected = false;
-};
-
 class WebPreview : public cv::library::PagePreview {
 public:
     explicit WebPreview(QWidget* parent) {
-        m_profile = new QWebEngineProfile(parent); // off the record: nothing on disk
-        m_profile->setUrlRequestInterceptor(new OwnPageOnly(m_profile));
-        m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         m_view = new QWebEngineView(parent);
         m_view->setObjectName(u"previewView"_s);
         m_view->setContextMenuPolicy(Qt::NoContextMenu);
-        m_page = new StayingPage(m_profile, m_view);
-        QWebEngineSettings* s = m_page->settings();
-        s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
-        s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-        s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-        s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-        s->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
-        s->setAttribute(QWebEngineSettings::DnsPrefetchEnabled, false);
+        m_page = new cv::render::SafePage(m_view);
         m_view->setPage(m_page);
-        QObject::connect(m_page, &QWebEnginePage::loadFinished, m_view, [this](bool ok) {
+        QObject::connect(m_page, &cv::render::SafePage::ready, m_view, [this](bool ok) {
             if (m_loaded)
                 m_loaded(ok);
         });
@@ -86,25 +39,15 @@ public:
             m_printDone = nullptr;
         });
     }
-    ~WebPreview() override {
-        delete m_view; // the view and its page before their profile
-        delete m_profile;
-    }
+    ~WebPreview() override { delete m_view; } // with its page
 
     QWidget* widget() override { return m_view; }
 
-    void showPage(const QByteArray& bytes, const QString& charset, bool) override {
-        m_bytes = bytes;
-        if (bytes.size() > kLargestPage) {
-            m_page->expectOwnContent();
-            m_page->setHtml(u"<p>The page is larger than 2 MB.</p>"_s);
-            return;
-        }
-        m_page->expectOwnContent();
-        m_page->setContent(bytes, u"text/html;charset="_s + charset);
+    void showPage(const QByteArray& bytes, const QString& charset, bool fontStandIns) override {
+        m_page->showPage(bytes, charset, fontStandIns);
     }
 
-    QByteArray shownBytes() const override { return m_bytes; }
+    QByteArray shownBytes() const override { return m_page->shownBytes(); }
 
     void setLoadedHandler(std::function<void(bool)> handler) override {
         m_loaded = std::move(handler);
@@ -126,10 +69,8 @@ public:
     }
 
 private:
-    QWebEngineProfile* m_profile = nullptr;
     QWebEngineView* m_view = nullptr;
-    StayingPage* m_page = nullptr;
-    QByteArray m_bytes;
+    cv::render::SafePage* m_page = nullptr;
     std::function<void(bool)> m_loaded;
     std::unique_ptr<QPrinter> m_printer;
     std::function<void(bool, const QString&)> m_printDone;
@@ -146,6 +87,9 @@ extern "C" Q_DECL_EXPORT cv::library::PagePreview* cvLibraryMakePagePreview(QWid
     // Qt makes it at the application's start when asked to, which loads the
     // OpenGL drivers before the window's first frame; the window asks for
     // nothing, and the context is made here, when the preview starts.
+    // Chromium's settings and the pages' URL scheme, before the first
+    // WebEngine object.
+    cv::render::prepareRenderEnvironment();
     if (!QOpenGLContext::globalShareContext()) {
         auto* context = new QOpenGLContext(QCoreApplication::instance());
         context->create();

@@ -67,7 +67,7 @@ QStringList storedOwners(const QString& folder) {
 
 } // namespace
 
-class CvCommandsTest : public QObject {
+class TestCvCommands : public QObject {
     Q_OBJECT
 private slots:
     void firstStartCreatesEmptyStore();
@@ -91,7 +91,7 @@ private slots:
     void dataFileLinkToAMissingFile();
 };
 
-void CvCommandsTest::firstStartCreatesEmptyStore() {
+void TestCvCommands::firstStartCreatesEmptyStore() {
     WindowFixture f;
     QVERIFY(QFile::exists(f.file("CVDat.MRV")));
     QCOMPARE(QFileInfo(f.file("CVDat.MRV")).size(), 0);
@@ -100,7 +100,7 @@ void CvCommandsTest::firstStartCreatesEmptyStore() {
     QVERIFY(f.messages.empty());
 }
 
-void CvCommandsTest::saveAddsThenOverwritesItsRecord() {
+void TestCvCommands::saveAddsThenOverwritesItsRecord() {
     WindowFixture f;
     f.fillCompleteCv(QStringLiteral("  سارة محمود  "));
     f.action("SaveCV")->trigger();
@@ -130,7 +130,7 @@ void CvCommandsTest::saveAddsThenOverwritesItsRecord() {
     QCOMPARE(openItems(f).size(), 1);
 }
 
-void CvCommandsTest::openThenSaveOverwritesThatRecord() {
+void TestCvCommands::openThenSaveOverwritesThatRecord() {
     QTemporaryDir dir;
     writeStore(dir.path(), 5);
     const QByteArray before = readStore(dir.path());
@@ -162,7 +162,7 @@ void CvCommandsTest::openThenSaveOverwritesThatRecord() {
     QCOMPARE(after.mid(3 * 1700, 1700), expected);
 }
 
-void CvCommandsTest::fullStoreAcceptsNewButRefusesSaves() {
+void TestCvCommands::fullStoreAcceptsNewButRefusesSaves() {
     QTemporaryDir dir;
     writeStore(dir.path(), 25);
     const QByteArray before = readStore(dir.path());
@@ -192,7 +192,7 @@ void CvCommandsTest::fullStoreAcceptsNewButRefusesSaves() {
     QCOMPARE(readStore(f.folder()).size(), 25 * 1700);
 }
 
-void CvCommandsTest::saveAfterStartUpOnFullStoreIsRefused() {
+void TestCvCommands::saveAfterStartUpOnFullStoreIsRefused() {
     QTemporaryDir dir;
     writeStore(dir.path(), 25);
     const QByteArray before = readStore(dir.path());
@@ -207,7 +207,7 @@ void CvCommandsTest::saveAfterStartUpOnFullStoreIsRefused() {
     QCOMPARE(openItems(f).size(), 25);
 }
 
-void CvCommandsTest::storeOfTwentySixRecordsMadeElsewhere() {
+void TestCvCommands::storeOfTwentySixRecordsMadeElsewhere() {
     QTemporaryDir dir;
     writeStore(dir.path(), 26);
     const QByteArray before = readStore(dir.path());
@@ -233,7 +233,7 @@ void CvCommandsTest::storeOfTwentySixRecordsMadeElsewhere() {
     QCOMPARE(after.mid(25 * 1700), before.mid(25 * 1700));
 }
 
-void CvCommandsTest::saveAsRefusedKeepsNewRecordNumber() {
+void TestCvCommands::saveAsRefusedKeepsNewRecordNumber() {
     QTemporaryDir dir;
     writeStore(dir.path(), 3);
     WindowFixture f(dir.path());
@@ -254,7 +254,7 @@ void CvCommandsTest::saveAsRefusedKeepsNewRecordNumber() {
     QCOMPARE(openItems(f).last(), QStringLiteral("نسخة جديدة"));
 }
 
-void CvCommandsTest::saveRefusals_data() {
+void TestCvCommands::saveRefusals_data() {
     QTest::addColumn<QString>("owner");
     QTest::addColumn<int>("otherCharacters");
     QTest::addColumn<QString>("message");
@@ -265,7 +265,7 @@ void CvCommandsTest::saveRefusals_data() {
     QTest::newRow("no name") << "" << 200 << kNoName << true;
 }
 
-void CvCommandsTest::saveRefusals() {
+void TestCvCommands::saveRefusals() {
     QFETCH(QString, owner);
     QFETCH(int, otherCharacters);
     QFETCH(QString, message);
@@ -283,7 +283,7 @@ void CvCommandsTest::saveRefusals() {
         QCOMPARE(QApplication::focusWidget(), f.text1(6));
 }
 
-void CvCommandsTest::twoCvsWithOneName() {
+void TestCvCommands::twoCvsWithOneName() {
     WindowFixture f;
     f.fillCompleteCv(QStringLiteral("هدى"));
     f.action("SaveCV")->trigger();
@@ -296,7 +296,7 @@ void CvCommandsTest::twoCvsWithOneName() {
     QCOMPARE(readStore(f.folder()).size(), 2 * 1700);
 }
 
-void CvCommandsTest::longOwnerNameIsCutTo50() {
+void TestCvCommands::longOwnerNameIsCutTo50() {
     WindowFixture f;
     const QString name = QString(30, u'س') + u' ' + QString(29, u'ع'); // 60 characters
     f.fillCompleteCv(name);
@@ -312,7 +312,7 @@ void CvCommandsTest::longOwnerNameIsCutTo50() {
     QCOMPARE(f.text1(6)->text(), name.left(50));
 }
 
-void CvCommandsTest::newKeepsStatusAndLevel() {
+void TestCvCommands::newKeepsStatusAndLevel() {
     WindowFixture f;
     f.find<QComboBox>("Combo1")->setCurrentIndex(2);
     f.find<QRadioButton>("Option1(1)")->setChecked(true);
@@ -326,7 +326,7 @@ void CvCommandsTest::newKeepsStatusAndLevel() {
     QVERIFY(f.text1(6)->text().isEmpty());
 }
 
-void CvCommandsTest::selectionCodeOnOpen_data() {
+void TestCvCommands::selectionCodeOnOpen_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("comboBefore");
     QTest::addColumn<int>("levelBefore");
@@ -340,7 +340,7 @@ void CvCommandsTest::selectionCodeOnOpen_data() {
     QTest::newRow("level digit 7 keeps the level") << "17" << 0 << 2 << 1 << 2;
 }
 
-void CvCommandsTest::selectionCodeOnOpen() {
+void TestCvCommands::selectionCodeOnOpen() {
     QFETCH(QString, code);
     QFETCH(int, comboBefore);
     QFETCH(int, levelBefore);
@@ -360,7 +360,7 @@ void CvCommandsTest::selectionCodeOnOpen() {
     QCOMPARE(f.text1(6)->text(), QStringLiteral("منى"));
 }
 
-void CvCommandsTest::storeWithPartialRecord() {
+void TestCvCommands::storeWithPartialRecord() {
     QTemporaryDir dir;
     writeStore(dir.path(), 2, 300);
     WindowFixture f(dir.path());
@@ -375,13 +375,13 @@ void CvCommandsTest::storeWithPartialRecord() {
     QCOMPARE(openItems(f).size(), 3);
 }
 
-void CvCommandsTest::unusableDataFile_data() {
+void TestCvCommands::unusableDataFile_data() {
     QTest::addColumn<bool>("folderMissing");
     QTest::newRow("data file name taken by a folder") << false;
     QTest::newRow("program folder does not exist") << true;
 }
 
-void CvCommandsTest::unusableDataFile() {
+void TestCvCommands::unusableDataFile() {
     QFETCH(bool, folderMissing);
     QTemporaryDir dir;
     const QString folder = folderMissing ? dir.path() + QStringLiteral("/gone") : dir.path();
@@ -412,7 +412,7 @@ void CvCommandsTest::unusableDataFile() {
 // Two windows on one folder, as two programs would be: every command that
 // works out a new record number counts the records on disk, so neither
 // window's save takes the place of the other's.
-void CvCommandsTest::twoWindowsOnOneFolder() {
+void TestCvCommands::twoWindowsOnOneFolder() {
     QTemporaryDir dir;
     WindowFixture a(dir.path());
     WindowFixture b(dir.path()); // both windows' messages reach b's recorder
@@ -447,7 +447,7 @@ void CvCommandsTest::twoWindowsOnOneFolder() {
 
 // The data file's name is a link to a file that does not exist: the commands
 // refuse, naming the missing target, and make no file there.
-void CvCommandsTest::dataFileLinkToAMissingFile() {
+void TestCvCommands::dataFileLinkToAMissingFile() {
 #ifdef Q_OS_UNIX
     QTemporaryDir outer;
     const QString folder = outer.path() + QStringLiteral("/program");
@@ -481,5 +481,5 @@ void CvCommandsTest::dataFileLinkToAMissingFile() {
 #endif
 }
 
-QTEST_MAIN(CvCommandsTest)
+QTEST_MAIN(TestCvCommands)
 #include "tst_cv_commands.moc"

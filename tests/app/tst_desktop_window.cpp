@@ -122,7 +122,7 @@ void checkSubmenusDrawnRightToLeft() {
 
 } // namespace
 
-class DesktopWindowTest : public QObject {
+class TestDesktopWindow : public QObject {
     Q_OBJECT
 private slots:
     // Before the translation is loaded.
@@ -140,7 +140,7 @@ private slots:
     void openerGetsUtf8Locale();
 };
 
-void DesktopWindowTest::translationLeavesTheWindowAsDrawn() {
+void TestDesktopWindow::translationLeavesTheWindowAsDrawn() {
     // Loading the translation turns the application right to left; the
     // window, which sets its own directions, must look exactly as before.
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
@@ -161,7 +161,7 @@ void DesktopWindowTest::translationLeavesTheWindowAsDrawn() {
     QCOMPARE(f.text1(6)->layoutDirection(), Qt::RightToLeft);
 }
 
-void DesktopWindowTest::messageBoxReadsArabic() {
+void TestDesktopWindow::messageBoxReadsArabic() {
     QVERIFY(installArabicTranslation(*QCoreApplication::instance()));
     setMessageHandler({});
     QWidget parent;
@@ -185,7 +185,7 @@ void DesktopWindowTest::messageBoxReadsArabic() {
     QVERIFY(alignment & Qt::AlignAbsolute);
 }
 
-void DesktopWindowTest::fieldContextMenusReadArabic() {
+void TestDesktopWindow::fieldContextMenusReadArabic() {
     QVERIFY(installArabicTranslation(*QCoreApplication::instance()));
     WindowFixture f;
     for (int k : {5, 6}) {
@@ -202,19 +202,19 @@ void DesktopWindowTest::fieldContextMenusReadArabic() {
     }
 }
 
-void DesktopWindowTest::submenusDrawnRightToLeft() {
+void TestDesktopWindow::submenusDrawnRightToLeft() {
     // Drawn by the menus themselves, even where the application is left to
     // right (no translation).
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     checkSubmenusDrawnRightToLeft();
 }
 
-void DesktopWindowTest::submenusDrawnRightToLeftWithTranslation() {
+void TestDesktopWindow::submenusDrawnRightToLeftWithTranslation() {
     QVERIFY(installArabicTranslation(*QCoreApplication::instance()));
     checkSubmenusDrawnRightToLeft();
 }
 
-void DesktopWindowTest::ownerNamesShownAsTyped() {
+void TestDesktopWindow::ownerNamesShownAsTyped() {
     // "&" is drawn, not taken as an access key; a tab becomes a space.
     QTemporaryDir dir;
     writeStore(dir.path(), {QStringLiteral("A&B"), QStringLiteral("AB"),
@@ -240,7 +240,7 @@ void DesktopWindowTest::ownerNamesShownAsTyped() {
     QCOMPARE(f.text1(6)->text(), QStringLiteral("Ali\tOmar"));
 }
 
-void DesktopWindowTest::pageHandedToTheDesktopOpener() {
+void TestDesktopWindow::pageHandedToTheDesktopOpener() {
     // The opener at its fixed place gets the page's path as its one
     // argument, once per export; where the machine lacks it, nothing starts.
     setBrowserProgram(QString());
@@ -266,13 +266,13 @@ void DesktopWindowTest::pageHandedToTheDesktopOpener() {
     QVERIFY(f.messages.empty());
 }
 
-void DesktopWindowTest::noOpenerNoStart_data() {
+void TestDesktopWindow::noOpenerNoStart_data() {
     QTest::addColumn<QString>("what");
     QTest::newRow("no file at that place") << QString();
     QTest::newRow("a folder at that place") << QStringLiteral("folder");
 }
 
-void DesktopWindowTest::noOpenerNoStart() {
+void TestDesktopWindow::noOpenerNoStart() {
     QFETCH(QString, what);
     QTemporaryDir dir;
     const QString opener = dir.path() + QStringLiteral("/xdg-open");
@@ -324,7 +324,7 @@ private:
     bool ok_ = false;
 };
 
-void DesktopWindowTest::openerGetsUtf8Locale_data() {
+void TestDesktopWindow::openerGetsUtf8Locale_data() {
     // This process's character type, the locale variables it runs with, and
     // those the opener must get (an empty value: not set).
     using Variables = QMap<QByteArray, QByteArray>;
@@ -352,7 +352,7 @@ void DesktopWindowTest::openerGetsUtf8Locale_data() {
         << Variables{{"LC_ALL", utf8}, {"LANG", "C"}};
 }
 
-void DesktopWindowTest::openerGetsUtf8Locale() {
+void TestDesktopWindow::openerGetsUtf8Locale() {
     using Variables = QMap<QByteArray, QByteArray>;
     QFETCH(QByteArray, characterType);
     QFETCH(Variables, own);
@@ -385,5 +385,5 @@ void DesktopWindowTest::openerGetsUtf8Locale() {
     QCOMPARE(started.environment.value(QStringLiteral("CV_TEST_MARK")), QStringLiteral("kept"));
 }
 
-QTEST_MAIN(DesktopWindowTest)
+QTEST_MAIN(TestDesktopWindow)
 #include "tst_desktop_window.moc"

@@ -34,7 +34,7 @@ QByteArray expectedSamplePage(int design) {
 
 } // namespace
 
-class ExportCommandsTest : public QObject {
+class TestExportCommands : public QObject {
     Q_OBJECT
 private slots:
     void menuItemsWriteTheirDesign_data();
@@ -57,7 +57,7 @@ private slots:
     void plantedPageLinkIsReplaced();
 };
 
-void ExportCommandsTest::menuItemsWriteTheirDesign_data() {
+void TestExportCommands::menuItemsWriteTheirDesign_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("design");
@@ -72,7 +72,7 @@ void ExportCommandsTest::menuItemsWriteTheirDesign_data() {
     QTest::newRow("title 2") << "title" << 2 << 2;
 }
 
-void ExportCommandsTest::menuItemsWriteTheirDesign() {
+void TestExportCommands::menuItemsWriteTheirDesign() {
     QFETCH(QString, entry);
     QFETCH(int, index);
     QFETCH(int, design);
@@ -95,7 +95,7 @@ void ExportCommandsTest::menuItemsWriteTheirDesign() {
     QCOMPARE(entriesOf(f.folder()).size(), 2); // the page and the data file
 }
 
-void ExportCommandsTest::menuItemAndThumbnailGiveTheSamePage() {
+void TestExportCommands::menuItemAndThumbnailGiveTheSamePage() {
     WindowFixture f;
     f.fillCompleteCv(QStringLiteral("ليلى"));
     const QString path = f.file(QStringLiteral("ليلى2.HTM"));
@@ -107,7 +107,7 @@ void ExportCommandsTest::menuItemAndThumbnailGiveTheSamePage() {
     QCOMPARE(readFile(path), fromMenu);
 }
 
-void ExportCommandsTest::separatorItemExportsNothing() {
+void TestExportCommands::separatorItemExportsNothing() {
     WindowFixture f;
     f.fillCompleteCv();
     f.window->CV_SaveAs_HTML_Tasmim_Click(0);
@@ -115,7 +115,7 @@ void ExportCommandsTest::separatorItemExportsNothing() {
     QCOMPARE(entriesOf(f.folder()), QStringList{"CVDat.MRV"});
 }
 
-void ExportCommandsTest::refusals_data() {
+void TestExportCommands::refusals_data() {
     QTest::addColumn<QString>("owner");
     QTest::addColumn<int>("otherCharacters");
     QTest::addColumn<QString>("message");
@@ -124,7 +124,7 @@ void ExportCommandsTest::refusals_data() {
     QTest::newRow("name of two letters") << "  عل " << 200 << kNoName << true;
 }
 
-void ExportCommandsTest::refusals() {
+void TestExportCommands::refusals() {
     QFETCH(QString, owner);
     QFETCH(int, otherCharacters);
     QFETCH(QString, message);
@@ -151,7 +151,7 @@ void ExportCommandsTest::refusals() {
         QCOMPARE(QApplication::focusWidget(), f.text1(6));
 }
 
-void ExportCommandsTest::pageNameAndReplacement() {
+void TestExportCommands::pageNameAndReplacement() {
     WindowFixture f;
     f.fillCompleteCv(QStringLiteral("   Ali  Hassan   "));
     f.window->Write_Data_2HTML_Files(1);
@@ -165,7 +165,7 @@ void ExportCommandsTest::pageNameAndReplacement() {
     QCOMPARE(entriesOf(f.folder()).size(), 3);
 }
 
-void ExportCommandsTest::exportLeavesTheStoreAlone() {
+void TestExportCommands::exportLeavesTheStoreAlone() {
     WindowFixture f;
     f.fillCompleteCv();
     f.window->Write_Data_2HTML_Files(2);
@@ -174,7 +174,7 @@ void ExportCommandsTest::exportLeavesTheStoreAlone() {
     QVERIFY(!f.action("CVOpens(0)")->isEnabled());
 }
 
-void ExportCommandsTest::unusableOwnerNames_data() {
+void TestExportCommands::unusableOwnerNames_data() {
     QTest::addColumn<QString>("owner");
     QTest::newRow("slash") << "../../etc/x";
     QTest::newRow("backslash") << "a\\b\\c";
@@ -188,7 +188,7 @@ void ExportCommandsTest::unusableOwnerNames_data() {
     QTest::newRow("first strong isolate") << QStringLiteral("علي \u2068Ali\u2069");
 }
 
-void ExportCommandsTest::unusableOwnerNames() {
+void TestExportCommands::unusableOwnerNames() {
     QFETCH(QString, owner);
     QTemporaryDir outer;
     const QString folder = outer.path() + QStringLiteral("/program");
@@ -218,7 +218,7 @@ void ExportCommandsTest::unusableOwnerNames() {
 
 // A named pipe at the page's name is no page to replace: the export says so
 // and leaves it, and no browser is started.
-void ExportCommandsTest::pageNameTakenByANamedPipe() {
+void TestExportCommands::pageNameTakenByANamedPipe() {
     WindowFixture f;
     const QString page = f.file(QStringLiteral("Sami1.HTM"));
     QVERIFY(cvtest::plantNode(cvtest::Planted::Fifo, page));
@@ -237,7 +237,7 @@ void ExportCommandsTest::pageNameTakenByANamedPipe() {
     QVERIFY(f.started.empty());
 }
 
-void ExportCommandsTest::folderThatCannotBeWritten() {
+void TestExportCommands::folderThatCannotBeWritten() {
     QTemporaryDir outer;
     const QString folder = outer.path() + QStringLiteral("/missing");
     WindowFixture f(folder);
@@ -251,7 +251,7 @@ void ExportCommandsTest::folderThatCannotBeWritten() {
     QVERIFY(!QFileInfo::exists(folder));
 }
 
-void ExportCommandsTest::browserGetsThePathAsOneArgument() {
+void TestExportCommands::browserGetsThePathAsOneArgument() {
     QTemporaryDir dir;
     const QString browser = dir.path() + QStringLiteral("/browser.exe");
     QFile program(browser);
@@ -269,7 +269,7 @@ void ExportCommandsTest::browserGetsThePathAsOneArgument() {
              QStringList{QDir::toNativeSeparators(f.file(owner + QStringLiteral("2.HTM")))});
 }
 
-void ExportCommandsTest::noBrowserNoStart() {
+void TestExportCommands::noBrowserNoStart() {
     // Where the browser's program file is missing the page is written and
     // not opened.
     QTemporaryDir dir;
@@ -283,7 +283,7 @@ void ExportCommandsTest::noBrowserNoStart() {
     QVERIFY(f.messages.empty());
 }
 
-void ExportCommandsTest::charactersOutsideTheCodePage() {
+void TestExportCommands::charactersOutsideTheCodePage() {
     WindowFixture f;
     f.fillCompleteCv(QStringLiteral("نور <b>&"));
     f.text1(21)->setText(QStringLiteral("قراءة 😀 Ž"));
@@ -297,7 +297,7 @@ void ExportCommandsTest::charactersOutsideTheCodePage() {
 
 // A link planted at the page's name does not carry the export out of the
 // program folder: the page takes the link's place, the target is untouched.
-void ExportCommandsTest::plantedPageLinkIsReplaced() {
+void TestExportCommands::plantedPageLinkIsReplaced() {
 #ifdef Q_OS_UNIX
     QTemporaryDir outer;
     const QString folder = outer.path() + QStringLiteral("/program");
@@ -328,7 +328,7 @@ void ExportCommandsTest::plantedPageLinkIsReplaced() {
 #endif
 }
 
-void ExportCommandsTest::directionControlsInTheOwnerName_data() {
+void TestExportCommands::directionControlsInTheOwnerName_data() {
     QTest::addColumn<QString>("owner");
     QTest::addColumn<bool>("usable");
     QTest::newRow("right-to-left mark") << QStringLiteral("علي\u200F Ali") << true;
@@ -341,7 +341,7 @@ void ExportCommandsTest::directionControlsInTheOwnerName_data() {
 // The marks that Arabic text uses name a page; the direction controls, which
 // would make the page's name show as another, are refused, and the reasons
 // line of the message names them.
-void ExportCommandsTest::directionControlsInTheOwnerName() {
+void TestExportCommands::directionControlsInTheOwnerName() {
     QFETCH(QString, owner);
     QFETCH(bool, usable);
     WindowFixture f;
@@ -367,5 +367,5 @@ void ExportCommandsTest::directionControlsInTheOwnerName() {
     QCOMPARE(entriesOf(f.folder()), QStringList{"CVDat.MRV"});
 }
 
-QTEST_MAIN(ExportCommandsTest)
+QTEST_MAIN(TestExportCommands)
 #include "tst_export_commands.moc"

@@ -11,7 +11,7 @@
 
 using namespace cv;
 
-class FieldEntryTest : public QObject {
+class TestFieldEntry : public QObject {
     Q_OBJECT
 private slots:
     void keyFilter_data();
@@ -90,7 +90,7 @@ void verifyMarked(const WindowFixture& f, int k) {
 
 } // namespace
 
-void FieldEntryTest::keyFilter_data() {
+void TestFieldEntry::keyFilter_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
@@ -114,7 +114,7 @@ void FieldEntryTest::keyFilter_data() {
                                     << "a@b.sa";
 }
 
-void FieldEntryTest::keyFilter() {
+void TestFieldEntry::keyFilter() {
     QFETCH(int, field);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
@@ -130,7 +130,7 @@ void FieldEntryTest::keyFilter() {
     }
 }
 
-void FieldEntryTest::controlShortcutsInNumericFields_data() {
+void TestFieldEntry::controlShortcutsInNumericFields_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("shown");
     // Ctrl+V is code 22: a numeric field swallows it, so nothing is pasted.
@@ -138,7 +138,7 @@ void FieldEntryTest::controlShortcutsInNumericFields_data() {
     QTest::newRow("text field") << 6 << "abc123";
 }
 
-void FieldEntryTest::controlShortcutsInNumericFields() {
+void TestFieldEntry::controlShortcutsInNumericFields() {
     QFETCH(int, field);
     QFETCH(QString, shown);
     WindowFixture f;
@@ -150,7 +150,7 @@ void FieldEntryTest::controlShortcutsInNumericFields() {
     QCOMPARE(edit->text(), shown);
 }
 
-void FieldEntryTest::controlKeysAsTheWindowSystemSendsThem_data() {
+void TestFieldEntry::controlKeysAsTheWindowSystemSendsThem_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("controlText");
@@ -179,7 +179,7 @@ void FieldEntryTest::controlKeysAsTheWindowSystemSendsThem_data() {
     }
 }
 
-void FieldEntryTest::controlKeysAsTheWindowSystemSendsThem() {
+void TestFieldEntry::controlKeysAsTheWindowSystemSendsThem() {
     QFETCH(int, field);
     QFETCH(int, key);
     QFETCH(bool, controlText);
@@ -234,7 +234,7 @@ void FieldEntryTest::controlKeysAsTheWindowSystemSendsThem() {
     QCOMPARE(QApplication::focusWidget(), edit);
 }
 
-void FieldEntryTest::controlCodesOfControlKeys_data() {
+void TestFieldEntry::controlCodesOfControlKeys_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("controlText");
     QTest::addColumn<int>("code");
@@ -259,7 +259,7 @@ void FieldEntryTest::controlCodesOfControlKeys_data() {
     }
 }
 
-void FieldEntryTest::controlCodesOfControlKeys() {
+void TestFieldEntry::controlCodesOfControlKeys() {
     QFETCH(int, key);
     QFETCH(bool, controlText);
     QFETCH(int, code);
@@ -284,13 +284,13 @@ void FieldEntryTest::controlCodesOfControlKeys() {
     QVERIFY(!menu->isVisible());
 }
 
-void FieldEntryTest::cursorKeysMoveInEveryField_data() {
+void TestFieldEntry::cursorKeysMoveInEveryField_data() {
     QTest::addColumn<int>("field");
     for (int k = 0; k < 33; ++k)
         QTest::addRow("Text1(%d)", k) << k;
 }
 
-void FieldEntryTest::cursorKeysMoveInEveryField() {
+void TestFieldEntry::cursorKeysMoveInEveryField() {
     QFETCH(int, field);
     WindowFixture f;
     f.window->PCmd_Click(pageOf(field));
@@ -312,7 +312,7 @@ void FieldEntryTest::cursorKeysMoveInEveryField() {
     QCOMPARE(edit->text(), QStringLiteral("1234"));
 }
 
-void FieldEntryTest::inputMethodTextIsFiltered_data() {
+void TestFieldEntry::inputMethodTextIsFiltered_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("committed");
     QTest::addColumn<QString>("shown");
@@ -320,7 +320,7 @@ void FieldEntryTest::inputMethodTextIsFiltered_data() {
     QTest::newRow("text field") << 6 << QStringLiteral("+٥5 ب") << QStringLiteral("+٥5 ب");
 }
 
-void FieldEntryTest::inputMethodTextIsFiltered() {
+void TestFieldEntry::inputMethodTextIsFiltered() {
     QFETCH(int, field);
     QFETCH(QString, committed);
     QFETCH(QString, shown);
@@ -334,13 +334,13 @@ void FieldEntryTest::inputMethodTextIsFiltered() {
     QCOMPARE(edit->text(), shown);
 }
 
-void FieldEntryTest::programTextPassesNoFilter() {
+void TestFieldEntry::programTextPassesNoFilter() {
     WindowFixture f;
     f.text1(3)->setText(QStringLiteral("+966 (1) ٥"));
     QCOMPARE(f.text1(3)->text(), QStringLiteral("+966 (1) ٥"));
 }
 
-void FieldEntryTest::enterMovesAlongKeyboardOrder_data() {
+void TestFieldEntry::enterMovesAlongKeyboardOrder_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("next");
     QTest::newRow("name to the list") << 6 << "Combo1";
@@ -350,7 +350,7 @@ void FieldEntryTest::enterMovesAlongKeyboardOrder_data() {
     QTest::newRow("referee name to phone") << 27 << "Text1(28)";
 }
 
-void FieldEntryTest::enterMovesAlongKeyboardOrder() {
+void TestFieldEntry::enterMovesAlongKeyboardOrder() {
     QFETCH(int, field);
     QFETCH(QString, next);
     WindowFixture f;
@@ -364,7 +364,7 @@ void FieldEntryTest::enterMovesAlongKeyboardOrder() {
     QTRY_COMPARE(QApplication::focusWidget()->objectName(), next);
 }
 
-void FieldEntryTest::escapeOpensFileMenu_data() {
+void TestFieldEntry::escapeOpensFileMenu_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<bool>("opens");
     QTest::newRow("name field") << 6 << true;
@@ -372,7 +372,7 @@ void FieldEntryTest::escapeOpensFileMenu_data() {
     QTest::newRow("fax field (numeric)") << 4 << false;
 }
 
-void FieldEntryTest::escapeOpensFileMenu() {
+void TestFieldEntry::escapeOpensFileMenu() {
     QFETCH(int, field);
     QFETCH(bool, opens);
     WindowFixture f;
@@ -391,7 +391,7 @@ void FieldEntryTest::escapeOpensFileMenu() {
     }
 }
 
-void FieldEntryTest::selectionOnEntry_data() {
+void TestFieldEntry::selectionOnEntry_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("byMouse");
     QTest::addColumn<QString>("selected");
@@ -405,7 +405,7 @@ void FieldEntryTest::selectionOnEntry_data() {
     QTest::newRow("spaces only") << "   " << true << "";
 }
 
-void FieldEntryTest::selectionOnEntry() {
+void TestFieldEntry::selectionOnEntry() {
     QFETCH(QString, text);
     QFETCH(bool, byMouse);
     QFETCH(QString, selected);
@@ -432,7 +432,7 @@ void FieldEntryTest::selectionOnEntry() {
     Q_UNUSED(name);
 }
 
-void FieldEntryTest::otherLanguagesKeepsSelectionWithoutFocus() {
+void TestFieldEntry::otherLanguagesKeepsSelectionWithoutFocus() {
     WindowFixture f;
     f.window->PCmd_Click(3);
     QLineEdit* other = f.text1(31);
@@ -449,7 +449,7 @@ void FieldEntryTest::otherLanguagesKeepsSelectionWithoutFocus() {
     QVERIFY(!f.text1(20)->hasSelectedText());
 }
 
-void FieldEntryTest::chooserAtStartUp() {
+void TestFieldEntry::chooserAtStartUp() {
     WindowFixture f;
     verifyMarked(f, 0);
     QCOMPARE(f.find<QWidget>(QStringLiteral("BBox"))->pos(), QPoint(261, 110));
@@ -463,7 +463,7 @@ void FieldEntryTest::chooserAtStartUp() {
     QVERIFY(stack.indexOf(f.find<QWidget>(QStringLiteral("BBox"))) < stack.indexOf(thumb(f, 0)));
 }
 
-void FieldEntryTest::tabThroughThumbnailsMarksWithoutExporting() {
+void TestFieldEntry::tabThroughThumbnailsMarksWithoutExporting() {
     WindowFixture f;
     f.fillCompleteCv(QStringLiteral("هالة"));
     f.window->PCmd_Click(0);
@@ -477,7 +477,7 @@ void FieldEntryTest::tabThroughThumbnailsMarksWithoutExporting() {
     QCOMPARE(QDir(f.folder()).entryList(QDir::Files), QStringList{"CVDat.MRV"});
 }
 
-void FieldEntryTest::clickOnThumbnailMarksAndExports() {
+void TestFieldEntry::clickOnThumbnailMarksAndExports() {
     WindowFixture f;
     f.fillCompleteCv(QStringLiteral("هالة"));
     QTest::mouseClick(thumb(f, 1), Qt::LeftButton);
@@ -493,7 +493,7 @@ void FieldEntryTest::clickOnThumbnailMarksAndExports() {
     QVERIFY(QFile::exists(f.file(QStringLiteral("هالة2.HTM"))));
 }
 
-void FieldEntryTest::clickOnTitleExportsAndLeavesFocus() {
+void TestFieldEntry::clickOnTitleExportsAndLeavesFocus() {
     WindowFixture f;
     f.fillCompleteCv(QStringLiteral("هالة"));
     f.window->PCmd_Click(0);
@@ -504,7 +504,7 @@ void FieldEntryTest::clickOnTitleExportsAndLeavesFocus() {
     QVERIFY(QFile::exists(f.file(QStringLiteral("هالة3.HTM"))));
 }
 
-void FieldEntryTest::refusedExportKeepsMark() {
+void TestFieldEntry::refusedExportKeepsMark() {
     WindowFixture f;
     f.fillCompleteCv(QString());
     QTest::mouseClick(thumb(f, 2), Qt::LeftButton);
@@ -514,7 +514,7 @@ void FieldEntryTest::refusedExportKeepsMark() {
     QCOMPARE(QApplication::focusWidget(), f.text1(6));
 }
 
-void FieldEntryTest::everyClickExportsOnce_data() {
+void TestFieldEntry::everyClickExportsOnce_data() {
     QTest::addColumn<int>("k");
     QTest::addColumn<bool>("queued"); // press and release wait in the queue together
 
@@ -529,7 +529,7 @@ void FieldEntryTest::everyClickExportsOnce_data() {
 // thumbnail the focus, whose handler lets the pending events run, so the
 // release is delivered before the press. Every click marks the design and
 // writes its page exactly once.
-void FieldEntryTest::everyClickExportsOnce() {
+void TestFieldEntry::everyClickExportsOnce() {
     QFETCH(int, k);
     QFETCH(bool, queued);
     QTemporaryDir browserDir;
@@ -565,5 +565,5 @@ void FieldEntryTest::everyClickExportsOnce() {
     QCOMPARE(QApplication::focusWidget(), target);
 }
 
-QTEST_MAIN(FieldEntryTest)
+QTEST_MAIN(TestFieldEntry)
 #include "tst_field_entry.moc"

@@ -13,7 +13,7 @@
 
 using namespace cv;
 
-class MainWindowTest : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
     void windowIsShownWithFixedSize();
@@ -49,7 +49,7 @@ private slots:
     void fieldsCarryAccessibleNames();
 };
 
-void MainWindowTest::windowIsShownWithFixedSize() {
+void TestMainWindow::windowIsShownWithFixedSize() {
     WindowFixture f;
     Creat_CV* w = f.window.get();
     QVERIFY(w->isVisible());
@@ -67,7 +67,7 @@ void MainWindowTest::windowIsShownWithFixedSize() {
     QCOMPARE(w->layoutDirection(), Qt::RightToLeft);
 }
 
-void MainWindowTest::everyControlIsNamed() {
+void TestMainWindow::everyControlIsNamed() {
     WindowFixture f;
     QStringList widgets{"Combo1", "BBox"};
     const struct {
@@ -109,7 +109,7 @@ void MainWindowTest::everyControlIsNamed() {
     QVERIFY(!f.window->findChild<QAction*>(QStringLiteral("CV_SaveAs_HTML_Tasmim(1)")));
 }
 
-void MainWindowTest::controlGeometry_data() {
+void TestMainWindow::controlGeometry_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("pixels");
     // Twips / 15, each of left, top, width and height rounded on its own.
@@ -142,7 +142,7 @@ void MainWindowTest::controlGeometry_data() {
     QTest::newRow("Label1(0)") << "Label1(0)" << QRect(1, 264, 373, 28);
 }
 
-void MainWindowTest::controlGeometry() {
+void TestMainWindow::controlGeometry() {
     QFETCH(QString, name);
     QFETCH(QRect, pixels);
     WindowFixture f;
@@ -151,7 +151,7 @@ void MainWindowTest::controlGeometry() {
     QCOMPARE(control->geometry(), pixels);
 }
 
-void MainWindowTest::captionsAndFonts_data() {
+void TestMainWindow::captionsAndFonts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<double>("pointSize");
@@ -219,7 +219,7 @@ void MainWindowTest::captionsAndFonts_data() {
     }
 }
 
-void MainWindowTest::captionsAndFonts() {
+void TestMainWindow::captionsAndFonts() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(double, pointSize);
@@ -232,7 +232,7 @@ void MainWindowTest::captionsAndFonts() {
     QCOMPARE(control->font().pointSizeF(), pointSize);
 }
 
-void MainWindowTest::applicationFontIsTheWindowFont() {
+void TestMainWindow::applicationFontIsTheWindowFont() {
     WindowFixture f;
     // Set before the window is built, so no control starts in another face;
     // the window's look does not depend on it.
@@ -243,7 +243,7 @@ void MainWindowTest::applicationFontIsTheWindowFont() {
     QCOMPARE(windowDefaultFont(), f.window->font());
 }
 
-void MainWindowTest::startUpState() {
+void TestMainWindow::startUpState() {
     WindowFixture f;
     QCOMPARE(f.page(0)->isEnabled(), true);
     for (int k = 1; k < 5; ++k)
@@ -272,7 +272,7 @@ void MainWindowTest::startUpState() {
     QCOMPARE(f.window->curCvRecNo(), 0L);
 }
 
-void MainWindowTest::fileMenuItems() {
+void TestMainWindow::fileMenuItems() {
     WindowFixture f;
     auto* menu = f.find<QMenu>(QStringLiteral("Fil1"));
     QVERIFY(menu);
@@ -303,7 +303,7 @@ void MainWindowTest::fileMenuItems() {
     QVERIFY(!open->actions().at(0)->isEnabled());
 }
 
-void MainWindowTest::exportMenuItems() {
+void TestMainWindow::exportMenuItems() {
     WindowFixture f;
     auto* menu = f.find<QMenu>(QStringLiteral("CVExport2html"));
     QVERIFY(menu);
@@ -320,7 +320,7 @@ void MainWindowTest::exportMenuItems() {
     QVERIFY(!menu->separatorsCollapsible());
 }
 
-void MainWindowTest::tabSwapsRowsAndFocusesFirstField_data() {
+void TestMainWindow::tabSwapsRowsAndFocusesFirstField_data() {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("focused");
     QTest::addColumn<bool>("threeTabRowLow");
@@ -330,7 +330,7 @@ void MainWindowTest::tabSwapsRowsAndFocusesFirstField_data() {
     QTest::newRow("page 4") << 4 << "Text1(21)" << true;
 }
 
-void MainWindowTest::tabSwapsRowsAndFocusesFirstField() {
+void TestMainWindow::tabSwapsRowsAndFocusesFirstField() {
     QFETCH(int, tab);
     QFETCH(QString, focused);
     QFETCH(bool, threeTabRowLow);
@@ -352,7 +352,7 @@ void MainWindowTest::tabSwapsRowsAndFocusesFirstField() {
     QCOMPARE(f.pcmd(4)->y(), 0);
 }
 
-void MainWindowTest::tabInLowerRowMovesNoButton() {
+void TestMainWindow::tabInLowerRowMovesNoButton() {
     WindowFixture f;
     f.window->PCmd_Click(3);
     QList<QRect> before;
@@ -365,7 +365,7 @@ void MainWindowTest::tabInLowerRowMovesNoButton() {
     QCOMPARE(QApplication::focusWidget(), f.text1(21));
 }
 
-void MainWindowTest::tabGapBlanksFrameUnderTab() {
+void TestMainWindow::tabGapBlanksFrameUnderTab() {
     WindowFixture f;
     auto* page2 = qobject_cast<PicturePanel*>(f.page(2));
     QVERIFY(page2);
@@ -382,7 +382,7 @@ void MainWindowTest::tabGapBlanksFrameUnderTab() {
     QCOMPARE(page2->drawnPixel(200, 1), QColor(255, 255, 255));
 }
 
-void MainWindowTest::tabGapOnEveryPage_data() {
+void TestMainWindow::tabGapOnEveryPage_data() {
     QTest::addColumn<int>("tab");
     QTest::newRow("page 0") << 0;
     QTest::newRow("page 1") << 1;
@@ -391,7 +391,7 @@ void MainWindowTest::tabGapOnEveryPage_data() {
     QTest::newRow("page 4") << 4;
 }
 
-void MainWindowTest::tabGapOnEveryPage() {
+void TestMainWindow::tabGapOnEveryPage() {
     QFETCH(int, tab);
     // The gap under each tab, in pixels of the page's top edge: from 40
     // twips inside its header to 50 short of the header's end, the headers
@@ -433,7 +433,7 @@ void MainWindowTest::tabGapOnEveryPage() {
     }
 }
 
-void MainWindowTest::tabRowsStackAfterSwap_data() {
+void TestMainWindow::tabRowsStackAfterSwap_data() {
     QTest::addColumn<QList<int>>("clicks");
     QTest::addColumn<QList<int>>("stack"); // the tab buttons from the bottom up
     // Start-up brings PCmd(0) to PCmd(4) to the front in turn, then shows
@@ -450,7 +450,7 @@ void MainWindowTest::tabRowsStackAfterSwap_data() {
     QTest::newRow("3, then 1, then 2") << QList<int>{3, 1, 2} << QList<int>{0, 1, 3, 4, 2};
 }
 
-void MainWindowTest::tabRowsStackAfterSwap() {
+void TestMainWindow::tabRowsStackAfterSwap() {
     QFETCH(QList<int>, clicks);
     QFETCH(QList<int>, stack);
     WindowFixture f;
@@ -481,7 +481,7 @@ void MainWindowTest::tabRowsStackAfterSwap() {
     }
 }
 
-void MainWindowTest::pageFrameIsRaisedEdge() {
+void TestMainWindow::pageFrameIsRaisedEdge() {
     WindowFixture f;
     auto* page = qobject_cast<PicturePanel*>(f.page(3));
     const QColor face = page->backColor();
@@ -494,7 +494,7 @@ void MainWindowTest::pageFrameIsRaisedEdge() {
     QCOMPARE(page->drawnPixel(100, 100), face);
 }
 
-void MainWindowTest::tabKeyWalksPageThenTabButtons() {
+void TestMainWindow::tabKeyWalksPageThenTabButtons() {
     WindowFixture f;
     f.window->PCmd_Click(1);
     const QStringList expected{"Text1(1)",  "Text1(2)", "Text1(3)", "Text1(4)",
@@ -514,7 +514,7 @@ void MainWindowTest::tabKeyWalksPageThenTabButtons() {
     }
 }
 
-void MainWindowTest::tabFromLastFieldOfPage3ReachesPCmd4() {
+void TestMainWindow::tabFromLastFieldOfPage3ReachesPCmd4() {
     WindowFixture f;
     f.window->PCmd_Click(3);
     f.text1(20)->setFocus();
@@ -528,7 +528,7 @@ void MainWindowTest::tabFromLastFieldOfPage3ReachesPCmd4() {
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("PCmd(4)"));
 }
 
-void MainWindowTest::clickedOptionTakesTheFocus_data() {
+void TestMainWindow::clickedOptionTakesTheFocus_data() {
     QTest::addColumn<int>("set");
     QTest::addColumn<bool>("setHasFocus");
     QTest::addColumn<int>("clicked");
@@ -538,7 +538,7 @@ void MainWindowTest::clickedOptionTakesTheFocus_data() {
     QTest::newRow("very good set, good clicked") << 2 << false << 1;
 }
 
-void MainWindowTest::clickedOptionTakesTheFocus() {
+void TestMainWindow::clickedOptionTakesTheFocus() {
     QFETCH(int, set);
     QFETCH(bool, setHasFocus);
     QFETCH(int, clicked);
@@ -561,13 +561,13 @@ void MainWindowTest::clickedOptionTakesTheFocus() {
     QCOMPARE(QApplication::focusWidget(), option(clicked));
 }
 
-void MainWindowTest::tabButtonsPressedFromKeyboard_data() {
+void TestMainWindow::tabButtonsPressedFromKeyboard_data() {
     QTest::addColumn<int>("key");
     QTest::newRow("Enter") << int(Qt::Key_Return);
     QTest::newRow("Space") << int(Qt::Key_Space);
 }
 
-void MainWindowTest::tabButtonsPressedFromKeyboard() {
+void TestMainWindow::tabButtonsPressedFromKeyboard() {
     QFETCH(int, key);
     WindowFixture f;
     f.pcmd(4)->setFocus();
@@ -576,7 +576,7 @@ void MainWindowTest::tabButtonsPressedFromKeyboard() {
     QCOMPARE(QApplication::focusWidget(), f.text1(21));
 }
 
-void MainWindowTest::messageBoxAsShown() {
+void TestMainWindow::messageBoxAsShown() {
     // The real box: OK only, the title, the icon, the text set to the right
     // of a box laid out left to right, carriage returns as line breaks.
     setMessageHandler({});
@@ -610,7 +610,7 @@ void MainWindowTest::messageBoxAsShown() {
     QVERIFY(alignment & Qt::AlignAbsolute);
 }
 
-void MainWindowTest::menuShortcutsWorkFromAField_data() {
+void TestMainWindow::menuShortcutsWorkFromAField_data() {
     QTest::addColumn<QString>("actionName");
     QTest::addColumn<int>("key");
     QTest::newRow("Ctrl+N") << "CVNew" << int(Qt::Key_N);
@@ -619,7 +619,7 @@ void MainWindowTest::menuShortcutsWorkFromAField_data() {
     QTest::newRow("Ctrl+W") << "CVExet" << int(Qt::Key_W);
 }
 
-void MainWindowTest::menuShortcutsWorkFromAField() {
+void TestMainWindow::menuShortcutsWorkFromAField() {
     QFETCH(QString, actionName);
     QFETCH(int, key);
     WindowFixture f;
@@ -630,7 +630,7 @@ void MainWindowTest::menuShortcutsWorkFromAField() {
     QCOMPARE(triggered.count(), 1);
 }
 
-void MainWindowTest::exitEndsWithoutQuestion() {
+void TestMainWindow::exitEndsWithoutQuestion() {
     WindowFixture f;
     f.fillCompleteCv();
     f.action("CVExet")->trigger();
@@ -638,7 +638,7 @@ void MainWindowTest::exitEndsWithoutQuestion() {
     QVERIFY(f.messages.empty());
 }
 
-void MainWindowTest::fieldsCarryAccessibleNames_data() {
+void TestMainWindow::fieldsCarryAccessibleNames_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("spoken");
     // Each field is announced by the caption beside it (for a further line,
@@ -687,12 +687,12 @@ void MainWindowTest::fieldsCarryAccessibleNames_data() {
     QTest::newRow("English level") << "Option1(0)" << QStringLiteral("ضعيف");
 }
 
-void MainWindowTest::fieldsCarryAccessibleNames() {
+void TestMainWindow::fieldsCarryAccessibleNames() {
     QFETCH(QString, name);
     QFETCH(QString, spoken);
     WindowFixture f;
     QCOMPARE(f.find<QWidget>(name)->accessibleName(), spoken);
 }
 
-QTEST_MAIN(MainWindowTest)
+QTEST_MAIN(TestMainWindow)
 #include "tst_main_window.moc"

@@ -19,14 +19,14 @@ QByteArray twoRecords() {
 
 } // namespace
 
-class OpenFailuresTest : public QObject {
+class TestOpenFailures : public QObject {
     Q_OBJECT
 private slots:
     void openThatFailsSaysSo_data();
     void openThatFailsSaysSo();
 };
 
-void OpenFailuresTest::openThatFailsSaysSo_data() {
+void TestOpenFailures::openThatFailsSaysSo_data() {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("firstLine");
@@ -36,7 +36,7 @@ void OpenFailuresTest::openThatFailsSaysSo_data() {
         << "cut" << 1 << QStringLiteral("تعذرت قراءة السيرة من ملف البيانات:");
 }
 
-void OpenFailuresTest::openThatFailsSaysSo() {
+void TestOpenFailures::openThatFailsSaysSo() {
     QFETCH(QString, damage);
     QFETCH(int, item);
     QFETCH(QString, firstLine);
@@ -71,5 +71,5 @@ void OpenFailuresTest::openThatFailsSaysSo() {
     QCOMPARE(f.window->curCvRecNo(), recordBefore);
 }
 
-QTEST_MAIN(OpenFailuresTest)
+QTEST_MAIN(TestOpenFailures)
 #include "tst_open_failures.moc"

@@ -16,14 +16,14 @@ using cvtest::Planted;
 
 Q_DECLARE_METATYPE(cvtest::Planted)
 
-class PlantedDataFileTest : public QObject {
+class TestPlantedDataFile : public QObject {
     Q_OBJECT
 private slots:
     void commandsSayWhatStandsThere_data();
     void commandsSayWhatStandsThere();
 };
 
-void PlantedDataFileTest::commandsSayWhatStandsThere_data() {
+void TestPlantedDataFile::commandsSayWhatStandsThere_data() {
     QTest::addColumn<Planted>("planted");
     QTest::addColumn<bool>("behindALink");
     QTest::addColumn<QString>("kind"); // in the message's words
@@ -35,7 +35,7 @@ void PlantedDataFileTest::commandsSayWhatStandsThere_data() {
     QTest::newRow("socket") << Planted::Socket << false << QStringLiteral("مقبس (socket)");
 }
 
-void PlantedDataFileTest::commandsSayWhatStandsThere() {
+void TestPlantedDataFile::commandsSayWhatStandsThere() {
     QFETCH(Planted, planted);
     QFETCH(bool, behindALink);
     QFETCH(QString, kind);
@@ -82,5 +82,5 @@ void PlantedDataFileTest::commandsSayWhatStandsThere() {
     QVERIFY(cvtest::nodeStands(planted, node));
 }
 
-QTEST_MAIN(PlantedDataFileTest)
+QTEST_MAIN(TestPlantedDataFile)
 #include "tst_planted_data_file.moc"

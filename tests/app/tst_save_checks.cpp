@@ -56,7 +56,7 @@ QStringList storedOwners(const QByteArray& bytes) {
 
 } // namespace
 
-class SaveChecksTest : public QObject {
+class TestSaveChecks : public QObject {
     Q_OBJECT
 private slots:
     void saveOverAChangedFile_data();
@@ -65,7 +65,7 @@ private slots:
     void cutFieldsAreNamed();
 };
 
-void SaveChecksTest::saveOverAChangedFile_data() {
+void TestSaveChecks::saveOverAChangedFile_data() {
     // How this window came to its record number, what another program then
     // left in the data file, and whether Save may write.
     QTest::addColumn<QString>(
@@ -95,7 +95,7 @@ void SaveChecksTest::saveOverAChangedFile_data() {
 // Refused: nothing written, the record number and the screen as they were,
 // and the message says why and what to do; Save As then keeps the CV as a
 // new record. Accepted: the CV overwrites its own record.
-void SaveChecksTest::saveOverAChangedFile() {
+void TestSaveChecks::saveOverAChangedFile() {
     QFETCH(QString, before);
     QFETCH(QStringList, stored);
     QFETCH(QStringList, replacedBy);
@@ -168,7 +168,7 @@ void SaveChecksTest::saveOverAChangedFile() {
     QCOMPARE(cvtest::readFile(dataFileIn(f)).size(), onDisk.size() + 1700);
 }
 
-void SaveChecksTest::cutFieldsAreNamed_data() {
+void TestSaveChecks::cutFieldsAreNamed_data() {
     QTest::addColumn<QList<int>>("fields"); // typed 51 characters long
     QTest::addColumn<int>("length");
     QTest::addColumn<QStringList>("names"); // in the warning; none: no warning
@@ -185,7 +185,7 @@ void SaveChecksTest::cutFieldsAreNamed_data() {
 // The saved message as always, then a warning naming each cut field in
 // field order; the record keeps the first 50 characters and the screen
 // keeps what was typed.
-void SaveChecksTest::cutFieldsAreNamed() {
+void TestSaveChecks::cutFieldsAreNamed() {
     QFETCH(QList<int>, fields);
     QFETCH(int, length);
     QFETCH(QStringList, names);
@@ -219,5 +219,5 @@ void SaveChecksTest::cutFieldsAreNamed() {
     QCOMPARE(f.window->curCvRecNo(), 1L);
 }
 
-QTEST_MAIN(SaveChecksTest)
+QTEST_MAIN(TestSaveChecks)
 #include "tst_save_checks.moc"

@@ -30,7 +30,7 @@ struct Message {
 
 } // namespace
 
-class StartupLockTest : public QObject {
+class TestStartupLock : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -49,7 +49,7 @@ private:
     std::vector<Message> m_messages;
 };
 
-void StartupLockTest::init() {
+void TestStartupLock::init() {
     m_messages.clear();
     setMessageHandler(
         [this](QWidget*, const QString& title, const QString& text, MessageIcon icon) {
@@ -57,11 +57,11 @@ void StartupLockTest::init() {
         });
 }
 
-void StartupLockTest::cleanup() {
+void TestStartupLock::cleanup() {
     setMessageHandler({});
 }
 
-void StartupLockTest::startsWithoutAWord_data() {
+void TestStartupLock::startsWithoutAWord_data() {
     QTest::addColumn<QString>("situation");
     QTest::addColumn<bool>("held"); // whether a lock could be made
     QTest::newRow("a folder of its own") << "free" << true;
@@ -69,7 +69,7 @@ void StartupLockTest::startsWithoutAWord_data() {
     QTest::newRow("no lock can be made: the folder is missing") << "missing" << false;
 }
 
-void StartupLockTest::startsWithoutAWord() {
+void TestStartupLock::startsWithoutAWord() {
     QFETCH(QString, situation);
     QFETCH(bool, held);
     QTemporaryDir dir;
@@ -96,13 +96,13 @@ void StartupLockTest::startsWithoutAWord() {
     }
 }
 
-void StartupLockTest::secondStartIsRefused_data() {
+void TestStartupLock::secondStartIsRefused_data() {
     QTest::addColumn<bool>("onThisMachine");
     QTest::newRow("another program on this machine") << true;
     QTest::newRow("a program on another machine") << false;
 }
 
-void StartupLockTest::secondStartIsRefused() {
+void TestStartupLock::secondStartIsRefused() {
     QFETCH(bool, onThisMachine);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
@@ -140,7 +140,7 @@ void StartupLockTest::secondStartIsRefused() {
     QCOMPARE(lockFile.readAll(), lockBefore);
 }
 
-void StartupLockTest::strayCopiesGoAtStart_data() {
+void TestStartupLock::strayCopiesGoAtStart_data() {
     QTest::addColumn<bool>("heldByAnother");
     QTest::newRow("the folder is free") << false;
     QTest::newRow("another program holds the folder") << true;
@@ -149,7 +149,7 @@ void StartupLockTest::strayCopiesGoAtStart_data() {
 // What a save killed at its rename left is removed once the folder is the
 // program's; a user's own copies stay. While another program holds the
 // folder, the copy may be its write under way: it stays.
-void StartupLockTest::strayCopiesGoAtStart() {
+void TestStartupLock::strayCopiesGoAtStart() {
     QFETCH(bool, heldByAnother);
     QTemporaryDir dir;
     const QString stray = dir.filePath(QStringLiteral(".cv-designer-save-k1LL3d"));
@@ -178,7 +178,7 @@ void StartupLockTest::strayCopiesGoAtStart() {
 
 // A named pipe at the lock file's name is never opened: no lock can be
 // made, and the program starts without a word.
-void StartupLockTest::lockThatIsNotAFile() {
+void TestStartupLock::lockThatIsNotAFile() {
     QTemporaryDir dir;
     const QString lockPath = dir.filePath(FolderLock::fileName());
     QVERIFY(cvtest::plantNode(cvtest::Planted::Fifo, lockPath));
@@ -194,7 +194,7 @@ void StartupLockTest::lockThatIsNotAFile() {
     QVERIFY(cvtest::nodeStands(cvtest::Planted::Fifo, lockPath));
 }
 
-void StartupLockTest::lockMessagesSayWhatIsTheMatter_data() {
+void TestStartupLock::lockMessagesSayWhatIsTheMatter_data() {
     QTest::addColumn<QByteArray>("lock");
     QTest::addColumn<QString>("expected"); // %1 the folder, %2 the lock file
     QTest::newRow("no holder written yet")
@@ -216,7 +216,7 @@ void StartupLockTest::lockMessagesSayWhatIsTheMatter_data() {
 
 // The start is refused with what the lock really says, and nothing is
 // touched.
-void StartupLockTest::lockMessagesSayWhatIsTheMatter() {
+void TestStartupLock::lockMessagesSayWhatIsTheMatter() {
     QFETCH(QByteArray, lock);
     QFETCH(QString, expected);
     QTemporaryDir dir;
@@ -234,5 +234,5 @@ void StartupLockTest::lockMessagesSayWhatIsTheMatter() {
     QCOMPARE(cvtest::readFile(lockPath), lock);
 }
 
-QTEST_MAIN(StartupLockTest)
+QTEST_MAIN(TestStartupLock)
 #include "tst_startup_lock.moc"

@@ -33,7 +33,7 @@ protected:
 
 } // namespace
 
-class WindowEntryTest : public QObject {
+class TestWindowEntry : public QObject {
     Q_OBJECT
 private slots:
     void focusAfterStartUp();
@@ -46,13 +46,13 @@ private slots:
     void englishLevelReachesThePage();
 };
 
-void WindowEntryTest::focusAfterStartUp() {
+void TestWindowEntry::focusAfterStartUp() {
     // Start-up ends on the design page with the focus on its tab button.
     WindowFixture f;
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.pcmd(0)));
 }
 
-void WindowEntryTest::englishLevelGroupEnteredAtTheSetOption_data() {
+void TestWindowEntry::englishLevelGroupEnteredAtTheSetOption_data() {
     QTest::addColumn<int>("level");
     QTest::addColumn<bool>("backwards");
     for (int level = 0; level < 4; ++level) {
@@ -61,7 +61,7 @@ void WindowEntryTest::englishLevelGroupEnteredAtTheSetOption_data() {
     }
 }
 
-void WindowEntryTest::englishLevelGroupEnteredAtTheSetOption() {
+void TestWindowEntry::englishLevelGroupEnteredAtTheSetOption() {
     // The group stands between the mother tongue, Text1(20), and the other
     // languages, Text1(31).
     QFETCH(int, level);
@@ -81,13 +81,13 @@ void WindowEntryTest::englishLevelGroupEnteredAtTheSetOption() {
     QVERIFY(option->isChecked());
 }
 
-void WindowEntryTest::controlCaretKeysInNumericFields_data() {
+void TestWindowEntry::controlCaretKeysInNumericFields_data() {
     QTest::addColumn<int>("field");
     for (int k : {3, 4, 7, 28, 30, 32})
         QTest::addRow("Text1(%d)", k) << k;
 }
 
-void WindowEntryTest::controlCaretKeysInNumericFields() {
+void TestWindowEntry::controlCaretKeysInNumericFields() {
     // Ctrl with an arrow moves the caret a word; Ctrl+Home and Ctrl+End,
     // which a line edit has no use for, go on to its page as in any field.
     // The numeric fields swallow characters, not these.
@@ -117,7 +117,7 @@ void WindowEntryTest::controlCaretKeysInNumericFields() {
     QCOMPARE(edit->text(), QStringLiteral("12 34 56"));
 }
 
-void WindowEntryTest::maritalStatusListOffersItsItemsOnly() {
+void TestWindowEntry::maritalStatusListOffersItsItemsOnly() {
     WindowFixture f;
     f.window->PCmd_Click(2);
     auto* list = f.find<QComboBox>(QStringLiteral("Combo1"));
@@ -133,7 +133,7 @@ void WindowEntryTest::maritalStatusListOffersItsItemsOnly() {
     QCOMPARE(f.window->screen().comboText, list->itemText(f.window->screen().comboIndex));
 }
 
-void WindowEntryTest::englishLevelReachesThePage_data() {
+void TestWindowEntry::englishLevelReachesThePage_data() {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("design");
     QTest::addColumn<QString>("caption");
@@ -143,7 +143,7 @@ void WindowEntryTest::englishLevelReachesThePage_data() {
     }
 }
 
-void WindowEntryTest::englishLevelReachesThePage() {
+void TestWindowEntry::englishLevelReachesThePage() {
     QFETCH(int, level);
     QFETCH(int, design);
     QFETCH(QString, caption);
@@ -160,5 +160,5 @@ void WindowEntryTest::englishLevelReachesThePage() {
     QVERIFY2(page.contains(caption), qPrintable(f.window->htmlFilePath()));
 }
 
-QTEST_MAIN(WindowEntryTest)
+QTEST_MAIN(TestWindowEntry)
 #include "tst_window_entry.moc"

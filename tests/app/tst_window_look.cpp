@@ -36,7 +36,7 @@ QString describe(const QPoint& at, const QColor& seen, const QColor& wanted) {
 
 } // namespace
 
-class WindowLookTest : public QObject {
+class TestWindowLook : public QObject {
     Q_OBJECT
 private slots:
     void controlPlaces_data();
@@ -53,7 +53,7 @@ private slots:
     void windowIconHasItsPicture();
 };
 
-void WindowLookTest::controlPlaces_data() {
+void TestWindowLook::controlPlaces_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QRect>("pixels");
@@ -210,7 +210,7 @@ void WindowLookTest::controlPlaces_data() {
                           << "PW1(0)" << QRect(261, 110, 86, 110);
 }
 
-void WindowLookTest::controlPlaces() {
+void TestWindowLook::controlPlaces() {
     QFETCH(QString, name);
     QFETCH(QString, page);
     QFETCH(QRect, pixels);
@@ -222,14 +222,14 @@ void WindowLookTest::controlPlaces() {
     QCOMPARE(control->geometry(), pixels);
 }
 
-void WindowLookTest::autoSizedCaptionsFitTheirText_data() {
+void TestWindowLook::autoSizedCaptionsFitTheirText_data() {
     QTest::addColumn<QString>("name");
     for (const char* name : {"CVLab(2)", "CVLab(12)", "CVLab(14)", "CVLab(15)", "CVLab(17)",
                              "CVLab(18)", "CVLab(21)", "CVLab(22)"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
-void WindowLookTest::autoSizedCaptionsFitTheirText() {
+void TestWindowLook::autoSizedCaptionsFitTheirText() {
     QFETCH(QString, name);
     WindowFixture f;
     auto* caption = f.find<QLabel>(name);
@@ -237,14 +237,14 @@ void WindowLookTest::autoSizedCaptionsFitTheirText() {
     QCOMPARE(caption->size(), caption->sizeHint());
 }
 
-void WindowLookTest::shadowIsBlackUnderEveryThumbnail_data() {
+void TestWindowLook::shadowIsBlackUnderEveryThumbnail_data() {
     QTest::addColumn<int>("design");
     QTest::newRow("design 1") << 0;
     QTest::newRow("design 2") << 1;
     QTest::newRow("design 3") << 2;
 }
 
-void WindowLookTest::shadowIsBlackUnderEveryThumbnail() {
+void TestWindowLook::shadowIsBlackUnderEveryThumbnail() {
     QFETCH(int, design);
     WindowFixture f;
     f.window->Style_Pic_GotFocus(design);
@@ -262,7 +262,7 @@ void WindowLookTest::shadowIsBlackUnderEveryThumbnail() {
     }
 }
 
-void WindowLookTest::headingCopiesColours() {
+void TestWindowLook::headingCopiesColours() {
     // Under a theme whose highlighted text is not white, the top copy takes
     // the theme's colour; the shadow copies stay blue and black.
     QPalette theme = QApplication::palette();
@@ -288,7 +288,7 @@ void WindowLookTest::headingCopiesColours() {
             stack.indexOf(f.find<QLabel>(QStringLiteral("Label1(4)"))));
 }
 
-void WindowLookTest::frameBottomEdgeReachesItsRightEnd() {
+void TestWindowLook::frameBottomEdgeReachesItsRightEnd() {
     // The page is 375 x 433 pixels. Along its bottom: the black line from
     // pixel 1 to the last column, 374, and the grey line above it from 2 to
     // 374; along its right side the black line in column 374 and the grey
@@ -316,13 +316,13 @@ void WindowLookTest::frameBottomEdgeReachesItsRightEnd() {
     }
 }
 
-void WindowLookTest::captionsLeaveThePageFrameAsDrawn_data() {
+void TestWindowLook::captionsLeaveThePageFrameAsDrawn_data() {
     QTest::addColumn<int>("page");
     for (int k = 1; k < 5; ++k)
         QTest::addRow("page %d", k) << k;
 }
 
-void WindowLookTest::captionsLeaveThePageFrameAsDrawn() {
+void TestWindowLook::captionsLeaveThePageFrameAsDrawn() {
     // Captions reach past the page's right edge; they paint their text only,
     // so the frame shows through them as the page draws it.
     QFETCH(int, page);
@@ -345,7 +345,7 @@ void WindowLookTest::captionsLeaveThePageFrameAsDrawn() {
     }
 }
 
-void WindowLookTest::windowColoursFollowTheButtonFace() {
+void TestWindowLook::windowColoursFollowTheButtonFace() {
     // A theme whose window and button colours differ: the window, the pages
     // and the tab headers are all in the button face, their text in the
     // button text colour.
@@ -377,12 +377,12 @@ void WindowLookTest::windowColoursFollowTheButtonFace() {
     QCOMPARE(page.pixelColor(100, 60), face);
 }
 
-void WindowLookTest::windowIconHasItsPicture() {
+void TestWindowLook::windowIconHasItsPicture() {
     WindowFixture f;
     const QIcon icon = f.window->windowIcon();
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
 }
 
-QTEST_MAIN(WindowLookTest)
+QTEST_MAIN(TestWindowLook)
 #include "tst_window_look.moc"

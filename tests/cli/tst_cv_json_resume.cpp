@@ -583,6 +583,15 @@ void TestCvJsonResume::exactLayerGivesTheStoredFields() {
     QCOMPARE(newer.refusal, Refusal::BadLayer);
     QVERIFY2(newer.refusalText.contains(u"version is 2"_s), qPrintable(newer.refusalText));
     layer[u"version"_s] = 1;
+    QJsonArray withNumber = fields;
+    withNumber[3] = 4567890;
+    layer[u"fields"_s] = withNumber;
+    meta[u"x-cv-designer"_s] = layer;
+    edited[u"meta"_s] = meta;
+    const cv::resume::ImportedCv number = cv::resume::recordFromResume(edited);
+    QCOMPARE(number.refusal, Refusal::BadLayer);
+    QCOMPARE(number.refusalText, u"meta.x-cv-designer.fields[3] is not a text but a JSON number; "
+                                 u"write it in quotes"_s);
     fields.removeLast();
     layer[u"fields"_s] = fields;
     meta[u"x-cv-designer"_s] = layer;
@@ -1029,6 +1038,20 @@ void TestCvJsonResume::englishCvLevelInEnglish() {
     const QJsonArray languages = d.value(u"languages"_s).toArray();
     QCOMPARE(languages.last().toObject(),
              (QJsonObject{{u"language"_s, language}, {u"fluency"_s, fluency}}));
+
+    // The level in the other form (earlier exports wrote the window's caption
+    // for every CV) is no edit of the sections: the layer is taken silently.
+    QJsonArray otherForm = languages;
+    otherForm[otherForm.size() - 1] =
+        language == u"English"_s ? QJsonObject{{u"language"_s, u"الإنجليزية"_s},
+                                               {u"fluency"_s, cv::optionCaption(level)}}
+                                 : QJsonObject{{u"language"_s, u"English"_s},
+                                               {u"fluency"_s, cv::optionCaptionInEnglish(level)}};
+    QJsonObject older = d;
+    older[u"languages"_s] = otherForm;
+    const cv::resume::ImportedCv fromOlder = cv::resume::recordFromResume(older);
+    QCOMPARE(fromOlder.record.toBytes(), record.toBytes());
+    compareNotes(fromOlder.notes, {});
     // Either way the sections alone give the level back.
     d.remove(u"meta"_s);
     QCOMPARE(cv::resume::recordFromResume(d).record.field[33], record.field[33]);
@@ -1096,8 +1119,15 @@ void TestCvJsonResume::fileTooBigForTheStore() {
         text = '[' + items.join(',') + ']';
     }
     const auto file = cv::resume::recordsFromResumeText(text, cv::resume::roomForCvs(stored));
-    QVERIFY(file.error.isEmpty());
     QCOMPARE(file.cvCount, adding < 0 ? 1 : adding);
+    // A caller that looks at the error alone refuses the file too.
+    QCOMPARE(file.error.isEmpty(), fits);
+    if (stored == 24 && adding == 2)
+        QCOMPARE(file.error, u"the file holds 2 CVs and the data file has room for 1 more (it "
+                             u"keeps at most 25 CVs)"_s);
+    if (stored == 25 && adding < 0)
+        QCOMPARE(file.error, u"the file holds 1 CV and the data file has room for 0 more (it "
+                             u"keeps at most 25 CVs)"_s);
     QCOMPARE(file.overCapacity, !fits);
     QCOMPARE(file.cvs.size(), fits ? size_t(file.cvCount) : size_t(0));
     for (const auto& cv : file.cvs)

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -33,6 +34,10 @@ private slots:
     void design4TextInPageOrder();
     void defaultFileBesideThePage();
     void failedWriteLeavesNoFile();
+    void everyWordComesBack_data();
+    void everyWordComesBack();
+    void noLinePrintsOverAnother_data();
+    void noLinePrintsOverAnother();
     void hostileCvReachesNothing_data();
     void hostileCvReachesNothing();
     void helperCommandLine_data();
@@ -68,6 +73,60 @@ QString withoutSpaces(QString text) {
     return text;
 }
 
+// The words of a text: its runs of letters, marks and digits, tatweels left
+// out.
+QStringList wordsOf(QString text) {
+    text.remove(QChar(0x0640));
+    return text.split(QRegularExpression(u"[^\\p{L}\\p{M}\\p{N}]+"_s), Qt::SkipEmptyParts);
+}
+
+// The lines of a PDF as pdftotext lays them out, each its page and box.
+struct LineBox {
+    int page = 0;
+    QRectF box;
+    QString text;
+};
+
+QList<LineBox> lineBoxes(const QString& pdf) {
+    const QString layout = outputOf(u"pdftotext"_s, {u"-bbox-layout"_s, pdf, u"-"_s});
+    QList<LineBox> lines;
+    const QStringList pages = layout.split(u"<page "_s);
+    const QRegularExpression line(u"<line xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                                  u"xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">(.*?)</line>"_s,
+                                  QRegularExpression::DotMatchesEverythingOption);
+    for (qsizetype p = 1; p < pages.size(); ++p) {
+        for (const QRegularExpressionMatch& m : line.globalMatch(pages[p])) {
+            const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+            const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+            QString text = m.captured(5);
+            text.remove(QRegularExpression(u"<[^>]*>"_s));
+            lines.append({int(p), QRectF(topLeft, bottomRight), text.simplified()});
+        }
+    }
+    return lines;
+}
+
+// A CV whose every field holds 50 characters: words that wrap in the
+// narrow cells of designs 1 to 3.
+cv::CV_Record longFieldsRecord() {
+    cv::CvScreen screen = cv::CvScreen::atStartUp();
+    const QString words = u"مهندس برمجيات في شركة الاتصالات السعودية Senior Developer "_s;
+    for (int k = 0; k < cv::kTextFieldCount; ++k)
+        screen.text[k] = (words + words).mid(k % 7, cv::kFieldWidth);
+    return cv::recordFromScreen(screen);
+}
+
+// An Arabic CV with Latin words, numbers and an e-mail inside its values.
+cv::CV_Record latinInArabicRecord() {
+    cv::CvScreen screen = completeScreen(u"سارة Sara الخالدي"_s);
+    screen.text[cv::kEmailField] = u"sara.k@example.com"_s;
+    screen.text[cv::kSkillsField] = u"برمجة Python و SQL وتحليل البيانات Excel"_s;
+    screen.text[cv::kEducationFields[0]] = u"ماجستير MBA جامعة الملك عبدالعزيز 2019"_s;
+    screen.text[cv::kExperienceFields[0]] = u"محللة بيانات في Aramco منذ 2020"_s;
+    screen.text[cv::kBirthPlaceField] = u"الرياض Riyadh"_s;
+    return cv::recordFromScreen(screen);
+}
+
 cv::CV_Record arabicNamedRecord() {
     cv::CvScreen screen = completeScreen(u"يوسف عبدالله الحارثي"_s);
     screen.text[5] = u"yousef@example.com"_s;
@@ -86,7 +145,7 @@ void TestCvtoolPdf::pdfOfEachDesign_data() {
     QTest::addColumn<int>("record");
     QTest::addColumn<int>("design");
     QTest::addColumn<QStringList>("names"); // pieces of the owner name, as read
-    for (int design = 1; design <= 4; ++design) {
+    for (int design = 1; design <= 5; ++design) {
         const QByteArray d = QByteArray::number(design);
         QTest::newRow("full CV, design " + d)
             << 1 << design << QStringList{u"عـلي أحمد"_s, u"Ali Ahmad"_s};
@@ -119,17 +178,20 @@ void TestCvtoolPdf::pdfOfEachDesign() {
     QVERIFY2(qAbs(size.captured(1).toDouble() - kA4Width) < 1, qPrintable(info));
     QVERIFY2(qAbs(size.captured(2).toDouble() - kA4Height) < 1, qPrintable(info));
 
-    // Design 4 is made to print the whole CV on one page.
-    if (design == 4)
+    // Designs 4 and 5 are made to print the whole CV on one page.
+    if (design >= 4)
         QVERIFY2(info.contains(QRegularExpression(u"Pages: +1\n"_s)), qPrintable(info));
 
     // The Arabic faces, embedded.
     const QString fonts = outputOf(u"pdffonts"_s, {pdf});
     // Designs 1 to 3 name the Windows faces, drawn with Amiri and Noto Naskh
-    // Arabic; design 4 asks for Amiri itself.
-    const QStringList faces = design == 4
-                                  ? QStringList{u"Amiri-Regular"_s}
-                                  : QStringList{u"Amiri-Regular"_s, u"NotoNaskhArabic-Regular"_s};
+    // Arabic; design 4 asks for Amiri, which its PDF draws with Noto Naskh
+    // Arabic; design 5 draws Latin with Liberation Serif, Arabic with Noto
+    // Naskh Arabic.
+    const QStringList faces =
+        design == 5   ? QStringList{u"LiberationSerif"_s, u"NotoNaskhArabic-Regular"_s}
+        : design == 4 ? QStringList{u"NotoNaskhArabic-Regular"_s}
+                      : QStringList{u"Amiri-Regular"_s, u"NotoNaskhArabic-Regular"_s};
     for (const QString& face : faces) {
         const auto line = QRegularExpression(u"\\+"_s + face + u" .* yes +yes +yes"_s).match(fonts);
         QVERIFY2(line.hasMatch(), qPrintable(face + u" not embedded:\n"_s + fonts));
@@ -253,6 +315,78 @@ void TestCvtoolPdf::failedWriteLeavesNoFile() {
              qPrintable(run.errText()));
     QVERIFY2(run.errText().contains(u"no PDF was written"_s), qPrintable(run.errText()));
     QCOMPARE(entriesOf(dir.path()), QStringList{cv::CvDataFile::fileName()});
+}
+
+void TestCvtoolPdf::everyWordComesBack_data() {
+    QTest::addColumn<int>("design");
+    QTest::addColumn<QByteArray>("record"); // its 1700 bytes
+    for (int design : {4, 5}) {
+        QTest::addRow("design %d, full Arabic CV", design)
+            << design << cv::recordFromScreen(cvtest::loadFixture(u"full_cv.fields"_s)).toBytes();
+        QTest::addRow("design %d, Latin inside Arabic", design)
+            << design << latinInArabicRecord().toBytes();
+    }
+    QTest::newRow("design 5, English CV")
+        << 5 << cv::recordFromScreen(cvtest::loadFixture(u"english_cv.fields"_s)).toBytes();
+}
+
+// Every word of every field can be found in the PDF's text, whole: a
+// search or a reader of CVs finds "الرياض", not "الر ياض".
+void TestCvtoolPdf::everyWordComesBack() {
+    QFETCH(int, design);
+    QFETCH(QByteArray, record);
+    QTemporaryDir dir;
+    QVERIFY(writeDataFile(dir.path(), {cv::CV_Record::fromBytes(record)}));
+    const QString pdf = dir.filePath(u"cv.pdf"_s);
+    const Run run =
+        runIn(dir.path(), {u"pdf"_s, u"1"_s, u"--design"_s, QString::number(design), u"-o"_s, pdf});
+    QVERIFY2(run.status == 0, qPrintable(run.errText()));
+    const QString text = comparable(outputOf(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}));
+    cv::CvScreen screen = cv::CvScreen::atStartUp();
+    cv::screenFromRecord(cv::CV_Record::fromBytes(record), screen);
+    QStringList missing;
+    int words = 0;
+    for (const QString& field : screen.text) {
+        for (const QString& word : wordsOf(field)) {
+            ++words;
+            if (!text.contains(word))
+                missing << word;
+        }
+    }
+    QVERIFY(words > 20);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ') + u"\nnot in:\n"_s + text));
+}
+
+void TestCvtoolPdf::noLinePrintsOverAnother_data() {
+    QTest::addColumn<int>("design");
+    for (int design = 1; design <= 5; ++design)
+        QTest::addRow("design %d", design) << design;
+}
+
+// No two lines of the PDF share any ink: their boxes may touch, side by
+// side or one above the other, but not cover a quarter of a line's height.
+void TestCvtoolPdf::noLinePrintsOverAnother() {
+    QFETCH(int, design);
+    QTemporaryDir dir;
+    QVERIFY(writeDataFile(dir.path(), {longFieldsRecord()}));
+    const QString pdf = dir.filePath(u"cv.pdf"_s);
+    const Run run =
+        runIn(dir.path(), {u"pdf"_s, u"1"_s, u"--design"_s, QString::number(design), u"-o"_s, pdf});
+    QVERIFY2(run.status == 0, qPrintable(run.errText()));
+    const QList<LineBox> lines = lineBoxes(pdf);
+    QVERIFY(lines.size() > 20);
+    QStringList over;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        for (qsizetype j = i + 1; j < lines.size(); ++j) {
+            const LineBox& a = lines[i];
+            const LineBox& b = lines[j];
+            const QRectF common = a.box.intersected(b.box);
+            if (a.page == b.page && common.width() > 1 &&
+                common.height() > 0.25 * qMin(a.box.height(), b.box.height()))
+                over << a.text + u" | "_s + b.text;
+        }
+    }
+    QVERIFY2(over.isEmpty(), qPrintable(over.join(u'\n')));
 }
 
 void TestCvtoolPdf::hostileCvReachesNothing_data() {

@@ -16,12 +16,13 @@ using namespace cv;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(size));
     const resume::ImportedFile file = resume::recordsFromResumeText(text);
-    if (!file.error.isEmpty()) {
-        FUZZ_CHECK(file.cvs.empty(), file.error);
+    if (file.overCapacity) {
+        FUZZ_CHECK(file.cvs.empty() && file.cvCount > kMaxStoredCvs && !file.error.isEmpty(),
+                   QString::number(file.cvCount));
         return 0;
     }
-    if (file.overCapacity) {
-        FUZZ_CHECK(file.cvs.empty() && file.cvCount > kMaxStoredCvs, QString::number(file.cvCount));
+    if (!file.error.isEmpty()) {
+        FUZZ_CHECK(file.cvs.empty(), file.error);
         return 0;
     }
     FUZZ_CHECK(qsizetype(file.cvs.size()) == file.cvCount, QString::number(file.cvCount));

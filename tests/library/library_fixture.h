@@ -9,6 +9,8 @@
 #include "platform/desktop.h"
 #include "store/cv_datafile.h"
 #include "store/cv_record.h"
+#include "support/cvtool_run.h"
+#include "support/test_support.h"
 
 #include <QAction>
 #include <QDir>
@@ -27,70 +29,32 @@ namespace libtest {
 
 using namespace Qt::StringLiterals;
 
+// The shared helpers of tests/support, under the names these tests use.
 inline QByteArray readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<cannot read " + path.toUtf8() + '>';
-    return file.readAll();
+    return cvtest::readFile(path);
 }
 
 inline bool writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
+    return cvtest::writeFile(path, bytes);
 }
 
-// A complete CV: a name and enough text in three other fields.
-inline cv::CvScreen completeScreen(const QString& name) {
-    cv::CvScreen screen = cv::CvScreen::atStartUp();
-    screen.text[cv::kOwnerNameField] = name;
-    screen.text[0] = u"ص.ب 4821 - شارع الملك فهد - الرياض"_s;
-    screen.text[11] = u"بكالوريوس هندسة كهربائية - جامعة الملك سعود"_s;
-    screen.text[17] = u"مهندس صيانة في الشركة السعودية للكهرباء منذ 2012"_s;
-    return screen;
-}
+using cvtest::completeScreen;
 
 inline QByteArray completeRecord(const QString& name) {
-    return cv::recordFromScreen(completeScreen(name)).toBytes();
+    return cvtest::completeRecord(name).toBytes();
 }
 
 // A CV with a name only: refused by the export's first test.
 inline QByteArray nameOnlyRecord(const QString& name) {
-    cv::CvScreen screen = cv::CvScreen::atStartUp();
-    screen.text[cv::kOwnerNameField] = name;
-    return cv::recordFromScreen(screen).toBytes();
+    return cv::recordFromScreen(cvtest::screenWithName(name)).toBytes();
 }
 
-struct Run {
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-inline Run runProgram(const QString& program, const QStringList& args,
-                      const QByteArray& input = {}) {
-    QProcess process;
-    process.start(program, args);
-    Run run;
-    if (!process.waitForStarted(30'000))
-        return run;
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(240'000)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
+using cvtest::Run;
+using cvtest::runProgram;
 
 // cvtool --folder FOLDER ARGS...
 inline Run cvtool(const QString& folder, const QStringList& args, const QByteArray& input = {}) {
-    return runProgram(QStringLiteral(CVTOOL_PATH), QStringList{u"--folder"_s, folder} + args,
-                      input);
+    return cvtest::runIn(folder, args, input);
 }
 
 struct Message {

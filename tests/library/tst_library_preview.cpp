@@ -3,6 +3,7 @@
 // page, when WebEngine is loaded, and the PDF file.
 #include "library_fixture.h"
 
+#include "export/page_designs.h"
 #include "library/library_texts.h"
 #include "library/page_preview.h"
 #include "platform/arabic_ui.h"
@@ -72,8 +73,8 @@ void TestLibraryPreview::webEngineStartsOnlyOnceTheWindowIsShown() {
 
 void TestLibraryPreview::previewIsHandedThePageOfCvtool_data() {
     QTest::addColumn<int>("design");
-    for (int design : {1, 2, 3, 4})
-        QTest::addRow("design %d", design) << design;
+    for (const cv::html::PageDesign& design : cv::html::pageDesigns())
+        QTest::addRow("design %d", design.number) << design.number;
 }
 
 void TestLibraryPreview::previewIsHandedThePageOfCvtool() {

@@ -4,11 +4,13 @@
 // with the folder lock.
 #include "library_fixture.h"
 
+#include "export/page_designs.h"
 #include "library/library_texts.h"
 #include "platform/arabic_ui.h"
 #include "store/cv_catalogue.h"
 #include "store/folder_lock.h"
 #include "store/refusal_messages.h"
+#include "support/lock_holder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,29 +32,6 @@ using libtest::writeAll;
 namespace txt = cv::library::txt;
 
 namespace {
-
-// A second process holding the folder lock until release().
-class LockHolder {
-public:
-    explicit LockHolder(const QString& folder) {
-        m_process.start(QStringLiteral(HOLD_FOLDER_LOCK_PATH), {folder});
-        m_process.waitForStarted(10'000);
-        m_process.waitForReadyRead(10'000);
-        m_locked = m_process.readAllStandardOutput().startsWith("locked");
-    }
-    ~LockHolder() { release(); }
-    bool locked() const { return m_locked; }
-    void release() {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.closeWriteChannel();
-        m_process.waitForFinished(10'000);
-    }
-
-private:
-    QProcess m_process;
-    bool m_locked = false;
-};
 
 QString importFile(LibraryFixture& f, const QByteArray& json) {
     const QString path = f.file(u"in.json"_s);
@@ -241,8 +220,8 @@ void TestLibraryWindow::pageActionsNeedAPage() {
 
 void TestLibraryWindow::savePageWritesWhatCvtoolWrites_data() {
     QTest::addColumn<int>("design");
-    for (int design : {1, 2, 3, 4})
-        QTest::addRow("design %d", design) << design;
+    for (const cv::html::PageDesign& design : cv::html::pageDesigns())
+        QTest::addRow("design %d", design.number) << design.number;
 }
 
 void TestLibraryWindow::savePageWritesWhatCvtoolWrites() {
@@ -426,8 +405,8 @@ void TestLibraryWindow::writesWaitForTheFolderLock() {
         f.action(action)->trigger();
     };
     {
-        LockHolder editor(f.folder());
-        QVERIFY(editor.locked());
+        cvtest::LockHolder editor(f.folder());
+        QCOMPARE(editor.outcome(), u"Locked"_s);
         perform();
         QCOMPARE(f.messages.size(), size_t(1));
         QCOMPARE(f.lastMessage(), txt::kEditorOpen.toString());
@@ -435,6 +414,8 @@ void TestLibraryWindow::writesWaitForTheFolderLock() {
         QCOMPARE(f.list()->topLevelItemCount(), 2);
         // Reading goes on while the folder is held.
         QVERIFY(f.action(u"savePageAction"_s)->isEnabled());
+        // The editor closes, and lets go of the folder.
+        QVERIFY(editor.finish());
     }
     perform();
     QCOMPARE(f.lastMessage(), QString());

@@ -83,6 +83,8 @@ private slots:
     void screenTextsAreTrimmed();
     void screenSelection_data();
     void screenSelection();
+    void screenOfOpenedRecord_data();
+    void screenOfOpenedRecord();
     void complete_data();
     void complete();
     void ownerName_data();
@@ -269,6 +271,50 @@ void TestCvRecord::screenSelection() {
     QCOMPARE(screen.comboIndex, comboAfter);
     QCOMPARE(screen.comboText, cv::comboItemText(comboAfter));
     QCOMPARE(screen.option, optionsAt(levelAfter));
+}
+
+void TestCvRecord::screenOfOpenedRecord_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("onStartUpScreen"); // else on a screen showing list item 1, level 0
+    QTest::addColumn<int>("comboAfter");
+    QTest::addColumn<int>("levelAfter");
+
+    QTest::newRow("named, at start-up") << QStringLiteral("21") << true << 2 << 1;
+    QTest::newRow("named, on another CV") << QStringLiteral("21") << false << 2 << 1;
+    // What the code does not name stays what the screen showed.
+    QTest::newRow("nothing named, at start-up") << QStringLiteral("99") << true << 0 << 3;
+    QTest::newRow("nothing named, on another CV") << QStringLiteral("99") << false << 1 << 0;
+    QTest::newRow("spaces, at start-up") << QStringLiteral("  ") << true << 0 << 0;
+}
+
+// The screen that Open shows: the record's texts, trimmed, the selections it
+// names, and the captions of the screen it is opened on.
+void TestCvRecord::screenOfOpenedRecord() {
+    QFETCH(QString, code);
+    QFETCH(bool, onStartUpScreen);
+    QFETCH(int, comboAfter);
+    QFETCH(int, levelAfter);
+
+    CV_Record record = cv::recordFromScreen(knownScreen());
+    record.field[33] = cv::fitToWidth(code, 50);
+    CvScreen openedOn = CvScreen::atStartUp();
+    if (!onStartUpScreen) {
+        setCombo(openedOn, 1);
+        openedOn.option = optionsAt(0);
+        openedOn.text[3] = QStringLiteral("kept nowhere");
+        openedOn.cvLab[5] = QStringLiteral("a caption of that screen");
+    }
+    const CvScreen opened = onStartUpScreen ? cv::screenOfOpenedRecord(record)
+                                            : cv::screenOfOpenedRecord(record, openedOn);
+    QCOMPARE(opened.text[0], u16(u"ص.ب 1234"));
+    QCOMPARE(opened.text[3], QString());
+    QCOMPARE(opened.text[6], u16(u"أحمد علي"));
+    QCOMPARE(opened.text[20], QStringLiteral("\tx"));
+    QCOMPARE(opened.comboIndex, comboAfter);
+    QCOMPARE(opened.comboText, cv::comboItemText(comboAfter));
+    QCOMPARE(opened.option, optionsAt(levelAfter));
+    QCOMPARE(opened.cvLab[5],
+             onStartUpScreen ? cv::cvLabCaption(5) : QStringLiteral("a caption of that screen"));
 }
 
 void TestCvRecord::complete_data() {
