@@ -880,7 +880,8 @@ refused, with the window's messages, when the CV is not complete or has no
 owner name.
 
 Options:
-  --design D       the design: %1
+  --design D       the design: %1 (1 to 3 the window's, 4 one column,
+                   5 the English CV)
   -o, --output FILE
                    the file to write (- for standard output); without it,
                    the window's file: the program folder, the owner name
@@ -898,7 +899,8 @@ Options:
 Writes the page of design D for CV N as a PDF file: A4 portrait with
 margins of 15 mm, the Arabic text shaped, right to left and searchable,
 drawn with Amiri for "Traditional Arabic" and Noto Naskh Arabic for
-"Arabic Transparent". The page itself is not written. Refused like page.
+"Arabic Transparent" and in designs 4 and 5. The page itself is not
+written; nothing in it runs or is fetched. Refused like page.
 The PDF is made by cvtool-pdf, which must stand beside cvtool (it uses Qt
 WebEngine; no display is needed).
 

@@ -33,14 +33,93 @@ constexpr QStringView kTitleWords = u"السيرة الذاتية";
 // Between the address lines, and between a referee's name and telephone.
 constexpr QStringView kListComma = u"، ";
 
+// The English page's own words: its title, and a heading or label for each
+// caption of the window that it shows.
+constexpr QStringView kEnglishTitleWords = u"Curriculum Vitae";
+constexpr QStringView kEnglishLanguagesHeading = u"Languages";
+constexpr QStringView kEnglishListComma = u", ";
+
+QString englishCaption(int lab) {
+    switch (lab) {
+    case kTelephoneLab:
+        return u"Telephone"_s;
+    case kFaxLab:
+        return u"Fax"_s;
+    case kEmailLab:
+        return u"Email"_s;
+    case kPersonalLab:
+        return u"Personal details"_s;
+    case kMaritalStatusLab:
+        return u"Marital status"_s;
+    case kNationalityLab:
+        return u"Nationality"_s;
+    case kBirthDateLab:
+        return u"Date of birth"_s;
+    case kBirthPlaceLab:
+        return u"Place of birth"_s;
+    case kEducationLab:
+        return u"Education"_s;
+    case kQualificationsLab:
+        return u"Certificates"_s;
+    case kExperienceLab:
+        return u"Experience"_s;
+    case kSkillsLab:
+        return u"Skills"_s;
+    case kMotherTongueLab:
+        return u"Mother tongue"_s;
+    case kHobbiesLab:
+        return u"Interests"_s;
+    case kObjectiveLab:
+        return u"Objective"_s;
+    case kAwardsLab:
+        return u"Awards"_s;
+    case kRefereesLab:
+        return u"References"_s;
+    case kEnglishLab:
+        return u"English"_s;
+    case kOtherLanguagesLab:
+        return u"Other languages"_s;
+    case kMobileLab:
+        return u"Mobile"_s;
+    case kPagerLab:
+        return u"Pager"_s;
+    case kRefereeTelephoneLab:
+        return u"Telephone"_s;
+    default:
+        return {};
+    }
+}
+
+// The marital status in English, by list index; the list's blank item (and
+// an index the list does not have) gives nothing.
+QString englishMaritalStatus(int comboIndex) {
+    switch (comboIndex) {
+    case 1:
+        return u"Single"_s;
+    case 2:
+        return u"Married"_s;
+    default:
+        return {};
+    }
+}
+
 // The style sheet, one rule a line. Screen sizes in rem, print sizes in pt;
 // line heights without a unit, so that a wrapped line never overlaps the
 // next whatever face draws it.
-constexpr QStringView kStyleLines[] = {
+constexpr QStringView kStyleStart[] = {
     u"*{box-sizing:border-box}",
     u"html{-webkit-text-size-adjust:100%;text-size-adjust:100%}",
+};
+// The body: Arabic in Amiri (design 4); Latin in Liberation Serif, Arabic
+// values in Noto Naskh Arabic (design 5).
+constexpr QStringView kArabicBodyRule =
     u"body{margin:0;background:#fff;color:#1d232a;font-family:\"Amiri\",\"Noto Naskh "
-    u"Arabic\",serif;font-size:1.1875rem;line-height:1.7;overflow-wrap:anywhere}",
+    u"Arabic\",serif;font-size:1.1875rem;line-height:1.7;overflow-wrap:anywhere}";
+constexpr QStringView kEnglishBodyRule =
+    u"body{margin:0;background:#fff;color:#1d232a;font-family:\"Liberation Serif\",\"Noto "
+    u"Naskh Arabic\",\"DejaVu Serif\",serif;font-size:1.125rem;line-height:1.6;"
+    u"overflow-wrap:anywhere}";
+constexpr QStringView kStyleLines[] = {
     u"main{max-width:70ch;margin:0 auto;padding:3rem 1.5rem 4rem}",
     u"header{padding-bottom:1rem;border-bottom:2px solid #0f5e6e}",
     u"h1{margin:0;font-size:2.4rem;line-height:1.35;font-weight:700}",
@@ -306,8 +385,30 @@ QStringList fieldItems(const CvScreen& screen, std::span<const int> fields) {
     return items;
 }
 
+// The words of a page in its language: Arabic (design 4) takes the
+// window's captions, English (design 5) its own words.
+struct Wording {
+    bool english = false;
+
+    QString caption(const CvScreen& screen, int lab) const {
+        return english ? englishCaption(lab) : shownCaption(screen.cvLab[lab]);
+    }
+    QString languagesHeading() const {
+        return (english ? kEnglishLanguagesHeading : kLanguagesHeading).toString();
+    }
+    QStringView listComma() const { return english ? kEnglishListComma : kListComma; }
+    QString englishLevel(const CvScreen& screen) const {
+        return english ? optionCaptionInEnglish(screen.englishLevel())
+                       : screen.optionCaption[screen.englishLevel()];
+    }
+    QString maritalStatus(const CvScreen& screen) const {
+        return english ? englishMaritalStatus(screen.comboIndex) : screen.comboText;
+    }
+};
+
 // A referee: the name, then the labelled telephone; either may be missing.
-QString refereeItem(const CvScreen& screen, int nameField, int telephoneField) {
+QString refereeItem(const CvScreen& screen, const Wording& words, int nameField,
+                    int telephoneField) {
     const QString name = shownText(screen.text[nameField]);
     const QString telephone = shownText(screen.text[telephoneField]);
     if (name.isEmpty() && telephone.isEmpty())
@@ -316,9 +417,9 @@ QString refereeItem(const CvScreen& screen, int nameField, int telephoneField) {
     if (!name.isEmpty())
         item += isolated(name, Reading::FromLetters);
     if (!name.isEmpty() && !telephone.isEmpty())
-        item += kListComma;
+        item += words.listComma();
     if (!telephone.isEmpty()) {
-        item += labelSpan(screen.cvLab[kRefereeTelephoneLab]) + u' ' +
+        item += labelSpan(words.caption(screen, kRefereeTelephoneLab)) + u' ' +
                 isolated(telephone, Reading::LeftToRight);
     }
     return item + u"</li>"_s;
@@ -342,19 +443,20 @@ void writeSection(PageTextLines& out, const QString& heading, QStringView open,
 }
 
 // Entries that are lines of one item of the CV (education, experience ...).
-void writeListSection(PageTextLines& out, const CvScreen& screen, int captionLab,
-                      std::span<const int> fields) {
-    writeSection(out, shownCaption(screen.cvLab[captionLab]), u"<ul>", fieldItems(screen, fields),
+void writeListSection(PageTextLines& out, const CvScreen& screen, const Wording& words,
+                      int captionLab, std::span<const int> fields) {
+    writeSection(out, words.caption(screen, captionLab), u"<ul>", fieldItems(screen, fields),
                  u"</ul>");
 }
 
 // A single field written as a paragraph (the objective, the skills).
-void writeParagraphSection(PageTextLines& out, const CvScreen& screen, int captionLab, int field) {
+void writeParagraphSection(PageTextLines& out, const CvScreen& screen, const Wording& words,
+                           int captionLab, int field) {
     const QString shown = shownText(screen.text[field]);
     QStringList entries;
     if (!shown.isEmpty())
         entries << u"<p>"_s + isolated(shown, Reading::FromLetters) + u"</p>"_s;
-    writeSection(out, shownCaption(screen.cvLab[captionLab]), {}, entries, {});
+    writeSection(out, words.caption(screen, captionLab), {}, entries, {});
 }
 
 void writePairSection(PageTextLines& out, const QString& heading,
@@ -362,17 +464,21 @@ void writePairSection(PageTextLines& out, const QString& heading,
     writeSection(out, heading, u"<ul class=\"pairs\">", pairItems(pairs), u"</ul>");
 }
 
-void writeHead(PageTextLines& out, const QString& name) {
+void writeHead(PageTextLines& out, const Wording& words, const QString& name) {
     out.add(u"<!DOCTYPE html>");
-    out.add(u"<html lang=\"ar\" dir=\"rtl\">");
+    out.add(words.english ? u"<html lang=\"en\" dir=\"ltr\">" : u"<html lang=\"ar\" dir=\"rtl\">");
     out.add(u"<head>");
     out.add(u"<meta charset=\"utf-8\">");
     out.add(u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
+    const QStringView titleWords = words.english ? kEnglishTitleWords : kTitleWords;
     if (name.isEmpty())
-        out.add({u"<title>", kTitleWords, u"</title>"});
+        out.add({u"<title>", titleWords, u"</title>"});
     else
-        out.add({u"<title>", escaped(name), kTitleSeparator, kTitleWords, u"</title>"});
+        out.add({u"<title>", escaped(name), kTitleSeparator, titleWords, u"</title>"});
     out.add(u"<style>");
+    for (QStringView line : kStyleStart)
+        out.add(line);
+    out.add(words.english ? kEnglishBodyRule : kArabicBodyRule);
     for (QStringView line : kStyleLines)
         out.add(line);
     out.add(u"</style>");
@@ -380,16 +486,18 @@ void writeHead(PageTextLines& out, const QString& name) {
 }
 
 // The name, the contact line (numbers and e-mail) and the address.
-void writeHeader(PageTextLines& out, const CvScreen& screen, const QString& name) {
+void writeHeader(PageTextLines& out, const CvScreen& screen, const Wording& words,
+                 const QString& name) {
     out.add(u"<header>");
     out.add({u"<h1>", isolated(name, Reading::FromLetters), u"</h1>"});
 
+    const auto caption = [&](int lab) { return words.caption(screen, lab); };
     const QStringList contact = pairItems({
-        {screen.cvLab[kTelephoneLab], screen.text[kTelephoneField], Reading::LeftToRight},
-        {screen.cvLab[kMobileLab], screen.text[kMobileField], Reading::LeftToRight},
-        {screen.cvLab[kEmailLab], screen.text[kEmailField], Reading::LeftToRight},
-        {screen.cvLab[kFaxLab], screen.text[kFaxField], Reading::LeftToRight},
-        {screen.cvLab[kPagerLab], screen.text[kPagerField], Reading::LeftToRight},
+        {caption(kTelephoneLab), screen.text[kTelephoneField], Reading::LeftToRight},
+        {caption(kMobileLab), screen.text[kMobileField], Reading::LeftToRight},
+        {caption(kEmailLab), screen.text[kEmailField], Reading::LeftToRight},
+        {caption(kFaxLab), screen.text[kFaxField], Reading::LeftToRight},
+        {caption(kPagerLab), screen.text[kPagerField], Reading::LeftToRight},
     });
     if (!contact.isEmpty()) {
         out.add(u"<ul class=\"contact\">");
@@ -404,7 +512,7 @@ void writeHeader(PageTextLines& out, const CvScreen& screen, const QString& name
         if (shown.isEmpty())
             continue;
         if (!address.isEmpty())
-            address += kListComma;
+            address += words.listComma();
         address += isolated(shown, Reading::FromLetters);
     }
     if (!address.isEmpty())
@@ -412,14 +520,14 @@ void writeHeader(PageTextLines& out, const CvScreen& screen, const QString& name
     out.add(u"</header>");
 }
 
-void writeReferees(PageTextLines& out, const CvScreen& screen) {
+void writeReferees(PageTextLines& out, const CvScreen& screen, const Wording& words) {
     QStringList items;
     for (const auto& referee : kRefereeFields) {
-        QString item = refereeItem(screen, referee[0], referee[1]);
+        QString item = refereeItem(screen, words, referee[0], referee[1]);
         if (!item.isEmpty())
             items << std::move(item);
     }
-    writeSection(out, shownCaption(screen.cvLab[kRefereesLab]), u"<ul>", items, u"</ul>");
+    writeSection(out, words.caption(screen, kRefereesLab), u"<ul>", items, u"</ul>");
 }
 
 // Room for the page: the fixed markup and every field a few times over.
@@ -430,41 +538,47 @@ qsizetype expectedPageChars(const CvScreen& screen) {
     return 8 * 1024 + 2 * fieldChars;
 }
 
-} // namespace
-
-QString oneColumnPage(const cv::CvScreen& screen) {
+// The whole page of the one-column design in the language of the words.
+QString oneColumnPageIn(const cv::CvScreen& screen, const Wording& words) {
     PageTextLines out(expectedPageChars(screen));
     const QString name = shownText(screen.text[kOwnerNameField]);
-    writeHead(out, name);
+    writeHead(out, words, name);
     out.add(u"<body>");
     out.add(u"<main>");
-    writeHeader(out, screen, name);
+    writeHeader(out, screen, words, name);
+    const auto caption = [&](int lab) { return words.caption(screen, lab); };
     // What an employer reads first: the aim, then work, study and skills.
-    writeParagraphSection(out, screen, kObjectiveLab, kObjectiveField);
-    writeListSection(out, screen, kExperienceLab, kExperienceFields);
-    writeListSection(out, screen, kEducationLab, kEducationFields);
-    writeListSection(out, screen, kQualificationsLab, kQualificationFields);
-    writeParagraphSection(out, screen, kSkillsLab, kSkillsField);
-    writePairSection(out, kLanguagesHeading.toString(),
+    writeParagraphSection(out, screen, words, kObjectiveLab, kObjectiveField);
+    writeListSection(out, screen, words, kExperienceLab, kExperienceFields);
+    writeListSection(out, screen, words, kEducationLab, kEducationFields);
+    writeListSection(out, screen, words, kQualificationsLab, kQualificationFields);
+    writeParagraphSection(out, screen, words, kSkillsLab, kSkillsField);
+    writePairSection(out, words.languagesHeading(),
                      {
-                         {screen.cvLab[kMotherTongueLab], screen.text[kMotherTongueField]},
-                         {screen.cvLab[kEnglishLab], screen.optionCaption[screen.englishLevel()]},
-                         {screen.cvLab[kOtherLanguagesLab], screen.text[kOtherLanguagesField]},
+                         {caption(kMotherTongueLab), screen.text[kMotherTongueField]},
+                         {caption(kEnglishLab), words.englishLevel(screen)},
+                         {caption(kOtherLanguagesLab), screen.text[kOtherLanguagesField]},
                      });
-    writeListSection(out, screen, kAwardsLab, kAwardFields);
-    writePairSection(out, shownCaption(screen.cvLab[kPersonalLab]),
+    writeListSection(out, screen, words, kAwardsLab, kAwardFields);
+    writePairSection(out, caption(kPersonalLab),
                      {
-                         {screen.cvLab[kMaritalStatusLab], screen.comboText},
-                         {screen.cvLab[kNationalityLab], screen.text[kNationalityField]},
-                         {screen.cvLab[kBirthDateLab], screen.text[kBirthDateField]},
-                         {screen.cvLab[kBirthPlaceLab], screen.text[kBirthPlaceField]},
+                         {caption(kMaritalStatusLab), words.maritalStatus(screen)},
+                         {caption(kNationalityLab), screen.text[kNationalityField]},
+                         {caption(kBirthDateLab), screen.text[kBirthDateField]},
+                         {caption(kBirthPlaceLab), screen.text[kBirthPlaceField]},
                      });
-    writeListSection(out, screen, kHobbiesLab, kHobbyFields);
-    writeReferees(out, screen);
+    writeListSection(out, screen, words, kHobbiesLab, kHobbyFields);
+    writeReferees(out, screen, words);
     out.add(u"</main>");
     out.add(u"</body>");
     out.add(u"</html>");
     return out.take();
+}
+
+} // namespace
+
+QString oneColumnPage(const cv::CvScreen& screen) {
+    return oneColumnPageIn(screen, Wording{false});
 }
 
 QByteArray oneColumnBytes(const cv::CvScreen& screen) {
@@ -478,6 +592,23 @@ QString oneColumnPagePath(const QString& programFolder, const cv::CvScreen& scre
 
 bool isUsableOneColumnFileName(const QString& ownerName) {
     return isUsablePageFileName(ownerName, kOneColumnEnding.toString());
+}
+
+QString englishPage(const cv::CvScreen& screen) {
+    return oneColumnPageIn(screen, Wording{true});
+}
+
+QByteArray englishBytes(const cv::CvScreen& screen) {
+    return englishPage(screen).toUtf8();
+}
+
+QString englishPagePath(const QString& programFolder, const cv::CvScreen& screen) {
+    return cv::programFolderWithSeparator(programFolder) +
+           trimSpaces(screen.text[kOwnerNameField]) + kEnglishEnding.toString();
+}
+
+bool isUsableEnglishFileName(const QString& ownerName) {
+    return isUsablePageFileName(ownerName, kEnglishEnding.toString());
 }
 
 } // namespace cv::html

@@ -1,6 +1,12 @@
-// The fourth page design, written by the command-line tool only (the
-// window offers designs 1 to 3): one column in reading order that fits a
-// phone, prints on one A4 page and reads in order in text tools.
+// The one-column designs, written by the command-line tool and the CV
+// library (the window offers designs 1 to 3): one column in reading order
+// that fits a phone, prints on one A4 page and reads in order in text tools.
+// Design 4 is the Arabic page, right to left, its headings and labels the
+// window's captions; design 5 is its English twin for a CV written in
+// English: left to right, English headings and labels, the English level
+// and the marital status in English words, the Latin text in Liberation
+// Serif and Arabic values in Noto Naskh Arabic. Everything below holds for
+// both.
 //
 // The page is UTF-8 and declares it; its lines end with LF alone (the
 // usual line end of UTF-8 HTML; designs 1 to 3 keep CR LF, which is part of
@@ -16,7 +22,7 @@
 // stands in a <bdi>, which keeps it and the text around it in their own
 // order: contact numbers and the e-mail left to right, any other value
 // right to left when it holds an Arabic (or other right-to-left) letter and
-// left to right otherwise.
+// left to right otherwise. The two pages differ in nothing else.
 #pragma once
 
 #include "store/cv_screen.h"
@@ -27,8 +33,9 @@
 
 namespace cv::html {
 
-// The fourth design: produced by the command-line tool only.
+// The file endings of design 4 and design 5.
 inline constexpr QStringView kOneColumnEnding = u"4.HTM";
+inline constexpr QStringView kEnglishEnding = u"5.HTM";
 
 // The whole page text, from "<!DOCTYPE html>" to "</html>", each line ended
 // by LF. Whether the CV may be exported (the completeness tests, a usable
@@ -44,5 +51,11 @@ QString oneColumnPagePath(const QString& programFolder, const cv::CvScreen& scre
 
 // The file-name rule of isUsableFileName() (html_export.h), for "4.HTM".
 bool isUsableOneColumnFileName(const QString& ownerName);
+
+// Design 5, the English page: the same four functions, for "5.HTM".
+QString englishPage(const cv::CvScreen& screen);
+QByteArray englishBytes(const cv::CvScreen& screen);
+QString englishPagePath(const QString& programFolder, const cv::CvScreen& screen);
+bool isUsableEnglishFileName(const QString& ownerName);
 
 } // namespace cv::html

@@ -47,6 +47,9 @@ const std::vector<PageDesign>& pageDesigns() {
         // The one-column page: UTF-8, and faces that every system has.
         PageDesign{4, u"عمود واحد"_s, &oneColumnPage, &oneColumnBytes, kOneColumnEnding.toString(),
                    u"utf-8"_s, &isUsableOneColumnFileName, false, false},
+        // Its English twin, for a CV written in English.
+        PageDesign{5, u"إنجليزي"_s, &englishPage, &englishBytes, kEnglishEnding.toString(),
+                   u"utf-8"_s, &isUsableEnglishFileName, false, false},
     };
     return designs;
 }

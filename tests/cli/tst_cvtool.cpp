@@ -298,6 +298,7 @@ void TestCvtool::pageIsTheWindowsExport_data() {
     QTest::newRow("design 2") << 2;
     QTest::newRow("design 3") << 3;
     QTest::newRow("design 4") << 4;
+    QTest::newRow("design 5") << 5;
 }
 
 void TestCvtool::pageIsTheWindowsExport() {
@@ -311,9 +312,9 @@ void TestCvtool::pageIsTheWindowsExport() {
     QString expected = cvtest::readUtf8File(u"full_cv_design%1.html"_s.arg(design));
     QCOMPARE(expected.count(u"📚"_s), 1);
     expected.replace(u"📚"_s, u"??"_s);
-    // Designs 1 to 3 are windows-1256, design 4 UTF-8.
+    // Designs 1 to 3 are windows-1256, designs 4 and 5 UTF-8.
     const QByteArray expectedBytes =
-        design == 4 ? expected.toUtf8() : cv::html::encodePage(expected);
+        design >= 4 ? expected.toUtf8() : cv::html::encodePage(expected);
     if (design == 4)
         QCOMPARE(cv::html::oneColumnBytes(openedScreen(full)), expectedBytes);
 
@@ -327,7 +328,8 @@ void TestCvtool::pageIsTheWindowsExport() {
     const Run toFile =
         runIn(dir.path(), {u"page"_s, u"2"_s, u"--design"_s, QString::number(design)});
     QCOMPARE(toFile.status, 0);
-    const QString page = design == 4
+    const QString page = design == 5 ? cv::html::englishPagePath(dir.path(), openedScreen(full))
+                         : design == 4
                              ? cv::html::oneColumnPagePath(dir.path(), openedScreen(full))
                              : cv::html::pagePath(dir.path(), design - 1, openedScreen(full));
     QCOMPARE(QFileInfo(page).fileName(), u"عـلي أحمد: Ali Ahmad%1.HTM"_s.arg(design));
@@ -701,7 +703,7 @@ void TestCvtool::usageErrors_data() {
     QTest::newRow("import-json without a file")
         << QStringList{u"import-json"_s} << u"import-json: takes one JSON file"_s;
     QTest::newRow("page without --design")
-        << QStringList{u"page"_s, u"1"_s} << u"page: --design 1, 2, 3 or 4 is needed"_s;
+        << QStringList{u"page"_s, u"1"_s} << u"page: --design 1, 2, 3, 4 or 5 is needed"_s;
     QTest::newRow("page --design 9") << QStringList{u"page"_s, u"1"_s, u"--design"_s, u"9"_s}
                                      << u"page: there is no design \"9\""_s;
     QTest::newRow("page --design without a value")

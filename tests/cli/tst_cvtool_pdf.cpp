@@ -145,7 +145,7 @@ void TestCvtoolPdf::pdfOfEachDesign_data() {
     QTest::addColumn<int>("record");
     QTest::addColumn<int>("design");
     QTest::addColumn<QStringList>("names"); // pieces of the owner name, as read
-    for (int design = 1; design <= 4; ++design) {
+    for (int design = 1; design <= 5; ++design) {
         const QByteArray d = QByteArray::number(design);
         QTest::newRow("full CV, design " + d)
             << 1 << design << QStringList{u"عـلي أحمد"_s, u"Ali Ahmad"_s};
@@ -178,18 +178,20 @@ void TestCvtoolPdf::pdfOfEachDesign() {
     QVERIFY2(qAbs(size.captured(1).toDouble() - kA4Width) < 1, qPrintable(info));
     QVERIFY2(qAbs(size.captured(2).toDouble() - kA4Height) < 1, qPrintable(info));
 
-    // Design 4 is made to print the whole CV on one page.
-    if (design == 4)
+    // Designs 4 and 5 are made to print the whole CV on one page.
+    if (design >= 4)
         QVERIFY2(info.contains(QRegularExpression(u"Pages: +1\n"_s)), qPrintable(info));
 
     // The Arabic faces, embedded.
     const QString fonts = outputOf(u"pdffonts"_s, {pdf});
     // Designs 1 to 3 name the Windows faces, drawn with Amiri and Noto Naskh
     // Arabic; design 4 asks for Amiri, which its PDF draws with Noto Naskh
-    // Arabic.
-    const QStringList faces = design == 4
-                                  ? QStringList{u"NotoNaskhArabic-Regular"_s}
-                                  : QStringList{u"Amiri-Regular"_s, u"NotoNaskhArabic-Regular"_s};
+    // Arabic; design 5 draws Latin with Liberation Serif, Arabic with Noto
+    // Naskh Arabic.
+    const QStringList faces =
+        design == 5   ? QStringList{u"LiberationSerif"_s, u"NotoNaskhArabic-Regular"_s}
+        : design == 4 ? QStringList{u"NotoNaskhArabic-Regular"_s}
+                      : QStringList{u"Amiri-Regular"_s, u"NotoNaskhArabic-Regular"_s};
     for (const QString& face : faces) {
         const auto line = QRegularExpression(u"\\+"_s + face + u" .* yes +yes +yes"_s).match(fonts);
         QVERIFY2(line.hasMatch(), qPrintable(face + u" not embedded:\n"_s + fonts));
@@ -318,12 +320,14 @@ void TestCvtoolPdf::failedWriteLeavesNoFile() {
 void TestCvtoolPdf::everyWordComesBack_data() {
     QTest::addColumn<int>("design");
     QTest::addColumn<QByteArray>("record"); // its 1700 bytes
-    for (int design : {4}) {
+    for (int design : {4, 5}) {
         QTest::addRow("design %d, full Arabic CV", design)
             << design << cv::recordFromScreen(cvtest::loadFixture(u"full_cv.fields"_s)).toBytes();
         QTest::addRow("design %d, Latin inside Arabic", design)
             << design << latinInArabicRecord().toBytes();
     }
+    QTest::newRow("design 5, English CV")
+        << 5 << cv::recordFromScreen(cvtest::loadFixture(u"english_cv.fields"_s)).toBytes();
 }
 
 // Every word of every field can be found in the PDF's text, whole: a
@@ -355,7 +359,7 @@ void TestCvtoolPdf::everyWordComesBack() {
 
 void TestCvtoolPdf::noLinePrintsOverAnother_data() {
     QTest::addColumn<int>("design");
-    for (int design = 1; design <= 4; ++design)
+    for (int design = 1; design <= 5; ++design)
         QTest::addRow("design %d", design) << design;
 }
 

@@ -50,6 +50,7 @@ void TestPageDesigns::designIsListedUnderItsNumber_data() {
     QTest::newRow("2") << 2 << u"معاصر"_s << u"2.HTM"_s << u"windows-1256"_s << true << true;
     QTest::newRow("3") << 3 << u"متميز"_s << u"3.HTM"_s << u"windows-1256"_s << true << true;
     QTest::newRow("4") << 4 << u"عمود واحد"_s << u"4.HTM"_s << u"utf-8"_s << false << false;
+    QTest::newRow("5") << 5 << u"إنجليزي"_s << u"5.HTM"_s << u"utf-8"_s << false << false;
 }
 
 void TestPageDesigns::designIsListedUnderItsNumber() {
@@ -95,7 +96,7 @@ void TestPageDesigns::bytesAreTheExpectedPage_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("fixture");
     for (const QString& fixture : {u"full_cv"_s, u"empty_cv"_s}) {
-        for (int number : {1, 2, 3, 4})
+        for (int number : {1, 2, 3, 4, 5})
             QTest::addRow("%s, design %d", qPrintable(fixture), number) << number << fixture;
     }
 }
@@ -195,7 +196,7 @@ void TestPageDesigns::usableNameFollowsTheFileNameRule() {
 }
 
 void TestPageDesigns::designNumberListNamesEveryDesign() {
-    QCOMPARE(designNumberList(), u"1, 2, 3 or 4"_s);
+    QCOMPARE(designNumberList(), u"1, 2, 3, 4 or 5"_s);
 }
 
 QTEST_GUILESS_MAIN(TestPageDesigns)
