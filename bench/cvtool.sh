@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Times cvtool: "cvtool list" on a data file of 25 CVs beside a bare core
+# Times cvtool: "cvtool list" on a data file of 25 CVs, and "cvtool
+# import-json" of those 25 into an empty folder, each beside a bare core
 # application that starts and quits (the two interleaved, median of RUNS
 # runs each, and their ratio), then "cvtool pdf" of one CV in each design
 # (the first run and the median of PDF_RUNS; every run starts a new
@@ -57,6 +58,25 @@ list_ms=$(printf '%s\n' "${list_times[@]}" | median)
 echo "bare QCoreApplication median ms: $bare_ms"
 echo "cvtool list (25 CVs) median ms:  $list_ms"
 awk -v a="$list_ms" -v b="$bare_ms" 'BEGIN {printf "ratio: %.2f\n", a / b}'
+
+# import-json of the 25 CVs into an empty folder, beside the bare
+# application again (the data file is removed between runs, untimed).
+empty="$folder/empty"
+mkdir -p "$empty"
+bare_times=()
+import_times=()
+for _ in $(seq "$runs"); do
+    s=$EPOCHREALTIME; "$bare" > /dev/null; e=$EPOCHREALTIME
+    bare_times+=("$(ms "$s" "$e")")
+    rm -f "$empty/CVDat.MRV"
+    s=$EPOCHREALTIME; "$cvtool" --folder "$empty" import-json "$folder/cvs.json" > /dev/null; e=$EPOCHREALTIME
+    import_times+=("$(ms "$s" "$e")")
+done
+bare_ms=$(printf '%s\n' "${bare_times[@]}" | median)
+import_ms=$(printf '%s\n' "${import_times[@]}" | median)
+echo "bare QCoreApplication median ms:        $bare_ms"
+echo "cvtool import-json (25 CVs) median ms:  $import_ms"
+awk -v a="$import_ms" -v b="$bare_ms" 'BEGIN {printf "ratio: %.2f\n", a / b}'
 
 if [ -x "$build/cvtool-pdf" ]; then
     for design in 1 2 3 4; do

@@ -555,7 +555,10 @@ int runImportJson(Session& session, const Parsed& parsed) {
         records.push_back(cv.record);
     CvDataFile dataFile(stored->path);
     const CvDataFile::Change change = dataFile.appendRecords(records);
-    removeStrayCopies(session.folder);
+    // Only while this program holds the folder (not where no lock could be
+    // made): no write of another is under way there.
+    if (lock.isLocked())
+        removeStrayCopies(session.folder);
     session.tidied = true;
     switch (change) {
     case CvDataFile::Change::Done:
@@ -616,7 +619,10 @@ int runDelete(Session& session, const Parsed& parsed) {
 
     CvDataFile dataFile(stored.path);
     const CvDataFile::Change change = dataFile.deleteRecord(n);
-    removeStrayCopies(session.folder);
+    // Only while this program holds the folder (not where no lock could be
+    // made): no write of another is under way there.
+    if (lock.isLocked())
+        removeStrayCopies(session.folder);
     session.tidied = true;
     if (change != CvDataFile::Change::Done) {
         complain(u"cannot write "_s + QDir::toNativeSeparators(stored.path) + u": "_s +

@@ -93,14 +93,7 @@ std::vector<LibraryDesign> libraryDesigns() {
 }
 
 PageRefusal pageRefusal(const CvScreen& screen, int design) {
-    if (!cvIsComplete(screen.text))
-        return PageRefusal::Incomplete;
-    if (!cvHasOwnerName(screen.text))
-        return PageRefusal::NoOwnerName;
-    const html::PageDesign* d = html::findPageDesign(design);
-    if (d && !d->isUsableName(trimSpaces(screen.text[kOwnerNameField])))
-        return PageRefusal::NotAFileName;
-    return PageRefusal::None;
+    return exportRefusal(screen, html::findPageDesign(design));
 }
 
 std::optional<Page> pageOf(const QString& programFolder, const CvScreen& screen, int design) {

@@ -5,6 +5,7 @@
 // it and are refused while another program holds it. No widgets here.
 #pragma once
 
+#include "export/export_refusal.h"
 #include "store/cv_record.h"
 #include "store/cv_screen.h"
 
@@ -44,8 +45,10 @@ struct LibraryDesign {
 };
 std::vector<LibraryDesign> libraryDesigns();
 
-// Why a page of a CV is not made.
-enum class PageRefusal { None, Incomplete, NoOwnerName, NotAFileName };
+// Why a page of a CV is not made: the export's refusal of the core, for
+// design number design (without a file-name test when there is no such
+// design).
+using PageRefusal = ExportRefusal;
 PageRefusal pageRefusal(const CvScreen& screen, int design);
 
 struct Page {

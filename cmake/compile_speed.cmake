@@ -1,6 +1,9 @@
-# Precompiled Qt headers. Most of the compile time of a source file here is
-# spent parsing Qt's headers, so each group of targets that is compiled with
-# the same settings parses them once, into one precompiled header:
+# Faster compiles. Most of the compile time of a source file here is spent
+# parsing Qt's headers, so
+# - the window's library, cvgui, whose files all include the same widget
+#   headers, is compiled four files to a unit (CV_UNITY_GUI);
+# - each group of targets that is compiled with the same settings parses the
+#   Qt headers once, into one precompiled header (CV_PCH):
 #   cvcore        the core headers; cvcli reuses it;
 #   cvgui         the core and widget headers;
 #   the tests     the same and a few test helpers, one header for the core
@@ -9,6 +12,11 @@
 # which shows a missing include. -Winvalid-pch (an error with CV_WERROR) stops
 # the build where a target's settings drift away from the header it reuses.
 option(CV_PCH "Use precompiled Qt headers" ON)
+option(CV_UNITY_GUI "Compile the window's library four source files to a unit" ON)
+
+if(CV_UNITY_GUI)
+    set_target_properties(cvgui PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
+endif()
 
 set(CV_PCH_CORE_HEADERS
     <QByteArray> <QString> <QStringList> <QStringView> <QList> <QHash> <QSet>
