@@ -80,6 +80,7 @@ int main(int argc, char* argv[]) {
         return afterFirstFrame(app, window, argv[2]);
     }
     cv::installArabicTranslation(app);
+    cv::library::useWindowFont();
     QTemporaryDir folder;
     QFile data(cv::CvDataFile::pathInFolder(folder.path()));
     if (!data.open(QIODevice::WriteOnly))

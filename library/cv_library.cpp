@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QJsonObject>
@@ -124,6 +125,12 @@ public:
 
 void useTextOnlyDialogButtons() {
     QApplication::setStyle(new TextOnlyDialogButtons(QApplication::style()->name()));
+}
+
+void useWindowFont() {
+    QFont font = QApplication::font();
+    font.setFamily(u"DejaVu Sans"_s);
+    QApplication::setFont(font);
 }
 
 void prepareForPreview() {
@@ -504,6 +511,10 @@ void CvLibrary::fillList(qsizetype keepNumber, const QByteArray& keepBytes) {
     m_list->clear();
     for (const StoredCv& cv : cvs) {
         auto* item = new QTreeWidgetItem(m_list);
+        // Marks above Arabic letters (the hamza of "أ") reach past the
+        // face's ascent: a quarter of a line more keeps them inside the
+        // row and its highlight.
+        item->setSizeHint(0, QSize(0, m_list->fontMetrics().height() * 5 / 4));
         item->setText(0, QString::number(cv.number));
         item->setText(1, cv.ownerName.isEmpty() ? str(txt::kNoName) : cv.ownerName);
         item->setText(2, str(cv.complete ? txt::kComplete : txt::kIncomplete));

@@ -142,4 +142,15 @@ void prepareForPreview();
 // show whole. Call once the application object exists.
 void useTextOnlyDialogButtons();
 
+// The face of every text of the application, at the platform font's size:
+// "DejaVu Sans", which carries Arabic and Latin letters alike. The platform's
+// default face (Noto Sans, Cantarell ...) has no Arabic letters, so each
+// Arabic text in it is drawn by a fallback face, looked up first through
+// fontconfig's whole list of fonts at the start; Debian's fallback for
+// Arabic is DejaVu Sans itself, so the Arabic texts look as before and the
+// first frame comes sooner. Where the face is missing, fontconfig's
+// default takes its place. Call once the application object exists, before
+// the window is built.
+void useWindowFont();
+
 } // namespace cv::library

@@ -13,6 +13,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("cv-library"));
     cv::installArabicTranslation(app);
     cv::library::useTextOnlyDialogButtons();
+    cv::library::useWindowFont();
     const QString folder = QCoreApplication::applicationDirPath();
     cv::library::CvLibrary window(folder, folder);
     window.show();

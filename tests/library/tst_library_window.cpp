@@ -14,12 +14,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QSet>
 #include <QSettings>
 #include <QTest>
+#include <QTextLayout>
 #include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
@@ -88,6 +91,8 @@ private slots:
     void deleteLeavesTheOtherRecordsAsTheyWere_data();
     void deleteLeavesTheOtherRecordsAsTheyWere();
     void deleteOfACvChangedMeanwhileIsRefused();
+    void windowFontDrawsEachTextInOneFace_data();
+    void windowFontDrawsEachTextInOneFace();
     void everyControlIsNamedForKeyboardAndScreenReader();
     void windowRemembersItsSize();
 };
@@ -512,6 +517,30 @@ void TestLibraryWindow::deleteOfACvChangedMeanwhileIsRefused() {
     f.action(u"deleteAction"_s)->trigger();
     QCOMPARE(readAll(f.dataPath()), changed);
     QVERIFY(f.lastMessage().startsWith(txt::kDeleteRefused));
+}
+
+// The window's face draws Arabic and Latin letters itself: a text that
+// needs a fallback face costs the first frame a search through every font.
+void TestLibraryWindow::windowFontDrawsEachTextInOneFace_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("an Arabic caption and a Latin name") << u"صاحب السيرة: Sara Khalid"_s;
+    QTest::newRow("a path and digits in an Arabic message")
+        << u"حفظ بصيغة PDF: /home/sara/CVDat.MRV 2012"_s;
+}
+
+void TestLibraryWindow::windowFontDrawsEachTextInOneFace() {
+    QFETCH(QString, text);
+    const QFont before = QApplication::font();
+    cv::library::useWindowFont();
+    QTextLayout layout(text, QApplication::font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QSet<QString> faces;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        faces << run.rawFont().familyName();
+    QApplication::setFont(before);
+    QCOMPARE(faces.size(), 1);
 }
 
 void TestLibraryWindow::everyControlIsNamedForKeyboardAndScreenReader() {
