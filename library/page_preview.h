@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
 namespace cv::library {
@@ -39,6 +40,12 @@ public:
     // when printing failed, and nothing when the dialog was cancelled.
     virtual void print(QWidget* dialogParent,
                        std::function<void(bool ok, const QString& reason)> done) = 0;
+
+    // What stands in for the print dialog: it is handed the printer (A4,
+    // 15 mm margins) to set up and answers whether to print. An empty one
+    // brings the system's dialog back. Tests print to a PDF file this way.
+    using PrinterChooser = std::function<bool(QPrinter& printer, QWidget* dialogParent)>;
+    virtual void setPrinterChooser(PrinterChooser chooser) = 0;
 };
 
 // The module's exported function: extern "C" PagePreview* NAME(QWidget* parent).

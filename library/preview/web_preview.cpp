@@ -59,17 +59,26 @@ public:
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                            QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        QPrintDialog dialog(printer.get(), dialogParent);
-        dialog.setObjectName(u"printDialog"_s);
-        if (dialog.exec() != QDialog::Accepted)
+        if (!choosePrinter(*printer, dialogParent))
             return;
         m_printer = std::move(printer);
         m_printDone = std::move(done);
         m_view->print(m_printer.get());
     }
 
+    void setPrinterChooser(PrinterChooser chooser) override { m_chooser = std::move(chooser); }
+
 private:
+    bool choosePrinter(QPrinter& printer, QWidget* dialogParent) {
+        if (m_chooser)
+            return m_chooser(printer, dialogParent);
+        QPrintDialog dialog(&printer, dialogParent);
+        dialog.setObjectName(u"printDialog"_s);
+        return dialog.exec() == QDialog::Accepted;
+    }
+
     QWebEngineView* m_view = nullptr;
+    PrinterChooser m_chooser;
     cv::render::SafePage* m_page = nullptr;
     std::function<void(bool)> m_loaded;
     std::unique_ptr<QPrinter> m_printer;

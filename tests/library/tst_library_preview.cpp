@@ -9,7 +9,9 @@
 #include "platform/arabic_ui.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -52,6 +54,8 @@ private slots:
     void previewShowsWhyThereIsNoPage_data();
     void previewShowsWhyThereIsNoPage();
     void savePdfWritesAnA4PdfWithTheCvsWords();
+    void printSendsTheShownPageToThePrinter_data();
+    void printSendsTheShownPageToThePrinter();
 };
 
 void TestLibraryPreview::webEngineStartsOnlyOnceTheWindowIsShown() {
@@ -146,6 +150,63 @@ void TestLibraryPreview::savePdfWritesAnA4PdfWithTheCvsWords() {
     QVERIFY(f.window->findChild<QLabel*>(u"noticeText"_s)
                 ->text()
                 .contains(QDir::toNativeSeparators(target)));
+}
+
+// Print, with a PDF file in place of the printer that the dialog would give:
+// the page on screen goes to the printer on A4 paper and the window says it
+// was printed; a cancelled dialog prints nothing and says nothing.
+void TestLibraryPreview::printSendsTheShownPageToThePrinter_data() {
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("printed") << true;
+    QTest::newRow("dialog cancelled") << false;
+}
+
+void TestLibraryPreview::printSendsTheShownPageToThePrinter() {
+    QFETCH(bool, accepted);
+    LibraryFixture f(completeRecord(u"أحمد علي"_s) + completeRecord(u"سارة خالد"_s), kHelpers);
+    QSignalSpy loaded(f.window.get(), &cv::library::CvLibrary::previewLoaded);
+    f.window->startPreview();
+    QVERIFY(waitForLoad(loaded));
+    f.window->selectNumber(2);
+    QVERIFY(waitForLoad(loaded));
+    const QString target = f.file(u"printed.pdf"_s);
+    std::vector<QWidget*> asked;
+    f.window->preview()->setPrinterChooser([&](QPrinter& printer, QWidget* parent) {
+        asked.push_back(parent);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(target);
+        return accepted;
+    });
+    f.action(u"printAction"_s)->trigger();
+    QCOMPARE(asked, std::vector<QWidget*>{f.window.get()});
+    auto* notice = f.window->findChild<QLabel*>(u"noticeText"_s);
+    if (!accepted) {
+        QTest::qWait(500);
+        QVERIFY(!QFile::exists(target));
+        QVERIFY(f.messages.empty());
+        QVERIFY(!notice->text().contains(txt::kPrinted));
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(notice->text().contains(txt::kPrinted), 60'000);
+    QVERIFY(f.messages.empty());
+    const auto info = libtest::runProgram(u"pdfinfo"_s, {target});
+    QCOMPARE(info.status, 0);
+    QVERIFY2(info.out.contains("(A4)"), info.out.constData());
+    // The view hands the printer pictures of its pages, not text: the first
+    // page carries ink.
+    const QString picture = f.file(u"page"_s);
+    QCOMPARE(
+        libtest::runProgram(u"pdftoppm"_s, {u"-r"_s, u"20"_s, u"-gray"_s, u"-f"_s, u"1"_s, u"-l"_s,
+                                            u"1"_s, u"-singlefile"_s, target, picture})
+            .status,
+        0);
+    const QImage page(picture + u".pgm"_s);
+    QVERIFY(!page.isNull());
+    int ink = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            ink += qGray(page.pixel(x, y)) < 128;
+    QVERIFY2(ink > 100, qPrintable(QString::number(ink)));
 }
 
 int main(int argc, char* argv[]) {
