@@ -5,7 +5,8 @@
 # - each group of targets that is compiled with the same settings parses the
 #   Qt headers once, into one precompiled header (CV_PCH):
 #   cvcore        the core headers; cvcli reuses it;
-#   cvgui         the core and widget headers;
+#   cvgui         the core and widget headers, when it is not compiled as
+#                 units;
 #   the tests     the same and a few test helpers, one header for the core
 #                 (and cvtool) tests, one for the window tests.
 # A source file still includes what it uses: CV_PCH=OFF builds without them,
@@ -34,7 +35,11 @@ set(CV_PCH_TEST_HEADERS <QTemporaryDir> <QProcess> <QRegularExpression>)
 if(CV_PCH)
     target_compile_options(cv_warnings INTERFACE -Winvalid-pch)
     target_precompile_headers(cvcore PRIVATE ${CV_PCH_CORE_HEADERS})
-    target_precompile_headers(cvgui PRIVATE ${CV_PCH_CORE_HEADERS} ${CV_PCH_WIDGET_HEADERS})
+    # cvgui, compiled as a few units, parses the headers a few times only:
+    # making a header first would cost it more than it saves.
+    if(NOT CV_UNITY_GUI)
+        target_precompile_headers(cvgui PRIVATE ${CV_PCH_CORE_HEADERS} ${CV_PCH_WIDGET_HEADERS})
+    endif()
 endif()
 
 # cv_reuse_pch(TARGET FROM): TARGET, compiled with the settings of FROM,
