@@ -79,7 +79,7 @@ echo "cvtool import-json (25 CVs) median ms:  $import_ms"
 awk -v a="$import_ms" -v b="$bare_ms" 'BEGIN {printf "ratio: %.2f\n", a / b}'
 
 if [ -x "$build/cvtool-pdf" ]; then
-    for design in 1 2 3 4; do
+    for design in 1 2 3 4 5; do
         times=()
         for _ in $(seq "$pdf_runs"); do
             s=$EPOCHREALTIME

@@ -4,16 +4,20 @@ namespace cv::html {
 
 namespace {
 
-// Faces named by local() are looked up by their full and PostScript names,
-// so each is given under the names fontconfig knows it by.
+// The faces of the program's fontconfig file
+// (resources/fontconfig/60-cv-designer.conf), each family's first choice
+// first, then the file's second choice where it has one. Faces named by
+// local() are looked up by their full and PostScript names, so each is
+// given under the names fontconfig knows it by.
 constexpr char kFontStandIns[] =
     "@font-face { font-family: \"Traditional Arabic\"; font-weight: normal;\n"
-    "  src: local(\"Amiri\"), local(\"Amiri Regular\"), local(\"Amiri-Regular\"); }\n"
+    "  src: local(\"Amiri\"), local(\"Amiri Regular\"), local(\"Amiri-Regular\"),\n"
+    "       local(\"Noto Naskh Arabic\"), local(\"NotoNaskhArabic-Regular\"); }\n"
     "@font-face { font-family: \"Traditional Arabic\"; font-weight: bold;\n"
-    "  src: local(\"Amiri Bold\"), local(\"Amiri-Bold\"); }\n"
-    // Slanted, as the fontconfig file has it: Noto Naskh Arabic, which has
-    // no slanted face and is therefore slanted by the renderer, as Windows
-    // slants Traditional Arabic.
+    "  src: local(\"Amiri Bold\"), local(\"Amiri-Bold\"), local(\"Noto Naskh Arabic Bold\"),\n"
+    "       local(\"NotoNaskhArabic-Bold\"); }\n"
+    // Slanted: Noto Naskh Arabic, which has no slanted face and is therefore
+    // slanted by the renderer, as Windows slants Traditional Arabic.
     "@font-face { font-family: \"Traditional Arabic\"; font-style: italic; font-weight: normal;\n"
     "  src: local(\"Noto Naskh Arabic\"), local(\"Noto Naskh Arabic Regular\"),\n"
     "       local(\"NotoNaskhArabic-Regular\"); }\n"
@@ -21,19 +25,22 @@ constexpr char kFontStandIns[] =
     "  src: local(\"Noto Naskh Arabic Bold\"), local(\"NotoNaskhArabic-Bold\"); }\n"
     "@font-face { font-family: \"Arabic Transparent\"; font-weight: normal;\n"
     "  src: local(\"Noto Naskh Arabic\"), local(\"Noto Naskh Arabic Regular\"),\n"
-    "       local(\"NotoNaskhArabic-Regular\"); }\n"
+    "       local(\"NotoNaskhArabic-Regular\"), local(\"Noto Sans Arabic\"),\n"
+    "       local(\"NotoSansArabic-Regular\"); }\n"
     "@font-face { font-family: \"Arabic Transparent\"; font-weight: bold;\n"
-    "  src: local(\"Noto Naskh Arabic Bold\"), local(\"NotoNaskhArabic-Bold\"); }\n"
-    // Arial for Latin text as the system has it (or a face of its metrics),
-    // and for Arabic letters, which Arial's stand-ins lack, Noto Naskh
-    // Arabic. The later rule wins for the characters of its range.
+    "  src: local(\"Noto Naskh Arabic Bold\"), local(\"NotoNaskhArabic-Bold\"),\n"
+    "       local(\"Noto Sans Arabic Bold\"), local(\"NotoSansArabic-Bold\"); }\n"
+    // Arial for Latin text as Liberation Sans (Arial's metrics), else Arial
+    // itself or DejaVu Sans where the system has no Liberation Sans; for
+    // Arabic letters, which these lack, Noto Naskh Arabic. The later rule
+    // wins for the characters of its range.
     "@font-face { font-family: \"Arial\"; font-weight: normal;\n"
-    "  src: local(\"Arial\"), local(\"ArialMT\"), local(\"Liberation Sans\"),\n"
-    "       local(\"LiberationSans\"), local(\"DejaVu Sans\"), local(\"DejaVuSans\"); }\n"
+    "  src: local(\"Liberation Sans\"), local(\"LiberationSans\"), local(\"Arial\"),\n"
+    "       local(\"ArialMT\"), local(\"DejaVu Sans\"), local(\"DejaVuSans\"); }\n"
     "@font-face { font-family: \"Arial\"; font-weight: bold;\n"
-    "  src: local(\"Arial Bold\"), local(\"Arial-BoldMT\"), local(\"Liberation Sans Bold\"),\n"
-    "       local(\"LiberationSans-Bold\"), local(\"DejaVu Sans Bold\"), "
-    "local(\"DejaVuSans-Bold\"); }\n"
+    "  src: local(\"Liberation Sans Bold\"), local(\"LiberationSans-Bold\"), local(\"Arial "
+    "Bold\"),\n"
+    "       local(\"Arial-BoldMT\"), local(\"DejaVu Sans Bold\"), local(\"DejaVuSans-Bold\"); }\n"
     "@font-face { font-family: \"Arial\"; font-weight: normal;\n"
     "  src: local(\"Noto Naskh Arabic\"), local(\"Noto Naskh Arabic Regular\"),\n"
     "       local(\"NotoNaskhArabic-Regular\");\n"

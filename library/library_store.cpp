@@ -2,6 +2,7 @@
 
 #include "export/page_designs.h"
 #include "export/print_page.h"
+#include "platform/safe_file.h"
 #include "platform/text.h"
 #include "store/cv_catalogue.h"
 #include "store/cv_datafile.h"
@@ -119,8 +120,42 @@ QString pdfPathOf(const QString& pagePath) {
     return pagePath + u".pdf"_s;
 }
 
+namespace {
+
+// The capacity refusal of an import: count CVs stored, adding more.
+WriteResult storeFull(qsizetype count, qsizetype adding) {
+    return refused(u"the data file holds %1 CVs; adding %2 would make %3, and it keeps at "
+                   u"most %4"_s.arg(count)
+                       .arg(adding)
+                       .arg(count + adding)
+                       .arg(kMaxStoredCvs),
+                   msg::kStoreFull.toString());
+}
+
+// Removes the temporary copies that killed writes left in the folder, while
+// this program holds its lock (where no lock could be made, another
+// program's write may be under way there).
+void tidyFolder(const FolderLock& lock, const QString& programFolder) {
+    if (lock.isLocked())
+        removeStrayCopies(programFolder);
+}
+
+} // namespace
+
 WriteResult importResumeText(const QString& programFolder, const QByteArray& text) {
-    const resume::ImportedFile file = resume::recordsFromResumeText(text);
+    // The room left in the store decides first: a file that cannot fit is
+    // refused as a whole, before a word on any of its CVs. The count is
+    // taken again under the folder lock before the write.
+    const QString path = CvDataFile::pathInFolder(programFolder);
+    QString reason;
+    const auto before = readDataFile(path, &reason);
+    if (!before)
+        return failed(reason);
+    const qsizetype storedBefore = qsizetype(before->records.size());
+    const resume::ImportedFile file =
+        resume::recordsFromResumeText(text, resume::roomForCvs(storedBefore));
+    if (file.overCapacity)
+        return storeFull(storedBefore, file.cvCount);
     if (!file.error.isEmpty())
         return refused(file.error);
     WriteResult result;
@@ -146,8 +181,6 @@ WriteResult importResumeText(const QString& programFolder, const QByteArray& tex
         return *held;
     // Under the lock the count read here stays true until the new file is
     // in place.
-    const QString path = CvDataFile::pathInFolder(programFolder);
-    QString reason;
     const auto contents = readDataFile(path, &reason);
     if (!contents)
         return failed(reason);
@@ -157,16 +190,13 @@ WriteResult importResumeText(const QString& programFolder, const QByteArray& tex
     for (const resume::ImportedCv& cv : file.cvs)
         records.push_back(cv.record);
     CvDataFile data(path);
-    switch (data.appendRecords(records)) {
+    const CvDataFile::Change change = data.appendRecords(records);
+    tidyFolder(lock, programFolder);
+    switch (change) {
     case CvDataFile::Change::Done:
         break;
     case CvDataFile::Change::StoreFull:
-        return refused(u"the data file holds %1 CVs; adding %2 would make %3, and it keeps at "
-                       u"most %4"_s.arg(count)
-                           .arg(adding)
-                           .arg(count + adding)
-                           .arg(kMaxStoredCvs),
-                       msg::kStoreFull.toString());
+        return storeFull(count, adding);
     case CvDataFile::Change::NotARecord:
     case CvDataFile::Change::Failed:
         return failed(QDir::toNativeSeparators(path) + u": "_s + data.errorString());
@@ -189,7 +219,9 @@ WriteResult deleteCv(const QString& programFolder, qsizetype n, const QByteArray
         contents->records[size_t(n - 1)].toBytes() != expected)
         return refused(u"CV %1 changed in the data file since it was shown"_s.arg(n));
     CvDataFile data(path);
-    if (data.deleteRecord(n) != CvDataFile::Change::Done)
+    const CvDataFile::Change change = data.deleteRecord(n);
+    tidyFolder(lock, programFolder);
+    if (change != CvDataFile::Change::Done)
         return failed(QDir::toNativeSeparators(path) + u": "_s + data.errorString());
     WriteResult result;
     result.first = n;

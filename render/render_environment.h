@@ -1,6 +1,8 @@
-// What a process must do before its QGuiApplication (or QApplication) when
-// it will render pages with cvrender: Chromium's settings and the URL scheme
-// the pages are handed over in.
+// What a process must do before it renders pages with cvrender: Chromium's
+// settings and the URL scheme the pages are handed over in. Both must be in
+// place before the first Qt WebEngine object is made; the offscreen
+// platform, for a process without a display, only takes effect before the
+// application object.
 #pragma once
 
 #include <QByteArray>
@@ -11,11 +13,12 @@ namespace cv::render {
 // renderer serves that URL from memory and blocks every other request.
 inline constexpr char kPageScheme[] = "cvpage";
 
-// Call once, before the application object is made. Keeps Chromium's
-// sandbox, and turns it off only when the process runs as root, where
-// Chromium refuses to start with it; turns the GPU off (nothing here draws
-// with it); with no display at all, uses the offscreen platform; and
-// registers kPageScheme. Settings the user made in the environment are kept,
+// Call before the first Qt WebEngine object (cvtool-pdf: before its
+// application object; the CV library: when its preview module loads).
+// Keeps Chromium's sandbox, and turns it off only when the process runs as
+// root, where Chromium refuses to start with it; turns the GPU off (nothing
+// here draws with it); with no display at all, uses the offscreen platform;
+// and registers kPageScheme. Settings the user made in the environment are kept,
 // except that the sandbox is never turned off for a user other than root.
 void prepareRenderEnvironment();
 

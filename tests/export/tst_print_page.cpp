@@ -4,7 +4,14 @@
 #include "export/page_designs.h"
 #include "export/print_page.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 class TestPrintPage : public QObject {
     Q_OBJECT
@@ -14,6 +21,8 @@ private slots:
     void styleGoesIntoTheHead();
     void styleOfEachDesign_data();
     void styleOfEachDesign();
+    void standInsAreTheFontconfigFaces_data();
+    void standInsAreTheFontconfigFaces();
 };
 
 void TestPrintPage::styleGoesIntoTheHead_data() {
@@ -53,7 +62,7 @@ void TestPrintPage::styleOfEachDesign_data() {
         "  src: local(\"Noto Naskh Arabic\")",
         "font-family: \"Arabic Transparent\"; font-weight: normal;\n"
         "  src: local(\"Noto Naskh Arabic\")",
-        "font-family: \"Arial\"; font-weight: bold;\n  src: local(\"Arial Bold\")",
+        "font-family: \"Arial\"; font-weight: bold;\n  src: local(\"Liberation Sans Bold\")",
         "@media print { body * { line-height: normal !important } }",
     };
     // The one-column designs: Amiri drawn with Noto Naskh Arabic.
@@ -88,6 +97,99 @@ void TestPrintPage::styleOfEachDesign() {
         QVERIFY(uchar(c) < 0x80); // fits a page in any ASCII-based character set
     // The stand-ins a renderer brings in beside a shown page are the same.
     QCOMPARE(style.contains(cv::html::fontStandInRules()), d->fontStandIns);
+}
+
+// The faces that the stand-in rule for family (regular, upright or
+// slanted, for every character) names by their full names, in order.
+static QStringList standInFaces(const QString& family, bool italic) {
+    const QString rules = QString::fromLatin1(cv::html::fontStandInRules());
+    const QRegularExpression rule(u"@font-face \\{ font-family: \"([^\"]+)\";( font-style: "
+                                  u"italic;)? font-weight: normal;\\s*src: ([^;]+);( *\\n? *"
+                                  u"unicode-range)?"_s);
+    for (const QRegularExpressionMatch& m : rule.globalMatch(rules)) {
+        if (m.captured(1) != family || m.hasCaptured(2) != italic || m.hasCaptured(4))
+            continue;
+        QStringList faces;
+        const QRegularExpression local(u"local\\(\"([^\"]+)\"\\)"_s);
+        for (const QRegularExpressionMatch& f : local.globalMatch(m.captured(3))) {
+            QString face = f.captured(1);
+            // A family once: its full name "X Regular" is X, and its
+            // PostScript names ("Amiri-Regular", "ArialMT") are left out.
+            if (face.endsWith(u" Regular"_s))
+                face.chop(8);
+            const bool postScript =
+                !face.contains(u' ') &&
+                (face.contains(u'-') || std::count_if(face.cbegin(), face.cend(),
+                                                      [](QChar c) { return c.isUpper(); }) > 1);
+            if (!postScript && !faces.contains(face))
+                faces << face;
+        }
+        return faces;
+    }
+    return {};
+}
+
+void TestPrintPage::standInsAreTheFontconfigFaces_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QStringList>("preferred"); // as the fontconfig file has them
+    QFile file(QStringLiteral(CV_FONTCONFIG_FILE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QString family;
+    QStringList preferred;
+    bool inAlias = false, inPrefer = false, inMatch = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const auto name = xml.name();
+        if (xml.isStartElement()) {
+            if (name == u"alias") {
+                inAlias = true;
+                family.clear();
+                preferred.clear();
+            } else if (name == u"match") {
+                inMatch = true;
+            } else if (name == u"prefer") {
+                inPrefer = true;
+            } else if (name == u"family" && inAlias) {
+                const QString text = xml.readElementText();
+                if (inPrefer)
+                    preferred << text;
+                else
+                    family = text;
+            } else if (name == u"string" && inMatch) {
+                // The slanted "Traditional Arabic": a test on the family,
+                // then the face put before it.
+                const QString text = xml.readElementText();
+                if (family.isEmpty())
+                    family = text;
+                else
+                    preferred << text;
+            }
+        } else if (xml.isEndElement()) {
+            if (name == u"prefer") {
+                inPrefer = false;
+            } else if (name == u"alias" || name == u"match") {
+                QTest::addRow("%s%s", qPrintable(family), inMatch ? ", slanted" : "")
+                    << family << inMatch << preferred;
+                inAlias = inMatch = false;
+                family.clear();
+                preferred.clear();
+            }
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+}
+
+// The PDF draws each family the pages name with the faces that the
+// browser draws it with on an installed system.
+void TestPrintPage::standInsAreTheFontconfigFaces() {
+    QFETCH(QString, family);
+    QFETCH(bool, italic);
+    QFETCH(QStringList, preferred);
+    QVERIFY(!preferred.isEmpty());
+    const QStringList faces = standInFaces(family, italic);
+    QCOMPARE(faces.mid(0, preferred.size()), preferred);
 }
 
 QTEST_GUILESS_MAIN(TestPrintPage)

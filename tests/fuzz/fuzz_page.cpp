@@ -6,11 +6,10 @@
 // page as its byte or, where the code page lacks it, as a numeric character
 // reference of it (U+FFFD for a lone surrogate); when no field holds a CR or
 // an LF the page has its fixed number of lines; and a name that passes as a
-// file name puts the page into the program folder. The fourth design (the
-// command-line tool's) is UTF-8, its lines ended by LF, with no other
-// control character whatever the fields hold.
+// file name puts the page into the program folder. The one-column designs
+// (4 and 5) are UTF-8, their lines ended by LF, with no other control
+// character whatever the fields hold.
 #include "export/html_export.h"
-#include "export/one_column_design.h"
 #include "export/page_designs.h"
 #include "fuzz_check.h"
 #include "platform/codepage.h"
@@ -109,18 +108,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
 
-    const QString oneColumn = html::oneColumnPage(screen);
-    const QByteArray oneColumnBytes = html::oneColumnBytes(screen);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString oneColumnDecoded = utf8.decode(oneColumnBytes);
-    FUZZ_CHECK(!utf8.hasError() && oneColumnDecoded.startsWith(u"<!DOCTYPE html>"),
-               QStringLiteral("design 4 is not UTF-8"));
-    for (QChar c : oneColumn)
-        FUZZ_CHECK(c == u'\n' || (c.unicode() >= 0x20 && c.unicode() != 0x7f),
-                   QStringLiteral("U+%1 in design 4").arg(c.unicode(), 4, 16, QChar(u'0')));
-    if (html::isUsableOneColumnFileName(screen.text[kOwnerNameField])) {
-        const QFileInfo info(html::oneColumnPagePath(QStringLiteral("/program"), screen));
-        FUZZ_CHECK(info.path() == u"/program", info.filePath());
+    // The one-column designs, Arabic and English.
+    for (const html::PageDesign& d : html::pageDesigns()) {
+        if (d.inEditor)
+            continue;
+        const QString text = d.pageText(screen);
+        const QByteArray bytes = d.pageBytes(screen);
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString decoded = utf8.decode(bytes);
+        // A lone surrogate of a field is written as U+FFFD.
+        FUZZ_CHECK(!utf8.hasError() && decoded.startsWith(u"<!DOCTYPE html>"),
+                   QStringLiteral("design %1 is not UTF-8").arg(d.number));
+        for (QChar c : text)
+            FUZZ_CHECK(c == u'\n' || (c.unicode() >= 0x20 && c.unicode() != 0x7f),
+                       QStringLiteral("U+%1 in design %2")
+                           .arg(c.unicode(), 4, 16, QChar(u'0'))
+                           .arg(d.number));
+        if (d.isUsableName(screen.text[kOwnerNameField])) {
+            const QFileInfo info(html::pagePath(QStringLiteral("/program"), d, screen));
+            FUZZ_CHECK(info.path() == u"/program", info.filePath());
+            FUZZ_CHECK(info.fileName().endsWith(d.fileEnding), info.filePath());
+        }
     }
     return 0;
 }

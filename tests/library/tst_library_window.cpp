@@ -83,6 +83,8 @@ private slots:
     void importReadsOnlyAPlainFile();
     void writesWaitForTheFolderLock_data();
     void writesWaitForTheFolderLock();
+    void writesClearStrayCopies_data();
+    void writesClearStrayCopies();
     void deleteLeavesTheOtherRecordsAsTheyWere_data();
     void deleteLeavesTheOtherRecordsAsTheyWere();
     void deleteOfACvChangedMeanwhileIsRefused();
@@ -337,6 +339,14 @@ void TestLibraryWindow::importRefusalChangesNothing_data() {
         << '[' + kMona + ',' + kShort + ']' << 1 << cv::msg::kSaveIncomplete.toString();
     QTest::newRow("more CVs than the file keeps")
         << kTwoCvs << cv::kMaxStoredCvs - 1 << cv::msg::kStoreFull.toString();
+    // The room decides before a word on any CV of the file.
+    QTest::newRow("a short CV beyond the room")
+        << '[' + kMona + ',' + kShort + ']' << cv::kMaxStoredCvs - 1
+        << cv::msg::kStoreFull.toString();
+    QTest::newRow("a short CV into a full file")
+        << kShort << cv::kMaxStoredCvs << cv::msg::kStoreFull.toString();
+    QTest::newRow("a broken list into a full file")
+        << QByteArray("[1, 2, 3]") << cv::kMaxStoredCvs << cv::msg::kStoreFull.toString();
 }
 
 void TestLibraryWindow::importRefusalChangesNothing() {
@@ -420,6 +430,47 @@ void TestLibraryWindow::writesWaitForTheFolderLock() {
     perform();
     QCOMPARE(f.lastMessage(), QString());
     QCOMPARE(f.list()->topLevelItemCount(), action == u"deleteAction"_s ? 1 : 4);
+}
+
+// A write that was killed before its rename leaves its temporary copy in the
+// folder; the next write of the library, holding the folder, clears such
+// copies out and no other file.
+void TestLibraryWindow::writesClearStrayCopies_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("succeeds");
+    QTest::newRow("import") << u"importJsonAction"_s << true;
+    QTest::newRow("delete") << u"deleteAction"_s << true;
+    QTest::newRow("import refused as too many") << u"importJsonAction"_s << false;
+}
+
+void TestLibraryWindow::writesClearStrayCopies() {
+    QFETCH(QString, action);
+    QFETCH(bool, succeeds);
+    const QByteArray data = completeRecord(u"أحمد علي"_s) + completeRecord(u"سارة خالد"_s);
+    LibraryFixture f(data);
+    const QString stray = f.file(u".cv-designer-save-a8Xk2Q"_s);
+    const QString backup = f.file(u"CVDat.MRV.backup"_s);
+    const QString lookalike = f.file(u"cv-designer-save-a8Xk2Q"_s);
+    QVERIFY(writeAll(stray, "half a file"));
+    QVERIFY(writeAll(backup, data));
+    QVERIFY(writeAll(lookalike, "mine"));
+    if (action == u"importJsonAction"_s) {
+        QByteArray json = kTwoCvs;
+        if (!succeeds) {
+            json = "[";
+            for (int i = 0; i < cv::kMaxStoredCvs; ++i)
+                json += (i ? "," : "") + kMona;
+            json += "]";
+        }
+        f.chosenFiles.push_back(importFile(f, json));
+    }
+    f.action(action)->trigger();
+    QCOMPARE(f.messages.empty(), succeeds);
+    QCOMPARE(readAll(f.dataPath()) != data, succeeds);
+    // Only a write that ran tidies; a refusal up front writes nothing.
+    QCOMPARE(QFile::exists(stray), !succeeds);
+    QCOMPARE(readAll(backup), data);
+    QCOMPARE(readAll(lookalike), QByteArray("mine"));
 }
 
 void TestLibraryWindow::deleteLeavesTheOtherRecordsAsTheyWere_data() {

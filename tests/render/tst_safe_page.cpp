@@ -137,6 +137,8 @@ private slots:
     void standInFacesAreEmbedded();
 
     void pdfDoesNotWaitForFontsThatAreThere();
+    void sandboxOffOnlyForRoot_data();
+    void sandboxOffOnlyForRoot();
     void printOfAShownPage();
 };
 
@@ -324,6 +326,27 @@ void TestSafePage::printOfAShownPage() {
     QVERIFY(finished.wait(kPrintTimeoutMs));
     QVERIFY2(finished.at(0).at(0).toBool(), qPrintable(finished.at(0).at(1).toString()));
     QVERIFY(pdfText(pdf).contains(u"Shown and printed"_s));
+}
+
+void TestSafePage::sandboxOffOnlyForRoot_data() {
+    QTest::addColumn<QByteArray>("userFlags");
+    QTest::addColumn<bool>("root");
+    QTest::addColumn<QByteArray>("flags");
+    QTest::newRow("user") << QByteArray() << false << QByteArray("--disable-gpu");
+    QTest::newRow("root") << QByteArray() << true << QByteArray("--disable-gpu --no-sandbox");
+    QTest::newRow("user who asked for no sandbox")
+        << QByteArray("--no-sandbox --lang=ar") << false << QByteArray("--lang=ar --disable-gpu");
+    QTest::newRow("root, flags kept once") << QByteArray("--disable-gpu  --no-sandbox") << true
+                                           << QByteArray("--disable-gpu --no-sandbox");
+}
+
+// The flags Chromium is started with: the sandbox stays on for every user
+// but root, whatever the environment says; the GPU is never used.
+void TestSafePage::sandboxOffOnlyForRoot() {
+    QFETCH(QByteArray, userFlags);
+    QFETCH(bool, root);
+    QFETCH(QByteArray, flags);
+    QCOMPARE(cv::render::chromiumFlags(userFlags, root), flags);
 }
 
 int main(int argc, char* argv[]) {
