@@ -4,14 +4,27 @@
 #   headers, is compiled four files to a unit (CV_UNITY_GUI);
 # - each group of targets that is compiled with the same settings parses the
 #   Qt headers once, into one precompiled header (CV_PCH):
-#   cvcore        the core headers; cvcli reuses it;
-#   cvgui         the core and widget headers;
+#   cvcore        the core headers; cvcli reuses it (CV_PCH_LIBRARIES);
+#   cvgui         the core and widget headers, when it is not compiled as
+#                 units;
 #   the tests     the same and a few test helpers, one header for the core
 #                 (and cvtool) tests, one for the window tests.
 # A source file still includes what it uses: CV_PCH=OFF builds without them,
 # which shows a missing include. -Winvalid-pch (an error with CV_WERROR) stops
 # the build where a target's settings drift away from the header it reuses.
 option(CV_PCH "Use precompiled Qt headers" ON)
+# A precompiled header is one step that the target's sources wait for: it
+# pays where the machine compiles few sources at a time, and costs time where
+# the core library's dozen sources all compile side by side. The tests, many
+# and heavy, use theirs on any machine.
+cmake_host_system_information(RESULT cv_logical_cores QUERY NUMBER_OF_LOGICAL_CORES)
+if(cv_logical_cores LESS 8)
+    set(cv_pch_libraries_default ON)
+else()
+    set(cv_pch_libraries_default OFF)
+endif()
+option(CV_PCH_LIBRARIES "Precompiled headers for cvcore and cvcli too (default: on with fewer than 8 cores)"
+       ${cv_pch_libraries_default})
 option(CV_UNITY_GUI "Compile the window's library four source files to a unit" ON)
 
 if(CV_UNITY_GUI)
@@ -33,14 +46,20 @@ set(CV_PCH_TEST_HEADERS <QTemporaryDir> <QProcess> <QRegularExpression>)
 
 if(CV_PCH)
     target_compile_options(cv_warnings INTERFACE -Winvalid-pch)
+endif()
+if(CV_PCH AND CV_PCH_LIBRARIES)
     target_precompile_headers(cvcore PRIVATE ${CV_PCH_CORE_HEADERS})
-    target_precompile_headers(cvgui PRIVATE ${CV_PCH_CORE_HEADERS} ${CV_PCH_WIDGET_HEADERS})
+    # cvgui, compiled as a few units, parses the headers a few times only:
+    # making a header first would cost it more than it saves.
+    if(NOT CV_UNITY_GUI)
+        target_precompile_headers(cvgui PRIVATE ${CV_PCH_CORE_HEADERS} ${CV_PCH_WIDGET_HEADERS})
+    endif()
 endif()
 
 # cv_reuse_pch(TARGET FROM): TARGET, compiled with the settings of FROM,
-# reuses its precompiled header.
+# reuses its precompiled header (a library's, see CV_PCH_LIBRARIES).
 function(cv_reuse_pch target from)
-    if(CV_PCH)
+    if(CV_PCH AND CV_PCH_LIBRARIES)
         target_precompile_headers(${target} REUSE_FROM ${from})
     endif()
 endfunction()
