@@ -734,14 +734,16 @@ void CvLibrary::savePage() {
 }
 
 void CvLibrary::printPage() {
-    if (!m_preview || !selectedPage())
+    const auto page = selectedPage();
+    if (!m_preview || !page)
         return;
-    m_preview->print(this, [this](bool ok, const QString& reason) {
-        if (ok)
-            showNotice(str(txt::kPrinted));
-        else
-            showError(str(txt::kPrintFailed) + u'\n' + reason);
-    });
+    m_preview->print(this, printablePage(*page), page->charset,
+                     [this](bool ok, const QString& reason) {
+                         if (ok)
+                             showNotice(str(txt::kPrinted));
+                         else
+                             showError(str(txt::kPrintFailed) + u'\n' + reason);
+                     });
 }
 
 void CvLibrary::openInBrowser() {

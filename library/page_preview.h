@@ -36,9 +36,12 @@ public:
     virtual void setLoadedHandler(std::function<void(bool ok)> handler) = 0;
 
     // Asks for a printer with the system's print dialog and prints the
-    // page shown; done(true) once it is printed, done(false) with a reason
-    // when printing failed, and nothing when the dialog was cancelled.
-    virtual void print(QWidget* dialogParent,
+    // page: the bytes of its printed copy (the page with the print style,
+    // as its PDF is made), read in the given character set. done(true) once
+    // it is printed, done(false) with a reason when printing failed, and
+    // nothing when the dialog was cancelled.
+    virtual void print(QWidget* dialogParent, const QByteArray& printableBytes,
+                       const QString& charset,
                        std::function<void(bool ok, const QString& reason)> done) = 0;
 
     // What stands in for the print dialog: it is handed the printer (A4,

@@ -11,8 +11,9 @@ packages=(g++ cmake ninja-build qt6-base-dev libgl-dev clang-format clang libcla
 # The desktop: Qt's translations, fonts for the pages, the page opener
 # (xdg-open) and the menu entry checker.
 packages+=(qt6-translations-l10n fonts-liberation xdg-utils desktop-file-utils)
-# cvtool's PDF renderer (Qt WebEngine) and the PDF tests' readers (poppler).
-packages+=(qt6-webengine-dev poppler-utils)
+# cvtool's PDF renderer (Qt WebEngine), the CV library's printing of its PDF
+# (Qt PDF) and the PDF tests' readers (poppler).
+packages+=(qt6-webengine-dev qt6-pdf-dev poppler-utils)
 
 # shellcheck source=lib/packages.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/packages.sh"

@@ -4,6 +4,7 @@
 // the bytes), and prints it. Loaded by the library window once the window
 // is on screen (see library/page_preview.h).
 #include "library/page_preview.h"
+#include "render/pdf_print.h"
 #include "render/render_environment.h"
 #include "render/safe_page.h"
 
@@ -11,8 +12,11 @@
 #include <QOpenGLContext>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
+#include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QWebEngineView>
 #include <memory>
 
@@ -32,12 +36,6 @@ public:
             if (m_loaded)
                 m_loaded(ok);
         });
-        QObject::connect(m_view, &QWebEngineView::printFinished, m_view, [this](bool ok) {
-            m_printer.reset();
-            if (m_printDone)
-                m_printDone(ok, ok ? QString() : u"the page could not be printed"_s);
-            m_printDone = nullptr;
-        });
     }
     ~WebPreview() override { delete m_view; } // with its page
 
@@ -53,7 +51,12 @@ public:
         m_loaded = std::move(handler);
     }
 
-    void print(QWidget* dialogParent, std::function<void(bool, const QString&)> done) override {
+    // The page is made into a PDF as the PDF of the window is (A4, 15 mm
+    // margins, the print style), and each of its pages goes to the printer
+    // as a picture of the whole sheet: the printer is handed the sheets the
+    // PDF shows, margins included, whatever margins its own settings give.
+    void print(QWidget* dialogParent, const QByteArray& printableBytes, const QString& charset,
+               std::function<void(bool, const QString&)> done) override {
         if (m_printer)
             return; // one print at a time
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -61,14 +64,74 @@ public:
                                            QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         if (!choosePrinter(*printer, dialogParent))
             return;
+        auto folder = std::make_unique<QTemporaryDir>();
+        if (!folder->isValid()) {
+            done(false, folder->errorString());
+            return;
+        }
         m_printer = std::move(printer);
+        m_printFolder = std::move(folder);
         m_printDone = std::move(done);
-        m_view->print(m_printer.get());
+        const QString pdf = m_printFolder->filePath(u"page.pdf"_s);
+        auto* job = new cv::render::PdfPrint(m_view);
+        QObject::connect(job, &cv::render::PdfPrint::finished, m_view,
+                         [this, job, pdf](bool ok, const QString& message) {
+                             job->deleteLater();
+                             QString reason = message;
+                             if (ok)
+                                 ok = printPdf(pdf, *m_printer, &reason);
+                             m_printer.reset();
+                             m_printFolder.reset();
+                             auto finished = std::move(m_printDone);
+                             m_printDone = nullptr;
+                             if (finished)
+                                 finished(ok, reason);
+                         });
+        job->printBytes(printableBytes, charset, false, pdf, kPrintTimeoutMs);
     }
 
     void setPrinterChooser(PrinterChooser chooser) override { m_chooser = std::move(chooser); }
 
 private:
+    static constexpr int kPrintTimeoutMs = 120'000;
+    // The resolution of the sheets' pictures: enough for text on paper, and
+    // an A4 sheet stays about 35 MB in memory.
+    static constexpr int kSheetDpi = 300;
+
+    static bool printPdf(const QString& path, QPrinter& printer, QString* reason) {
+        QPdfDocument document;
+        if (document.load(path) != QPdfDocument::Error::None || document.pageCount() < 1) {
+            *reason = u"the PDF of the page could not be read"_s;
+            return false;
+        }
+        printer.setFullPage(true);
+        QPainter painter;
+        if (!painter.begin(&printer)) {
+            *reason = u"the printer could not be opened"_s;
+            return false;
+        }
+        const QRectF sheet = printer.paperRect(QPrinter::DevicePixel);
+        for (int i = 0; i < document.pageCount(); ++i) {
+            const QSizeF points = document.pagePointSize(i);
+            const QSize pixels = (points * kSheetDpi / 72.0).toSize();
+            const QImage picture = document.render(i, pixels);
+            if (picture.isNull()) {
+                *reason = u"page %1 of the PDF could not be drawn"_s.arg(i + 1);
+                painter.end();
+                return false;
+            }
+            if (i > 0 && !printer.newPage()) {
+                *reason = u"the printer took no further sheet"_s;
+                painter.end();
+                return false;
+            }
+            // The sheet's picture over the whole sheet, at its own proportions.
+            const QSizeF fitted = points.scaled(sheet.size(), Qt::KeepAspectRatio);
+            painter.drawImage(QRectF(QPointF(0, 0), fitted), picture);
+        }
+        return painter.end();
+    }
+
     bool choosePrinter(QPrinter& printer, QWidget* dialogParent) {
         if (m_chooser)
             return m_chooser(printer, dialogParent);
@@ -82,6 +145,7 @@ private:
     cv::render::SafePage* m_page = nullptr;
     std::function<void(bool)> m_loaded;
     std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QTemporaryDir> m_printFolder;
     std::function<void(bool, const QString&)> m_printDone;
 };
 

@@ -12,9 +12,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QPrinter>
+#include <QRect>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtMath>
 
 using namespace Qt::StringLiterals;
 using libtest::completeRecord;
@@ -192,8 +194,9 @@ void TestLibraryPreview::printSendsTheShownPageToThePrinter() {
     const auto info = libtest::runProgram(u"pdfinfo"_s, {target});
     QCOMPARE(info.status, 0);
     QVERIFY2(info.out.contains("(A4)"), info.out.constData());
-    // The view hands the printer pictures of its pages, not text: the first
-    // page carries ink.
+    // The printer is handed pictures of the sheets, not text: the first one
+    // carries ink, and all of it within the 15 mm margins of the PDF (a
+    // sheet drawn larger than the paper loses its edges).
     const QString picture = f.file(u"page"_s);
     QCOMPARE(
         libtest::runProgram(u"pdftoppm"_s, {u"-r"_s, u"20"_s, u"-gray"_s, u"-f"_s, u"1"_s, u"-l"_s,
@@ -203,10 +206,24 @@ void TestLibraryPreview::printSendsTheShownPageToThePrinter() {
     const QImage page(picture + u".pgm"_s);
     QVERIFY(!page.isNull());
     int ink = 0;
+    QRect inked;
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x)
-            ink += qGray(page.pixel(x, y)) < 128;
+            if (qGray(page.pixel(x, y)) < 128) {
+                ++ink;
+                inked |= QRect(x, y, 1, 1);
+            }
     QVERIFY2(ink > 100, qPrintable(QString::number(ink)));
+    const double pixelsPerMm = page.width() / 210.0;
+    const QRect margins(QPoint(qFloor(14 * pixelsPerMm), qFloor(14 * pixelsPerMm)),
+                        QPoint(qCeil(196 * pixelsPerMm), qCeil(283 * pixelsPerMm)));
+    QVERIFY2(margins.contains(inked),
+             qPrintable(u"ink from (%1, %2) to (%3, %4) of %5 x %6"_s.arg(inked.left())
+                            .arg(inked.top())
+                            .arg(inked.right())
+                            .arg(inked.bottom())
+                            .arg(page.width())
+                            .arg(page.height())));
 }
 
 int main(int argc, char* argv[]) {
