@@ -388,15 +388,20 @@ void CvLibrary::buildWidgets() {
 }
 
 void CvLibrary::restoreSize() {
-    setMinimumSize(kLeastSize);
+    // Neither size may exceed the screen: on a small or scaled screen (a
+    // 1920 x 1080 one at twice the size leaves 960 x 540) a window taller
+    // than the screen would hide its last buttons for good.
+    QSize least = kLeastSize;
+    QSize first = kFirstSize;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        least = least.boundedTo(screen->availableSize());
+        first = first.boundedTo(screen->availableSize());
+    }
+    setMinimumSize(least);
     QSettings settings(settingsOrganisation(), settingsApplication());
     const QByteArray geometry = settings.value(u"window/geometry"_s).toByteArray();
-    if (geometry.isEmpty() || !restoreGeometry(geometry)) {
-        QSize size = kFirstSize;
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            size = size.boundedTo(screen->availableSize()).expandedTo(kLeastSize);
-        resize(size);
-    }
+    if (geometry.isEmpty() || !restoreGeometry(geometry))
+        resize(first);
     const int design = settings.value(u"preview/design"_s, 1).toInt();
     const int index = m_design->findData(design);
     m_design->setCurrentIndex(index >= 0 ? index : 0);

@@ -584,15 +584,18 @@ void TestLibraryWindow::everyControlIsNamedForKeyboardAndScreenReader() {
 void TestLibraryWindow::windowRemembersItsSize() {
     {
         LibraryFixture f;
-        QVERIFY(f.window->width() >= 900 && f.window->height() >= 600);
+        // The first size, 1100 x 720, narrowed to the 800 x 800 screen of
+        // the tests, and the window may shrink to the screen's width.
+        QCOMPARE(f.window->size(), QSize(800, 720));
+        QCOMPARE(f.window->minimumSize(), QSize(800, 600));
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
-        f.window->resize(950, 640);
+        f.window->resize(800, 650);
         f.window->selectDesign(3);
         f.window->close();
     }
     LibraryFixture again({}, {}, true);
-    QCOMPARE(again.window->size(), QSize(950, 640));
+    QCOMPARE(again.window->size(), QSize(800, 650));
     QCOMPARE(again.window->selectedDesign(), 3);
 }
 
