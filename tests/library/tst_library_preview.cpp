@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeWidget>
 #include <QtMath>
 
 using namespace Qt::StringLiterals;
@@ -56,6 +57,8 @@ private slots:
     void previewShowsWhyThereIsNoPage_data();
     void previewShowsWhyThereIsNoPage();
     void savePdfWritesAnA4PdfWithTheCvsWords();
+    void tabPassesThePreviewBy_data();
+    void tabPassesThePreviewBy();
     void printSendsTheShownPageToThePrinter_data();
     void printSendsTheShownPageToThePrinter();
 };
@@ -224,6 +227,51 @@ void TestLibraryPreview::printSendsTheShownPageToThePrinter() {
                             .arg(inked.bottom())
                             .arg(page.width())
                             .arg(page.height())));
+}
+
+// Tab goes round the window's controls and never stays in the page, which
+// keeps Tab to itself once it has the focus; a click gives the page the
+// focus (its keys scroll it), and Tab or Shift+Tab there leaves it.
+void TestLibraryPreview::tabPassesThePreviewBy_data() {
+    QTest::addColumn<bool>("fromThePage");
+    QTest::addColumn<bool>("forward");
+    QTest::newRow("Tab round the window") << false << true;
+    QTest::newRow("Shift+Tab round the window") << false << false;
+    QTest::newRow("Tab out of a clicked page") << true << true;
+    QTest::newRow("Shift+Tab out of a clicked page") << true << false;
+}
+
+void TestLibraryPreview::tabPassesThePreviewBy() {
+    QFETCH(bool, fromThePage);
+    QFETCH(bool, forward);
+    LibraryFixture f(completeRecord(u"أحمد علي"_s) + completeRecord(u"سارة خالد"_s), kHelpers);
+    QSignalSpy loaded(f.window.get(), &cv::library::CvLibrary::previewLoaded);
+    f.window->show();
+    QApplication::setActiveWindow(f.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(waitForLoad(loaded));
+    QWidget* view = f.window->preview()->widget();
+    if (fromThePage) {
+        QWidget* surface = view->focusProxy() ? view->focusProxy() : view;
+        QTest::mouseClick(surface, Qt::LeftButton, {}, surface->rect().center());
+        QTRY_VERIFY(QApplication::focusWidget() == view ||
+                    view->isAncestorOf(QApplication::focusWidget()));
+    } else {
+        f.list()->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.list()));
+    }
+    QStringList visited;
+    bool backToTheList = false;
+    for (int i = 0; i < 12 && !backToTheList; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                        forward ? Qt::NoModifier : Qt::ShiftModifier);
+        QWidget* now = QApplication::focusWidget();
+        QVERIFY(now);
+        visited << now->objectName();
+        QVERIFY2(now != view && !view->isAncestorOf(now), qPrintable(visited.join(u", "_s)));
+        backToTheList = now == f.list();
+    }
+    QVERIFY2(backToTheList, qPrintable(visited.join(u", "_s)));
 }
 
 int main(int argc, char* argv[]) {
