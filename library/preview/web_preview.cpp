@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QOpenGLContext>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfDocument>
@@ -166,7 +167,12 @@ private:
             return false;
         }
         const QRectF sheet = printer.paperRect(QPrinter::DevicePixel);
+        // The pages the dialog chose (all when it chose none).
+        const QPageRanges chosen = printer.pageRanges();
+        bool first = true;
         for (int i = 0; i < document.pageCount(); ++i) {
+            if (!chosen.isEmpty() && !chosen.contains(i + 1))
+                continue;
             const QSizeF points = document.pagePointSize(i);
             const QSize pixels = (points * kSheetDpi / 72.0).toSize();
             const QImage picture = document.render(i, pixels);
@@ -175,7 +181,7 @@ private:
                 painter.end();
                 return false;
             }
-            if (i > 0 && !printer.newPage()) {
+            if (!first && !printer.newPage()) {
                 *reason = u"the printer took no further sheet"_s;
                 painter.end();
                 return false;
@@ -183,6 +189,7 @@ private:
             // The sheet's picture over the whole sheet, at its own proportions.
             const QSizeF fitted = points.scaled(sheet.size(), Qt::KeepAspectRatio);
             painter.drawImage(QRectF(QPointF(0, 0), fitted), picture);
+            first = false;
         }
         return painter.end();
     }

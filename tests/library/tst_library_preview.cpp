@@ -162,12 +162,17 @@ void TestLibraryPreview::savePdfWritesAnA4PdfWithTheCvsWords() {
 // was printed; a cancelled dialog prints nothing and says nothing.
 void TestLibraryPreview::printSendsTheShownPageToThePrinter_data() {
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("printed") << true;
-    QTest::newRow("dialog cancelled") << false;
+    QTest::addColumn<int>("lastPage"); // of the range chosen from page 1; 0: all
+    QTest::addColumn<QByteArray>("pages");
+    QTest::newRow("printed") << true << 0 << QByteArray("2");
+    QTest::newRow("the first page only") << true << 1 << QByteArray("1");
+    QTest::newRow("dialog cancelled") << false << 0 << QByteArray();
 }
 
 void TestLibraryPreview::printSendsTheShownPageToThePrinter() {
     QFETCH(bool, accepted);
+    QFETCH(int, lastPage);
+    QFETCH(QByteArray, pages);
     LibraryFixture f(completeRecord(u"أحمد علي"_s) + completeRecord(u"سارة خالد"_s), kHelpers);
     QSignalSpy loaded(f.window.get(), &cv::library::CvLibrary::previewLoaded);
     f.window->startPreview();
@@ -180,6 +185,8 @@ void TestLibraryPreview::printSendsTheShownPageToThePrinter() {
         asked.push_back(parent);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(target);
+        if (lastPage > 0)
+            printer.setFromTo(1, lastPage);
         return accepted;
     });
     f.action(u"printAction"_s)->trigger();
@@ -197,6 +204,10 @@ void TestLibraryPreview::printSendsTheShownPageToThePrinter() {
     const auto info = libtest::runProgram(u"pdfinfo"_s, {target});
     QCOMPARE(info.status, 0);
     QVERIFY2(info.out.contains("(A4)"), info.out.constData());
+    QVERIFY2(QRegularExpression(u"\\nPages: +%1\\n"_s.arg(QString::fromLatin1(pages)))
+                 .match(QString::fromUtf8(info.out))
+                 .hasMatch(),
+             info.out.constData());
     // The printer is handed pictures of the sheets, not text: the first one
     // carries ink, and all of it within the 15 mm margins of the PDF (a
     // sheet drawn larger than the paper loses its edges).
