@@ -357,17 +357,25 @@ struct Pair {
     Reading reading = Reading::FromLetters;
 };
 
-QString pairItem(const Pair& pair) {
+// rtlEndMark: a value read right to left is followed by a left-to-right
+// mark, which draws nothing. On a left-to-right page a text tool reading
+// the PDF (pdftotext) takes the white space and the dot after an Arabic
+// value into that value's right-to-left run and so joins the value to the
+// next label ("سعوديDate of birth"); the mark ends the run at the value.
+QString pairItem(const Pair& pair, bool rtlEndMark) {
     const QString shown = shownText(pair.typed);
     if (shown.isEmpty())
         return {};
-    return u"<li>"_s + labelSpan(pair.caption) + u' ' + isolated(shown, pair.reading) + u"</li>"_s;
+    const bool endMark =
+        rtlEndMark && pair.reading == Reading::FromLetters && holdsRightToLeftLetter(shown);
+    return u"<li>"_s + labelSpan(pair.caption) + u' ' + isolated(shown, pair.reading) +
+           (endMark ? u"&lrm;</li>"_s : u"</li>"_s);
 }
 
-QStringList pairItems(std::initializer_list<Pair> pairs) {
+QStringList pairItems(std::initializer_list<Pair> pairs, bool rtlEndMark = false) {
     QStringList items;
     for (const Pair& pair : pairs) {
-        QString item = pairItem(pair);
+        QString item = pairItem(pair, rtlEndMark);
         if (!item.isEmpty())
             items << std::move(item);
     }
@@ -459,9 +467,10 @@ void writeParagraphSection(PageTextLines& out, const CvScreen& screen, const Wor
     writeSection(out, words.caption(screen, captionLab), {}, entries, {});
 }
 
-void writePairSection(PageTextLines& out, const QString& heading,
+// The English page marks the end of its Arabic values (see pairItem).
+void writePairSection(PageTextLines& out, const Wording& words, const QString& heading,
                       std::initializer_list<Pair> pairs) {
-    writeSection(out, heading, u"<ul class=\"pairs\">", pairItems(pairs), u"</ul>");
+    writeSection(out, heading, u"<ul class=\"pairs\">", pairItems(pairs, words.english), u"</ul>");
 }
 
 void writeHead(PageTextLines& out, const Wording& words, const QString& name) {
@@ -553,14 +562,14 @@ QString oneColumnPageIn(const cv::CvScreen& screen, const Wording& words) {
     writeListSection(out, screen, words, kEducationLab, kEducationFields);
     writeListSection(out, screen, words, kQualificationsLab, kQualificationFields);
     writeParagraphSection(out, screen, words, kSkillsLab, kSkillsField);
-    writePairSection(out, words.languagesHeading(),
+    writePairSection(out, words, words.languagesHeading(),
                      {
                          {caption(kMotherTongueLab), screen.text[kMotherTongueField]},
                          {caption(kEnglishLab), words.englishLevel(screen)},
                          {caption(kOtherLanguagesLab), screen.text[kOtherLanguagesField]},
                      });
     writeListSection(out, screen, words, kAwardsLab, kAwardFields);
-    writePairSection(out, caption(kPersonalLab),
+    writePairSection(out, words, caption(kPersonalLab),
                      {
                          {caption(kMaritalStatusLab), words.maritalStatus(screen)},
                          {caption(kNationalityLab), screen.text[kNationalityField]},

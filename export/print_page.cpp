@@ -4,18 +4,36 @@ namespace cv::html {
 
 namespace {
 
-// The faces of the program's fontconfig file
-// (resources/fontconfig/60-cv-designer.conf), each family's first choice
-// first, then the file's second choice where it has one. Faces named by
-// local() are looked up by their full and PostScript names, so each is
-// given under the names fontconfig knows it by.
-constexpr char kFontStandIns[] =
+// The stand-ins for the Windows fonts: on screen the faces of the program's
+// fontconfig file (resources/fontconfig/60-cv-designer.conf), each family's
+// first choice first, then the file's second choice where it has one; in
+// the PDF the same, except that all Arabic is drawn with Noto Naskh Arabic.
+// Faces named by local() are looked up by their full and PostScript names,
+// so each is given under the names fontconfig knows it by.
+// "Traditional Arabic" upright, as the screen shows it: Amiri.
+constexpr char kTraditionalArabicOnScreen[] =
     "@font-face { font-family: \"Traditional Arabic\"; font-weight: normal;\n"
     "  src: local(\"Amiri\"), local(\"Amiri Regular\"), local(\"Amiri-Regular\"),\n"
     "       local(\"Noto Naskh Arabic\"), local(\"NotoNaskhArabic-Regular\"); }\n"
     "@font-face { font-family: \"Traditional Arabic\"; font-weight: bold;\n"
     "  src: local(\"Amiri Bold\"), local(\"Amiri-Bold\"), local(\"Noto Naskh Arabic Bold\"),\n"
-    "       local(\"NotoNaskhArabic-Bold\"); }\n"
+    "       local(\"NotoNaskhArabic-Bold\"); }\n";
+
+// "Traditional Arabic" upright in the PDF: Noto Naskh Arabic first, whose
+// letters a text tool reads back as whole words (from Amiri many words come
+// back in two pieces, "الر ياض" for "الرياض"), then Amiri where it is
+// missing.
+constexpr char kTraditionalArabicInPdf[] =
+    "@font-face { font-family: \"Traditional Arabic\"; font-weight: normal;\n"
+    "  src: local(\"Noto Naskh Arabic\"), local(\"Noto Naskh Arabic Regular\"),\n"
+    "       local(\"NotoNaskhArabic-Regular\"), local(\"Amiri\"), local(\"Amiri Regular\"),\n"
+    "       local(\"Amiri-Regular\"); }\n"
+    "@font-face { font-family: \"Traditional Arabic\"; font-weight: bold;\n"
+    "  src: local(\"Noto Naskh Arabic Bold\"), local(\"NotoNaskhArabic-Bold\"),\n"
+    "       local(\"Amiri Bold\"), local(\"Amiri-Bold\"); }\n";
+
+// The other stand-ins, the same on screen and in the PDF.
+constexpr char kOtherStandIns[] =
     // Slanted: Noto Naskh Arabic, which has no slanted face and is therefore
     // slanted by the renderer, as Windows slants Traditional Arabic.
     "@font-face { font-family: \"Traditional Arabic\"; font-style: italic; font-weight: normal;\n"
@@ -81,13 +99,17 @@ qsizetype indexOfAsciiNoCase(const QByteArray& haystack, const QByteArray& needl
 } // namespace
 
 QByteArray fontStandInRules() {
-    return kFontStandIns;
+    return QByteArray(kTraditionalArabicOnScreen) + kOtherStandIns;
+}
+
+QByteArray pdfFontStandInRules() {
+    return QByteArray(kTraditionalArabicInPdf) + kOtherStandIns;
 }
 
 QByteArray printStyle(bool fontStandIns) {
     QByteArray style = "<style>\n";
     if (fontStandIns) {
-        style += kFontStandIns;
+        style += pdfFontStandInRules();
         style += kPrintRules;
         style += kLineHeightRules;
     } else {

@@ -3,12 +3,15 @@
 // The style keeps table rows whole across page breaks and chooses the PDF's
 // faces:
 // - the pages that name the Windows fonts (designs 1 to 3) get stand-ins
-//   for them, the faces of the program's fontconfig file, and print their
-//   lines at the height of their face, since the pages fix line heights
-//   (7 pt, 0 pt) that wrapped lines of larger text would print over;
+//   for them, the faces of the program's fontconfig file except that their
+//   Arabic is drawn with Noto Naskh Arabic, and print their lines at the
+//   height of their face, since the pages fix line heights (7 pt, 0 pt)
+//   that wrapped lines of larger text would print over;
 // - the one-column pages (designs 4 and 5), which ask for Amiri, print
-//   their Arabic with Noto Naskh Arabic, whose letters a text tool reads
-//   back as whole words (in Amiri some words come back in two pieces).
+//   their Arabic with Noto Naskh Arabic too.
+// Every PDF draws its Arabic with Noto Naskh Arabic, whose letters a text
+// tool reads back as whole words (from Amiri some words come back in two
+// pieces), so that a reader or an applicant-tracking system finds them.
 #pragma once
 
 #include "export/page_designs.h"
@@ -18,12 +21,18 @@
 namespace cv::html {
 
 // The @font-face rules of the stand-ins for the Windows fonts alone (CSS,
-// ASCII): "Traditional Arabic" as Amiri (its slanted text as Noto Naskh
-// Arabic), "Arabic Transparent" as Noto Naskh Arabic, "Arial" as the system
-// has it or Liberation Sans, with Noto Naskh Arabic for its Arabic letters;
-// each in regular and bold. For a renderer that brings them in beside a page
-// it shows as it is.
+// ASCII), as the screen draws them with the fontconfig file:
+// "Traditional Arabic" as Amiri (its slanted text as Noto Naskh Arabic),
+// "Arabic Transparent" as Noto Naskh Arabic, "Arial" as the system has it
+// or Liberation Sans, with Noto Naskh Arabic for its Arabic letters; each in
+// regular and bold. For a renderer that brings them in beside a page it
+// shows as it is.
 QByteArray fontStandInRules();
+
+// The same rules for the PDF (part of printStyle() of designs 1 to 3),
+// with upright "Traditional Arabic" as Noto Naskh Arabic too (Amiri only
+// where it is missing).
+QByteArray pdfFontStandInRules();
 
 // The style element added to a page of the design: ASCII only, so that it
 // fits a page in any ASCII-compatible character set.

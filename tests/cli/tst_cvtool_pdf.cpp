@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
@@ -117,6 +118,26 @@ cv::CV_Record longFieldsRecord() {
     return cv::recordFromScreen(screen);
 }
 
+// An Arabic CV whose every field holds Arabic words up to its 50
+// characters, each field from the next word of a sentence on.
+cv::CV_Record longArabicFieldsRecord() {
+    const QStringList words =
+        u"سافر الطالب إلى الرياض بعد رحلة طويلة لدراسة بكالوريوس اللغة الإنجليزية في جامعة الملك "
+        u"سعود ثم عمل مهندس برمجيات في شركة الاتصالات السعودية"_s.split(u' ');
+    cv::CvScreen screen = cv::CvScreen::atStartUp();
+    for (int k = 0; k < cv::kTextFieldCount; ++k) {
+        QString field;
+        for (qsizetype w = k % words.size();; ++w) {
+            const QString word = words[w % words.size()];
+            if (field.size() + 1 + word.size() > cv::kFieldWidth)
+                break;
+            field += (field.isEmpty() ? QString() : u" "_s) + word;
+        }
+        screen.text[k] = field;
+    }
+    return cv::recordFromScreen(screen);
+}
+
 // An Arabic CV with Latin words, numbers and an e-mail inside its values.
 cv::CV_Record latinInArabicRecord() {
     cv::CvScreen screen = completeScreen(u"سارة Sara الخالدي"_s);
@@ -185,18 +206,19 @@ void TestCvtoolPdf::pdfOfEachDesign() {
 
     // The Arabic faces, embedded.
     const QString fonts = outputOf(u"pdffonts"_s, {pdf});
-    // Designs 1 to 3 name the Windows faces, drawn with Amiri and Noto Naskh
-    // Arabic; design 4 asks for Amiri, which its PDF draws with Noto Naskh
-    // Arabic; design 5 draws Latin with Liberation Serif, Arabic with Noto
-    // Naskh Arabic.
+    // Designs 1 to 3 name the Windows faces, design 4 asks for Amiri: their
+    // PDFs draw the Arabic with Noto Naskh Arabic, so that its words come
+    // back whole, and no Amiri; design 5 draws Latin with Liberation Serif,
+    // Arabic with Noto Naskh Arabic.
     const QStringList faces =
         design == 5   ? QStringList{u"LiberationSerif"_s, u"NotoNaskhArabic-Regular"_s}
         : design == 4 ? QStringList{u"NotoNaskhArabic-Regular"_s}
-                      : QStringList{u"Amiri-Regular"_s, u"NotoNaskhArabic-Regular"_s};
+                      : QStringList{u"NotoNaskhArabic-Regular"_s, u"NotoNaskhArabic-Bold"_s};
     for (const QString& face : faces) {
         const auto line = QRegularExpression(u"\\+"_s + face + u" .* yes +yes +yes"_s).match(fonts);
         QVERIFY2(line.hasMatch(), qPrintable(face + u" not embedded:\n"_s + fonts));
     }
+    QVERIFY2(!fonts.contains(u"Amiri"_s), qPrintable(fonts));
 
     // The owner name can be found: shaped letters that map back to the
     // characters, in reading order.
@@ -321,21 +343,49 @@ void TestCvtoolPdf::failedWriteLeavesNoFile() {
 void TestCvtoolPdf::everyWordComesBack_data() {
     QTest::addColumn<int>("design");
     QTest::addColumn<QByteArray>("record"); // its 1700 bytes
-    for (int design : {4, 5}) {
-        QTest::addRow("design %d, full Arabic CV", design)
-            << design << cv::recordFromScreen(cvtest::loadFixture(u"full_cv.fields"_s)).toBytes();
+    // The fields whose every word comes back as a word of the text as often
+    // as they hold it; the others' words at least once. pdftotext joins a
+    // right-to-left run to a left-to-right word or number that follows it
+    // on the same line ("أحمدAli"), whatever the face, where the run and
+    // the word both stand in one value.
+    QTest::addColumn<QList<int>>("wholeFields");
+    QList<int> allFields;
+    for (int k = 0; k < cv::kTextFieldCount; ++k)
+        allFields << k;
+    // The labelled rows of design 5 whose values in the full CV are words
+    // (the date of birth, "1990/05/14 م", is a number after a letter).
+    const QList<int> labelledRows = {cv::kMotherTongueField, cv::kOtherLanguagesField,
+                                     cv::kNationalityField, cv::kBirthPlaceField};
+    const QByteArray fullCv =
+        cv::recordFromScreen(cvtest::loadFixture(u"full_cv.fields"_s)).toBytes();
+    for (int design = 1; design <= 5; ++design) {
+        // Designs 1 to 3 write a field into the page as it is typed: the
+        // full CV's "<Widgets>" is markup there.
+        if (design >= 4)
+            QTest::addRow("design %d, full Arabic CV", design)
+                << design << fullCv << (design == 5 ? labelledRows : QList<int>());
+        // In design 5 a line of Arabic values of the languages and the
+        // labels between them reads as a right-to-left line, where a label's
+        // last word joins the next value.
+        QTest::addRow("design %d, 50 Arabic characters a field", design)
+            << design << longArabicFieldsRecord().toBytes()
+            << (design == 5 ? QList<int>() : allFields);
         QTest::addRow("design %d, Latin inside Arabic", design)
-            << design << latinInArabicRecord().toBytes();
+            << design << latinInArabicRecord().toBytes() << QList<int>();
     }
     QTest::newRow("design 5, English CV")
-        << 5 << cv::recordFromScreen(cvtest::loadFixture(u"english_cv.fields"_s)).toBytes();
+        << 5 << cv::recordFromScreen(cvtest::loadFixture(u"english_cv.fields"_s)).toBytes()
+        << QList<int>();
 }
 
 // Every word of every field can be found in the PDF's text, whole: a
-// search or a reader of CVs finds "الرياض", not "الر ياض".
+// search or a reader of CVs finds "الرياض", not "الر ياض" (from Amiri many
+// words come back in two pieces), nor "سعوديDate" where a value meets the
+// next label.
 void TestCvtoolPdf::everyWordComesBack() {
     QFETCH(int, design);
     QFETCH(QByteArray, record);
+    QFETCH(QList<int>, wholeFields);
     QTemporaryDir dir;
     QVERIFY(writeDataFile(dir.path(), {cv::CV_Record::fromBytes(record)}));
     const QString pdf = dir.filePath(u"cv.pdf"_s);
@@ -345,14 +395,26 @@ void TestCvtoolPdf::everyWordComesBack() {
     const QString text = comparable(outputOf(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}));
     cv::CvScreen screen = cv::CvScreen::atStartUp();
     cv::screenFromRecord(cv::CV_Record::fromBytes(record), screen);
+    QHash<QString, int> inText;
+    for (const QString& word : wordsOf(text))
+        ++inText[word];
+    QHash<QString, int> inWholeFields;
     QStringList missing;
     int words = 0;
-    for (const QString& field : screen.text) {
-        for (const QString& word : wordsOf(field)) {
+    for (int k = 0; k < cv::kTextFieldCount; ++k) {
+        for (const QString& word : wordsOf(screen.text[k])) {
             ++words;
-            if (!text.contains(word))
+            if (wholeFields.contains(k))
+                ++inWholeFields[word];
+            else if (!text.contains(word))
                 missing << word;
         }
+    }
+    for (auto it = inWholeFields.cbegin(); it != inWholeFields.cend(); ++it) {
+        if (inText.value(it.key()) < it.value())
+            missing << u"%1 (%2 of %3 times a word)"_s.arg(it.key())
+                           .arg(inText.value(it.key()))
+                           .arg(it.value());
     }
     QVERIFY(words > 20);
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ') + u"\nnot in:\n"_s + text));

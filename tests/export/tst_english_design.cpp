@@ -175,9 +175,21 @@ void TestEnglishDesign::valueIsIsolatedInItsDirection_data() {
     QTest::newRow("referee's telephone")
         << cv::kReferee1TelephoneField << u"0505 118 742"_s
         << u"<li><span class=\"label\">Telephone:</span> <bdi dir=\"ltr\">0505 118 742</bdi></li>"_s;
+    // A labelled value read right to left ends with a left-to-right mark,
+    // so that a text tool reading the PDF keeps it apart from the next label.
     QTest::newRow("Arabic nationality")
         << cv::kNationalityField << u"سعودية"_s
-        << u"<li><span class=\"label\">Nationality:</span> <bdi dir=\"rtl\">سعودية</bdi></li>"_s;
+        << u"<li><span class=\"label\">Nationality:</span> <bdi dir=\"rtl\">سعودية</bdi>&lrm;</li>"_s;
+    QTest::newRow("Latin nationality")
+        << cv::kNationalityField << u"Saudi"_s
+        << u"<li><span class=\"label\">Nationality:</span> <bdi dir=\"ltr\">Saudi</bdi></li>"_s;
+    QTest::newRow("Arabic date of birth")
+        << cv::kBirthDateField << u"1990/05/14 م"_s
+        << u"<li><span class=\"label\">Date of birth:</span> <bdi dir=\"rtl\">1990/05/14 م</bdi>&lrm;</li>"_s;
+    QTest::newRow("Arabic place of birth, Latin inside")
+        << cv::kBirthPlaceField << u"جدة Jeddah"_s
+        << u"<li><span class=\"label\">Place of birth:</span> <bdi dir=\"rtl\">جدة <bdi "
+           u"dir=\"ltr\">Jeddah</bdi></bdi>&lrm;</li>"_s;
 }
 
 void TestEnglishDesign::valueIsIsolatedInItsDirection() {

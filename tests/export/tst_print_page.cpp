@@ -23,6 +23,8 @@ private slots:
     void styleOfEachDesign();
     void standInsAreTheFontconfigFaces_data();
     void standInsAreTheFontconfigFaces();
+    void pdfArabicIsNotoNaskhArabic_data();
+    void pdfArabicIsNotoNaskhArabic();
 };
 
 void TestPrintPage::styleGoesIntoTheHead_data() {
@@ -53,11 +55,14 @@ void TestPrintPage::styleOfEachDesign_data() {
     QTest::addColumn<int>("design");
     QTest::addColumn<QByteArrayList>("holds");
     QTest::addColumn<QByteArrayList>("lacks");
-    // The window's designs: the stand-ins of the Windows fonts, and lines at
-    // their face's height in print.
+    // The window's designs: the stand-ins of the Windows fonts, their Arabic
+    // drawn with Noto Naskh Arabic, and lines at their face's height in
+    // print.
     const QByteArrayList windowRules = {
-        "font-family: \"Traditional Arabic\"; font-weight: normal;\n  src: local(\"Amiri\")",
-        "font-family: \"Traditional Arabic\"; font-weight: bold;\n  src: local(\"Amiri Bold\")",
+        "font-family: \"Traditional Arabic\"; font-weight: normal;\n"
+        "  src: local(\"Noto Naskh Arabic\")",
+        "font-family: \"Traditional Arabic\"; font-weight: bold;\n"
+        "  src: local(\"Noto Naskh Arabic Bold\")",
         "font-family: \"Traditional Arabic\"; font-style: italic; font-weight: normal;\n"
         "  src: local(\"Noto Naskh Arabic\")",
         "font-family: \"Arabic Transparent\"; font-weight: normal;\n"
@@ -95,19 +100,27 @@ void TestPrintPage::styleOfEachDesign() {
         QVERIFY2(!style.contains(rule), rule.constData());
     for (char c : style)
         QVERIFY(uchar(c) < 0x80); // fits a page in any ASCII-based character set
-    // The stand-ins a renderer brings in beside a shown page are the same.
-    QCOMPARE(style.contains(cv::html::fontStandInRules()), d->fontStandIns);
+    QCOMPARE(style.contains(cv::html::pdfFontStandInRules()), d->fontStandIns);
+    // The stand-ins a renderer brings in beside a shown page, with Amiri
+    // for "Traditional Arabic" as on screen, are not the PDF's.
+    QVERIFY(!style.contains(cv::html::fontStandInRules()));
+    QVERIFY(
+        !style.contains("local(\"Amiri\"), local(\"Amiri Regular\"), local(\"Amiri-Regular\"),\n"
+                        "       local(\"Noto Naskh Arabic\")"));
 }
 
 // The faces that the stand-in rule for family (regular, upright or
-// slanted, for every character) names by their full names, in order.
-static QStringList standInFaces(const QString& family, bool italic) {
-    const QString rules = QString::fromLatin1(cv::html::fontStandInRules());
+// slanted, for every character, or for the Arabic letters alone when
+// arabicRange) of rules names by their full names, in order.
+static QStringList standInFaces(const QByteArray& standIns, const QString& family, bool italic,
+                                bool arabicRange = false) {
+    const QString rules = QString::fromLatin1(standIns);
     const QRegularExpression rule(u"@font-face \\{ font-family: \"([^\"]+)\";( font-style: "
                                   u"italic;)? font-weight: normal;\\s*src: ([^;]+);( *\\n? *"
                                   u"unicode-range)?"_s);
     for (const QRegularExpressionMatch& m : rule.globalMatch(rules)) {
-        if (m.captured(1) != family || m.hasCaptured(2) != italic || m.hasCaptured(4))
+        if (m.captured(1) != family || m.hasCaptured(2) != italic ||
+            m.hasCaptured(4) != arabicRange)
             continue;
         QStringList faces;
         const QRegularExpression local(u"local\\(\"([^\"]+)\"\\)"_s);
@@ -181,15 +194,47 @@ void TestPrintPage::standInsAreTheFontconfigFaces_data() {
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
 }
 
-// The PDF draws each family the pages name with the faces that the
-// browser draws it with on an installed system.
+// A shown page draws each family the pages name with the faces that the
+// browser draws it with on an installed system. The PDF draws it with the
+// same faces, except that Arabic is drawn with Noto Naskh Arabic, whose
+// words a text tool reads back whole: it comes first where the file names
+// it for the family, and the file's faces follow it in their order.
 void TestPrintPage::standInsAreTheFontconfigFaces() {
     QFETCH(QString, family);
     QFETCH(bool, italic);
     QFETCH(QStringList, preferred);
     QVERIFY(!preferred.isEmpty());
-    const QStringList faces = standInFaces(family, italic);
-    QCOMPARE(faces.mid(0, preferred.size()), preferred);
+    const QStringList shown = standInFaces(cv::html::fontStandInRules(), family, italic);
+    QCOMPARE(shown.mid(0, preferred.size()), preferred);
+
+    const QString naskh = u"Noto Naskh Arabic"_s;
+    QStringList inPdf = preferred;
+    if (inPdf.removeAll(naskh) > 0)
+        inPdf.prepend(naskh);
+    const QStringList printed = standInFaces(cv::html::pdfFontStandInRules(), family, italic);
+    QCOMPARE(printed.mid(0, inPdf.size()), inPdf);
+}
+
+void TestPrintPage::pdfArabicIsNotoNaskhArabic_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("arabicRange"); // a rule for the Arabic letters alone
+    QTest::newRow("Traditional Arabic") << u"Traditional Arabic"_s << false << false;
+    QTest::newRow("Traditional Arabic, slanted") << u"Traditional Arabic"_s << true << false;
+    QTest::newRow("Arabic Transparent") << u"Arabic Transparent"_s << false << false;
+    QTest::newRow("Arial, Arabic letters") << u"Arial"_s << false << true;
+}
+
+// Every family that draws Arabic in the PDF of designs 1 to 3 draws it with
+// Noto Naskh Arabic first.
+void TestPrintPage::pdfArabicIsNotoNaskhArabic() {
+    QFETCH(QString, family);
+    QFETCH(bool, italic);
+    QFETCH(bool, arabicRange);
+    const QStringList faces =
+        standInFaces(cv::html::pdfFontStandInRules(), family, italic, arabicRange);
+    QVERIFY(!faces.isEmpty());
+    QCOMPARE(faces.first(), u"Noto Naskh Arabic"_s);
 }
 
 QTEST_GUILESS_MAIN(TestPrintPage)

@@ -262,9 +262,10 @@ void TestSafePage::standInFacesAreEmbedded_data() {
     QTest::addColumn<QString>("face");  // as pdffonts names it, without its subset tag
     const QString arabic = u"السيرة"_s; // one word: no space, which Arial draws
     QTest::newRow("Traditional Arabic")
-        << u"font-family:'Traditional Arabic'"_s << arabic << u"Amiri-Regular"_s;
+        << u"font-family:'Traditional Arabic'"_s << arabic << u"NotoNaskhArabic-Regular"_s;
     QTest::newRow("Traditional Arabic, bold")
-        << u"font-family:'Traditional Arabic';font-weight:bold"_s << arabic << u"Amiri-Bold"_s;
+        << u"font-family:'Traditional Arabic';font-weight:bold"_s << arabic
+        << u"NotoNaskhArabic-Bold"_s;
     QTest::newRow("Arabic Transparent")
         << u"font-family:'Arabic Transparent'"_s << arabic << u"NotoNaskhArabic-Regular"_s;
     QTest::newRow("Arabic Transparent, bold")
