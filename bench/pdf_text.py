@@ -7,6 +7,9 @@ and reports:
 - words: the share of the words of every field (runs of letters, marks and
   digits, tatweels left out) that pdftotext's text holds, found by search,
   and found as whole tokens of that text (bidi marks removed from both);
+- every time: the share of the fields' words counted each time a field
+  holds one that come back as whole tokens as often (a word the fields
+  hold 12 times and the text 4 times as a token counts 4);
 - overlaps: pairs of lines, as `pdftotext -bbox-layout` lays them out, on the
   same page whose boxes share more than a quarter of a line's height and
   more than a point of width;
@@ -17,6 +20,7 @@ The fields are read back with `cvtool show 1`, so the folder's data file is
 all it needs. Needs poppler-utils.
 """
 
+import collections
 import re
 import subprocess
 import sys
@@ -78,6 +82,8 @@ def main():
         text = MARKS.sub("", subprocess.run(["pdftotext", "-enc", "UTF-8", pdf, "-"],
                                             capture_output=True, text=True).stdout)
         tokens = set(words_of(text))
+        counted = collections.Counter(words_of(text))
+        every = sum(min(n, counted[w]) for w, n in collections.Counter(wanted).items())
         searched = [w for w in wanted if w in text]
         whole = [w for w in wanted if w in tokens]
         missing = [w for w in wanted if w not in text]
@@ -85,7 +91,8 @@ def main():
         pages = re.search(r"Pages:\s+(\d+)", info).group(1)
         print(f"design {design}: words found {len(searched)}/{len(wanted)} "
               f"({100 * len(searched) / len(wanted):.1f}%), whole tokens {len(whole)}/"
-              f"{len(wanted)} ({100 * len(whole) / len(wanted):.1f}%), overlapping line pairs "
+              f"{len(wanted)} ({100 * len(whole) / len(wanted):.1f}%), every time {every}/"
+              f"{len(wanted)} ({100 * every / len(wanted):.1f}%), overlapping line pairs "
               f"{overlaps(pdf)}, pages {pages}" + (f"; not found: {' '.join(missing)}"
                                                    if missing else ""))
 

@@ -19,18 +19,24 @@ constexpr char kTraditionalArabicOnScreen[] =
     "  src: local(\"Amiri Bold\"), local(\"Amiri-Bold\"), local(\"Noto Naskh Arabic Bold\"),\n"
     "       local(\"NotoNaskhArabic-Bold\"); }\n";
 
-// "Traditional Arabic" upright in the PDF: Noto Naskh Arabic first, whose
-// letters a text tool reads back as whole words (from Amiri many words come
-// back in two pieces, "الر ياض" for "الرياض"), then Amiri where it is
-// missing.
-constexpr char kTraditionalArabicInPdf[] =
+// "Traditional Arabic" upright in the PDF: its Latin letters as on screen,
+// its Arabic letters with Noto Naskh Arabic, whose letters a text tool
+// reads back as whole words (from Amiri many words come back in two
+// pieces, "الر ياض" for "الرياض"); the later rule wins for the characters
+// of its range. Noto Naskh Arabic is drawn at the width of Amiri (its
+// regular letters are 15 % wider, its bold ones 19 %), so that the narrow
+// cells of the window's designs wrap their text, and their pages break, as
+// on screen.
+constexpr char kTraditionalArabicLettersInPdf[] =
     "@font-face { font-family: \"Traditional Arabic\"; font-weight: normal;\n"
     "  src: local(\"Noto Naskh Arabic\"), local(\"Noto Naskh Arabic Regular\"),\n"
-    "       local(\"NotoNaskhArabic-Regular\"), local(\"Amiri\"), local(\"Amiri Regular\"),\n"
-    "       local(\"Amiri-Regular\"); }\n"
+    "       local(\"NotoNaskhArabic-Regular\");\n"
+    "  size-adjust: 87%;\n"
+    "  unicode-range: U+0600-06FF, U+0750-077F, U+08A0-08FF, U+FB50-FDFF, U+FE70-FEFF; }\n"
     "@font-face { font-family: \"Traditional Arabic\"; font-weight: bold;\n"
-    "  src: local(\"Noto Naskh Arabic Bold\"), local(\"NotoNaskhArabic-Bold\"),\n"
-    "       local(\"Amiri Bold\"), local(\"Amiri-Bold\"); }\n";
+    "  src: local(\"Noto Naskh Arabic Bold\"), local(\"NotoNaskhArabic-Bold\");\n"
+    "  size-adjust: 84%;\n"
+    "  unicode-range: U+0600-06FF, U+0750-077F, U+08A0-08FF, U+FB50-FDFF, U+FE70-FEFF; }\n";
 
 // The other stand-ins, the same on screen and in the PDF.
 constexpr char kOtherStandIns[] =
@@ -103,7 +109,7 @@ QByteArray fontStandInRules() {
 }
 
 QByteArray pdfFontStandInRules() {
-    return QByteArray(kTraditionalArabicInPdf) + kOtherStandIns;
+    return fontStandInRules() + kTraditionalArabicLettersInPdf;
 }
 
 QByteArray printStyle(bool fontStandIns) {

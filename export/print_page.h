@@ -30,8 +30,8 @@ namespace cv::html {
 QByteArray fontStandInRules();
 
 // The same rules for the PDF (part of printStyle() of designs 1 to 3),
-// with upright "Traditional Arabic" as Noto Naskh Arabic too (Amiri only
-// where it is missing).
+// followed by rules that draw the Arabic letters of upright "Traditional
+// Arabic" with Noto Naskh Arabic too, at the width of Amiri.
 QByteArray pdfFontStandInRules();
 
 // The style element added to a page of the design: ASCII only, so that it

@@ -207,9 +207,10 @@ void TestCvtoolPdf::pdfOfEachDesign() {
     // The Arabic faces, embedded.
     const QString fonts = outputOf(u"pdffonts"_s, {pdf});
     // Designs 1 to 3 name the Windows faces, design 4 asks for Amiri: their
-    // PDFs draw the Arabic with Noto Naskh Arabic, so that its words come
-    // back whole, and no Amiri; design 5 draws Latin with Liberation Serif,
-    // Arabic with Noto Naskh Arabic.
+    // PDFs draw the Arabic letters with Noto Naskh Arabic, so that its words
+    // come back whole (designs 1 to 3 draw the Latin letters, digits and
+    // signs of "Traditional Arabic" with Amiri, as on screen); design 5
+    // draws Latin with Liberation Serif, Arabic with Noto Naskh Arabic.
     const QStringList faces =
         design == 5   ? QStringList{u"LiberationSerif"_s, u"NotoNaskhArabic-Regular"_s}
         : design == 4 ? QStringList{u"NotoNaskhArabic-Regular"_s}
@@ -218,7 +219,8 @@ void TestCvtoolPdf::pdfOfEachDesign() {
         const auto line = QRegularExpression(u"\\+"_s + face + u" .* yes +yes +yes"_s).match(fonts);
         QVERIFY2(line.hasMatch(), qPrintable(face + u" not embedded:\n"_s + fonts));
     }
-    QVERIFY2(!fonts.contains(u"Amiri"_s), qPrintable(fonts));
+    if (design >= 4)
+        QVERIFY2(!fonts.contains(u"Amiri"_s), qPrintable(fonts));
 
     // The owner name can be found: shaped letters that map back to the
     // characters, in reading order.

@@ -23,8 +23,6 @@ private slots:
     void styleOfEachDesign();
     void standInsAreTheFontconfigFaces_data();
     void standInsAreTheFontconfigFaces();
-    void pdfArabicIsNotoNaskhArabic_data();
-    void pdfArabicIsNotoNaskhArabic();
 };
 
 void TestPrintPage::styleGoesIntoTheHead_data() {
@@ -59,10 +57,15 @@ void TestPrintPage::styleOfEachDesign_data() {
     // drawn with Noto Naskh Arabic, and lines at their face's height in
     // print.
     const QByteArrayList windowRules = {
+        "font-family: \"Traditional Arabic\"; font-weight: normal;\n  src: local(\"Amiri\")",
+        "font-family: \"Traditional Arabic\"; font-weight: bold;\n  src: local(\"Amiri Bold\")",
         "font-family: \"Traditional Arabic\"; font-weight: normal;\n"
-        "  src: local(\"Noto Naskh Arabic\")",
+        "  src: local(\"Noto Naskh Arabic\"), local(\"Noto Naskh Arabic Regular\"),\n"
+        "       local(\"NotoNaskhArabic-Regular\");\n  size-adjust: 87%;\n  unicode-range: "
+        "U+0600-06FF",
         "font-family: \"Traditional Arabic\"; font-weight: bold;\n"
-        "  src: local(\"Noto Naskh Arabic Bold\")",
+        "  src: local(\"Noto Naskh Arabic Bold\"), local(\"NotoNaskhArabic-Bold\");\n"
+        "  size-adjust: 84%;\n  unicode-range: U+0600-06FF",
         "font-family: \"Traditional Arabic\"; font-style: italic; font-weight: normal;\n"
         "  src: local(\"Noto Naskh Arabic\")",
         "font-family: \"Arabic Transparent\"; font-weight: normal;\n"
@@ -101,12 +104,6 @@ void TestPrintPage::styleOfEachDesign() {
     for (char c : style)
         QVERIFY(uchar(c) < 0x80); // fits a page in any ASCII-based character set
     QCOMPARE(style.contains(cv::html::pdfFontStandInRules()), d->fontStandIns);
-    // The stand-ins a renderer brings in beside a shown page, with Amiri
-    // for "Traditional Arabic" as on screen, are not the PDF's.
-    QVERIFY(!style.contains(cv::html::fontStandInRules()));
-    QVERIFY(
-        !style.contains("local(\"Amiri\"), local(\"Amiri Regular\"), local(\"Amiri-Regular\"),\n"
-                        "       local(\"Noto Naskh Arabic\")"));
 }
 
 // The faces that the stand-in rule for family (regular, upright or
@@ -116,11 +113,12 @@ static QStringList standInFaces(const QByteArray& standIns, const QString& famil
                                 bool arabicRange = false) {
     const QString rules = QString::fromLatin1(standIns);
     const QRegularExpression rule(u"@font-face \\{ font-family: \"([^\"]+)\";( font-style: "
-                                  u"italic;)? font-weight: normal;\\s*src: ([^;]+);( *\\n? *"
-                                  u"unicode-range)?"_s);
+                                  u"italic;)? font-weight: normal;\\s*src: ([^;]+);([^}]*)\\}"_s);
+    // The latest rule of the family counts: it wins for its characters.
+    QStringList latest;
     for (const QRegularExpressionMatch& m : rule.globalMatch(rules)) {
         if (m.captured(1) != family || m.hasCaptured(2) != italic ||
-            m.hasCaptured(4) != arabicRange)
+            m.captured(4).contains(u"unicode-range"_s) != arabicRange)
             continue;
         QStringList faces;
         const QRegularExpression local(u"local\\(\"([^\"]+)\"\\)"_s);
@@ -137,9 +135,9 @@ static QStringList standInFaces(const QByteArray& standIns, const QString& famil
             if (!postScript && !faces.contains(face))
                 faces << face;
         }
-        return faces;
+        latest = faces;
     }
-    return {};
+    return latest;
 }
 
 void TestPrintPage::standInsAreTheFontconfigFaces_data() {
@@ -196,9 +194,9 @@ void TestPrintPage::standInsAreTheFontconfigFaces_data() {
 
 // A shown page draws each family the pages name with the faces that the
 // browser draws it with on an installed system. The PDF draws it with the
-// same faces, except that Arabic is drawn with Noto Naskh Arabic, whose
-// words a text tool reads back whole: it comes first where the file names
-// it for the family, and the file's faces follow it in their order.
+// same faces, except that its Arabic letters are drawn with Noto Naskh
+// Arabic, whose words a text tool reads back whole: by a rule for the
+// Arabic letters where the family has one, else by the family's first face.
 void TestPrintPage::standInsAreTheFontconfigFaces() {
     QFETCH(QString, family);
     QFETCH(bool, italic);
@@ -207,34 +205,13 @@ void TestPrintPage::standInsAreTheFontconfigFaces() {
     const QStringList shown = standInFaces(cv::html::fontStandInRules(), family, italic);
     QCOMPARE(shown.mid(0, preferred.size()), preferred);
 
-    const QString naskh = u"Noto Naskh Arabic"_s;
-    QStringList inPdf = preferred;
-    if (inPdf.removeAll(naskh) > 0)
-        inPdf.prepend(naskh);
-    const QStringList printed = standInFaces(cv::html::pdfFontStandInRules(), family, italic);
-    QCOMPARE(printed.mid(0, inPdf.size()), inPdf);
-}
-
-void TestPrintPage::pdfArabicIsNotoNaskhArabic_data() {
-    QTest::addColumn<QString>("family");
-    QTest::addColumn<bool>("italic");
-    QTest::addColumn<bool>("arabicRange"); // a rule for the Arabic letters alone
-    QTest::newRow("Traditional Arabic") << u"Traditional Arabic"_s << false << false;
-    QTest::newRow("Traditional Arabic, slanted") << u"Traditional Arabic"_s << true << false;
-    QTest::newRow("Arabic Transparent") << u"Arabic Transparent"_s << false << false;
-    QTest::newRow("Arial, Arabic letters") << u"Arial"_s << false << true;
-}
-
-// Every family that draws Arabic in the PDF of designs 1 to 3 draws it with
-// Noto Naskh Arabic first.
-void TestPrintPage::pdfArabicIsNotoNaskhArabic() {
-    QFETCH(QString, family);
-    QFETCH(bool, italic);
-    QFETCH(bool, arabicRange);
-    const QStringList faces =
-        standInFaces(cv::html::pdfFontStandInRules(), family, italic, arabicRange);
-    QVERIFY(!faces.isEmpty());
-    QCOMPARE(faces.first(), u"Noto Naskh Arabic"_s);
+    const QByteArray pdf = cv::html::pdfFontStandInRules();
+    const QStringList printed = standInFaces(pdf, family, italic);
+    QCOMPARE(printed.mid(0, preferred.size()), preferred);
+    const QStringList arabicLetters = standInFaces(pdf, family, italic, true);
+    const QStringList arabic = arabicLetters.isEmpty() ? printed : arabicLetters;
+    QVERIFY(!arabic.isEmpty());
+    QCOMPARE(arabic.first(), u"Noto Naskh Arabic"_s);
 }
 
 QTEST_GUILESS_MAIN(TestPrintPage)
