@@ -8,9 +8,12 @@
 #include "render/render_environment.h"
 #include "render/safe_page.h"
 
+#include <QChildEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QOpenGLContext>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfDocument>
@@ -24,12 +27,65 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+// Keeps the page out of the Tab ring of the window: the page is there to be
+// read, and inside it Chromium keeps Tab to itself, so that a keyboard user
+// who tabbed into it never came out. The view and the widget that draws it
+// take the focus by a click (the keys then scroll the page), and Tab or
+// Shift+Tab there moves on to the window's next or previous control.
+class TabPassesBy : public QObject {
+public:
+    explicit TabPassesBy(QWidget* view) : QObject(view), m_view(view) {
+        view->setFocusPolicy(Qt::ClickFocus);
+        view->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildPolished) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child->isWidgetType()) {
+                static_cast<QWidget*>(child)->setFocusPolicy(Qt::ClickFocus);
+                child->installEventFilter(this);
+            }
+        } else if (event->type() == QEvent::KeyPress && watched != m_view) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::ShiftModifier;
+            if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+                mods == Qt::NoModifier) {
+                const bool forward =
+                    key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+                moveOn(forward);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // The next control of the window that Tab reaches, outside the view.
+    void moveOn(bool forward) {
+        QWidget* next = m_view;
+        for (;;) {
+            next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
+            if (next == m_view)
+                return;
+            if (next->window() == m_view->window() && !m_view->isAncestorOf(next) &&
+                next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus))
+                break;
+        }
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+
+    QWidget* m_view;
+};
+
 class WebPreview : public cv::library::PagePreview {
 public:
     explicit WebPreview(QWidget* parent) {
         m_view = new QWebEngineView(parent);
         m_view->setObjectName(u"previewView"_s);
         m_view->setContextMenuPolicy(Qt::NoContextMenu);
+        new TabPassesBy(m_view);
         m_page = new cv::render::SafePage(m_view);
         m_view->setPage(m_page);
         QObject::connect(m_page, &cv::render::SafePage::ready, m_view, [this](bool ok) {
@@ -111,7 +167,12 @@ private:
             return false;
         }
         const QRectF sheet = printer.paperRect(QPrinter::DevicePixel);
+        // The pages the dialog chose (all when it chose none).
+        const QPageRanges chosen = printer.pageRanges();
+        bool first = true;
         for (int i = 0; i < document.pageCount(); ++i) {
+            if (!chosen.isEmpty() && !chosen.contains(i + 1))
+                continue;
             const QSizeF points = document.pagePointSize(i);
             const QSize pixels = (points * kSheetDpi / 72.0).toSize();
             const QImage picture = document.render(i, pixels);
@@ -120,7 +181,7 @@ private:
                 painter.end();
                 return false;
             }
-            if (i > 0 && !printer.newPage()) {
+            if (!first && !printer.newPage()) {
                 *reason = u"the printer took no further sheet"_s;
                 painter.end();
                 return false;
@@ -128,6 +189,7 @@ private:
             // The sheet's picture over the whole sheet, at its own proportions.
             const QSizeF fitted = points.scaled(sheet.size(), Qt::KeepAspectRatio);
             painter.drawImage(QRectF(QPointF(0, 0), fitted), picture);
+            first = false;
         }
         return painter.end();
     }

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTreeWidget>
 #include <QtMath>
 
 using namespace Qt::StringLiterals;
@@ -56,6 +57,8 @@ private slots:
     void previewShowsWhyThereIsNoPage_data();
     void previewShowsWhyThereIsNoPage();
     void savePdfWritesAnA4PdfWithTheCvsWords();
+    void tabPassesThePreviewBy_data();
+    void tabPassesThePreviewBy();
     void printSendsTheShownPageToThePrinter_data();
     void printSendsTheShownPageToThePrinter();
 };
@@ -159,12 +162,17 @@ void TestLibraryPreview::savePdfWritesAnA4PdfWithTheCvsWords() {
 // was printed; a cancelled dialog prints nothing and says nothing.
 void TestLibraryPreview::printSendsTheShownPageToThePrinter_data() {
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("printed") << true;
-    QTest::newRow("dialog cancelled") << false;
+    QTest::addColumn<int>("lastPage"); // of the range chosen from page 1; 0: all
+    QTest::addColumn<QByteArray>("pages");
+    QTest::newRow("printed") << true << 0 << QByteArray("2");
+    QTest::newRow("the first page only") << true << 1 << QByteArray("1");
+    QTest::newRow("dialog cancelled") << false << 0 << QByteArray();
 }
 
 void TestLibraryPreview::printSendsTheShownPageToThePrinter() {
     QFETCH(bool, accepted);
+    QFETCH(int, lastPage);
+    QFETCH(QByteArray, pages);
     LibraryFixture f(completeRecord(u"أحمد علي"_s) + completeRecord(u"سارة خالد"_s), kHelpers);
     QSignalSpy loaded(f.window.get(), &cv::library::CvLibrary::previewLoaded);
     f.window->startPreview();
@@ -177,6 +185,8 @@ void TestLibraryPreview::printSendsTheShownPageToThePrinter() {
         asked.push_back(parent);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(target);
+        if (lastPage > 0)
+            printer.setFromTo(1, lastPage);
         return accepted;
     });
     f.action(u"printAction"_s)->trigger();
@@ -194,6 +204,10 @@ void TestLibraryPreview::printSendsTheShownPageToThePrinter() {
     const auto info = libtest::runProgram(u"pdfinfo"_s, {target});
     QCOMPARE(info.status, 0);
     QVERIFY2(info.out.contains("(A4)"), info.out.constData());
+    QVERIFY2(QRegularExpression(u"\\nPages: +%1\\n"_s.arg(QString::fromLatin1(pages)))
+                 .match(QString::fromUtf8(info.out))
+                 .hasMatch(),
+             info.out.constData());
     // The printer is handed pictures of the sheets, not text: the first one
     // carries ink, and all of it within the 15 mm margins of the PDF (a
     // sheet drawn larger than the paper loses its edges).
@@ -224,6 +238,51 @@ void TestLibraryPreview::printSendsTheShownPageToThePrinter() {
                             .arg(inked.bottom())
                             .arg(page.width())
                             .arg(page.height())));
+}
+
+// Tab goes round the window's controls and never stays in the page, which
+// keeps Tab to itself once it has the focus; a click gives the page the
+// focus (its keys scroll it), and Tab or Shift+Tab there leaves it.
+void TestLibraryPreview::tabPassesThePreviewBy_data() {
+    QTest::addColumn<bool>("fromThePage");
+    QTest::addColumn<bool>("forward");
+    QTest::newRow("Tab round the window") << false << true;
+    QTest::newRow("Shift+Tab round the window") << false << false;
+    QTest::newRow("Tab out of a clicked page") << true << true;
+    QTest::newRow("Shift+Tab out of a clicked page") << true << false;
+}
+
+void TestLibraryPreview::tabPassesThePreviewBy() {
+    QFETCH(bool, fromThePage);
+    QFETCH(bool, forward);
+    LibraryFixture f(completeRecord(u"أحمد علي"_s) + completeRecord(u"سارة خالد"_s), kHelpers);
+    QSignalSpy loaded(f.window.get(), &cv::library::CvLibrary::previewLoaded);
+    f.window->show();
+    QApplication::setActiveWindow(f.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(waitForLoad(loaded));
+    QWidget* view = f.window->preview()->widget();
+    if (fromThePage) {
+        QWidget* surface = view->focusProxy() ? view->focusProxy() : view;
+        QTest::mouseClick(surface, Qt::LeftButton, {}, surface->rect().center());
+        QTRY_VERIFY(QApplication::focusWidget() == view ||
+                    view->isAncestorOf(QApplication::focusWidget()));
+    } else {
+        f.list()->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.list()));
+    }
+    QStringList visited;
+    bool backToTheList = false;
+    for (int i = 0; i < 12 && !backToTheList; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                        forward ? Qt::NoModifier : Qt::ShiftModifier);
+        QWidget* now = QApplication::focusWidget();
+        QVERIFY(now);
+        visited << now->objectName();
+        QVERIFY2(now != view && !view->isAncestorOf(now), qPrintable(visited.join(u", "_s)));
+        backToTheList = now == f.list();
+    }
+    QVERIFY2(backToTheList, qPrintable(visited.join(u", "_s)));
 }
 
 int main(int argc, char* argv[]) {
