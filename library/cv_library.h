@@ -96,6 +96,7 @@ private:
     void showNotice(const QString& text, const QString& folderToOpen = QString());
     void showError(const QString& text);
     void showWriteRefusal(const QString& lead, const WriteResult& result);
+    QString folderInUseText(const QString& lead, const WriteResult& result) const;
 
     QString m_folder;
     QString m_helpers;

@@ -40,6 +40,9 @@ std::optional<WriteResult> refuseWhileHeld(FolderLock& lock) {
     WriteResult result;
     result.outcome = WriteOutcome::FolderInUse;
     result.reason = lock.holderApplication();
+    result.lock = outcome;
+    result.holderHost = lock.holderHostName();
+    result.lockFile = lock.lockFilePath();
     return result;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "export/export_refusal.h"
+#include "store/folder_lock.h"
 #include "store/cv_record.h"
 #include "store/cv_screen.h"
 
@@ -83,6 +84,11 @@ struct WriteResult {
     QStringList notes;   // what the import changed in the documents
     qsizetype first = 0; // the number of the first CV added
     qsizetype added = 0;
+    // For FolderInUse: how the lock is held, by which machine, and the lock
+    // file (for the advice to remove it).
+    FolderLock::Outcome lock = FolderLock::Outcome::Locked;
+    QString holderHost;
+    QString lockFile;
 };
 
 // Adds every CV of the JSON Resume text at the end of the data file, all or

@@ -86,6 +86,8 @@ private slots:
     void importReadsOnlyAPlainFile();
     void writesWaitForTheFolderLock_data();
     void writesWaitForTheFolderLock();
+    void lockRefusalSaysHowTheFolderIsHeld_data();
+    void lockRefusalSaysHowTheFolderIsHeld();
     void writesClearStrayCopies_data();
     void writesClearStrayCopies();
     void deleteLeavesTheOtherRecordsAsTheyWere_data();
@@ -435,6 +437,60 @@ void TestLibraryWindow::writesWaitForTheFolderLock() {
     perform();
     QCOMPARE(f.lastMessage(), QString());
     QCOMPARE(f.list()->topLevelItemCount(), action == u"deleteAction"_s ? 1 : 4);
+}
+
+// A lock that no running editor holds is worded for what it is: a program
+// starting this moment, one on another machine, or this machine's name under
+// another machine id, each with what the user can do about it.
+void TestLibraryWindow::lockRefusalSaysHowTheFolderIsHeld_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QByteArray>("lockFile");
+    QTest::addColumn<QString>("kind"); // starting, other machine, other id
+    const QByteArray otherId = "0123456789abcdef0123456789abcdef";
+    const QByteArray here = QSysInfo::machineHostName().toUtf8();
+    for (const QString& action : {u"importJsonAction"_s, u"deleteAction"_s}) {
+        const QByteArray tag = action.toUtf8() + ": ";
+        QTest::newRow(tag + "empty lock, made just now") << action << QByteArray() << u"starting"_s;
+        QTest::newRow(tag + "another machine")
+            << action << "4242\ncv-designer\nfar-host\n" + otherId + "\nboot\n"
+            << u"other machine"_s;
+        if (!QSysInfo::machineUniqueId().isEmpty())
+            QTest::newRow(tag + "this machine's name, another machine id")
+                << action << "4242\ncv-designer\n" + here + '\n' + otherId + "\nboot\n"
+                << u"other id"_s;
+    }
+}
+
+void TestLibraryWindow::lockRefusalSaysHowTheFolderIsHeld() {
+    QFETCH(QString, action);
+    QFETCH(QByteArray, lockFile);
+    QFETCH(QString, kind);
+    const QByteArray data = completeRecord(u"أحمد علي"_s) + completeRecord(u"سارة خالد"_s);
+    LibraryFixture f(data);
+    if (action == u"importJsonAction"_s)
+        f.chosenFiles.push_back(importFile(f, kTwoCvs));
+    const QString lockPath = f.file(cv::FolderLock::fileName());
+    QVERIFY(writeAll(lockPath, lockFile));
+    f.action(action)->trigger();
+    const QString lead =
+        (action == u"importJsonAction"_s ? txt::kImportRefused : txt::kDeleteRefused).toString();
+    const auto isolated = [](const QString& text) {
+        return QChar(0x2066) + QDir::toNativeSeparators(text) + QChar(0x2069);
+    };
+    QStringList expected{lead};
+    if (kind == u"starting"_s)
+        expected << cv::msg::kFolderStarting.toString() << isolated(f.folder());
+    else if (kind == u"other machine"_s)
+        expected << cv::msg::kFolderInUseOnMachine.toString() << isolated(u"far-host"_s)
+                 << cv::msg::kRemoveLockFile.toString() << isolated(lockPath);
+    else
+        expected << cv::msg::kLockUnderAnotherMachineId.toString()
+                 << isolated(QSysInfo::machineHostName())
+                 << cv::msg::kRemoveLockIfNoneRuns.toString() << isolated(lockPath);
+    QCOMPARE(f.messages.size(), size_t(1));
+    QCOMPARE(f.lastMessage().split(u'\n'), expected);
+    QCOMPARE(readAll(f.dataPath()), data);
+    QCOMPARE(readAll(lockPath), lockFile);
 }
 
 // A write that was killed before its rename leaves its temporary copy in the
