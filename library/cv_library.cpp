@@ -361,11 +361,25 @@ void CvLibrary::buildWidgets() {
     m_noticeText->setWordWrap(true);
     m_noticeText->setTextFormat(Qt::PlainText);
     m_noticeText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // The notes of an import are English: a list of their own, one a line,
+    // read left to right under the Arabic text.
+    m_noticeNotes = new QLabel(notice);
+    m_noticeNotes->setObjectName(u"noticeNotes"_s);
+    m_noticeNotes->setTextFormat(Qt::PlainText);
+    m_noticeNotes->setWordWrap(true);
+    m_noticeNotes->setLayoutDirection(Qt::LeftToRight);
+    m_noticeNotes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_noticeNotes->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                           Qt::TextSelectableByKeyboard);
+    m_noticeNotes->hide();
+    auto* noticeTexts = new QVBoxLayout;
+    noticeTexts->addWidget(m_noticeText);
+    noticeTexts->addWidget(m_noticeNotes);
     m_noticeOpenFolder = new QPushButton(str(txt::kOpenFolder), notice);
     m_noticeOpenFolder->setObjectName(u"openFolderButton"_s);
     auto* hide = new QPushButton(str(txt::kCloseNotice), notice);
     hide->setObjectName(u"hideNoticeButton"_s);
-    noticeLayout->addWidget(m_noticeText, 1);
+    noticeLayout->addLayout(noticeTexts, 1);
     noticeLayout->addWidget(m_noticeOpenFolder);
     noticeLayout->addWidget(hide);
     connect(m_noticeOpenFolder, &QPushButton::clicked, this, [this] {
@@ -617,8 +631,11 @@ void CvLibrary::updateActions() {
 // ---------------------------------------------------------------------------
 // Messages
 
-void CvLibrary::showNotice(const QString& text, const QString& folderToOpen) {
+void CvLibrary::showNotice(const QString& text, const QString& folderToOpen,
+                           const QStringList& notes) {
     m_noticeText->setText(text);
+    m_noticeNotes->setText(notes.join(u'\n'));
+    m_noticeNotes->setVisible(!notes.isEmpty());
     m_noticeFolder = folderToOpen;
     m_noticeOpenFolder->setVisible(!folderToOpen.isEmpty());
     m_notice->show();
@@ -659,7 +676,11 @@ void CvLibrary::showWriteRefusal(const QString& lead, const WriteResult& result)
     QString text = lead;
     if (!result.arabic.isEmpty())
         text += u'\n' + result.arabic;
-    if (!result.reason.isEmpty())
+    // A refusal is worded in Arabic; a failure gives the file and the
+    // system's reason.
+    if (result.outcome == WriteOutcome::Refused && !result.detail.isEmpty())
+        text += u'\n' + result.detail.join(u'\n');
+    else if (!result.reason.isEmpty())
         text += u'\n' + result.reason;
     showError(text);
 }
@@ -864,8 +885,8 @@ void CvLibrary::importJson() {
     if (result.notes.isEmpty())
         showNotice(txt::kImported.toString().arg(cvCount(result.added)));
     else
-        showNotice(
-            txt::kImportedNotes.toString().arg(cvCount(result.added), result.notes.join(u"؛ "_s)));
+        showNotice(txt::kImportedNotes.toString().arg(cvCount(result.added)), QString(),
+                   result.notes);
 }
 
 void CvLibrary::deleteSelected() {

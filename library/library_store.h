@@ -6,9 +6,9 @@
 #pragma once
 
 #include "export/export_refusal.h"
-#include "store/folder_lock.h"
 #include "store/cv_record.h"
 #include "store/cv_screen.h"
+#include "store/folder_lock.h"
 
 #include <QByteArray>
 #include <QString>
@@ -79,9 +79,12 @@ enum class WriteOutcome {
 
 struct WriteResult {
     WriteOutcome outcome = WriteOutcome::Done;
-    QString reason;      // English detail for Refused and Failed
-    QString arabic;      // the Arabic refusal shared with the editor, when there is one
-    QStringList notes;   // what the import changed in the documents
+    QString reason;     // English detail for Refused and Failed
+    QString arabic;     // the Arabic refusal shared with the editor, when there is one
+    QStringList detail; // for Refused: why, in Arabic, one line each
+    // What the import changed in the documents (English), each after the
+    // number its CV has in the data file after the import.
+    QStringList notes;
     qsizetype first = 0; // the number of the first CV added
     qsizetype added = 0;
     // For FolderInUse: how the lock is held, by which machine, and the lock

@@ -1,7 +1,7 @@
 // The texts of the refusals that the window and the command-line tool share:
 // a save or an export of a CV that the store or the export refuses, and a
-// folder that another program holds. The front ends show them word for word (doubled spaces included), so they are
-// kept once, here in the core; app/messages.h holds the window's other
+// folder that another program holds. The front ends show them word for word (doubled spaces
+// included), so they are kept once, here in the core; app/messages.h holds the window's other
 // texts.
 #pragma once
 

@@ -82,6 +82,9 @@ private slots:
     void importAddsTheCvsAtTheEnd();
     void importRefusalChangesNothing_data();
     void importRefusalChangesNothing();
+    void importRefusalIsWordedInArabic_data();
+    void importRefusalIsWordedInArabic();
+    void importNotesAreAListUnderTheStoredNumbers();
     void importReadsOnlyAPlainFile_data();
     void importReadsOnlyAPlainFile();
     void writesWaitForTheFolderLock_data();
@@ -377,6 +380,87 @@ void TestLibraryWindow::importRefusalChangesNothing() {
         QCOMPARE(lines.at(1), reason);
     QCOMPARE(readAll(f.dataPath()), data);
     QCOMPARE(f.list()->topLevelItemCount(), stored);
+}
+
+// Every refusal of an import says why in Arabic, after the refusal shared
+// with the editor where there is one; a broken file says where it breaks,
+// a CV of the file is named by its place in the file.
+void TestLibraryWindow::importRefusalIsWordedInArabic_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QStringList>("lines"); // after kImportRefused
+    QTest::newRow("broken on its second line")
+        << QByteArray("{\"basics\": {\n  \"name\": \"منى سالم\",,\n}}") << 1
+        << QStringList{txt::kJsonBroken.toString().arg(2).arg(22)};
+    QTest::newRow("a number, not a CV")
+        << QByteArray("42") << 1 << QStringList{txt::kJsonNotResume.toString()};
+    QTest::newRow("an empty list")
+        << QByteArray("[]") << 1 << QStringList{txt::kJsonNoCv.toString()};
+    QByteArray twenty = "[";
+    for (int i = 0; i < 20; ++i)
+        twenty += (i ? "," : "") + kMona;
+    twenty += ']';
+    QTest::newRow("20 CVs into a file of 7")
+        << twenty << 7
+        << QStringList{cv::msg::kStoreFull.toString(),
+                       txt::kJsonTooMany.toString().arg(u"7 سير"_s, u"20 سيرة"_s, u"25 سيرة"_s)};
+    const QString shortWhy = txt::kJsonIncomplete.toString().arg(u"فهد سعد"_s.size());
+    QTest::newRow("a CV too short to store")
+        << kShort << 1
+        << QStringList{cv::msg::kSaveIncomplete.toString(),
+                       txt::kJsonCvRefused.toString().arg(1).arg(shortWhy)};
+    QTest::newRow("the second of two CVs too short")
+        << '[' + kMona + ',' + kShort + ']' << 1
+        << QStringList{cv::msg::kSaveIncomplete.toString(),
+                       txt::kJsonCvRefused.toString().arg(2).arg(shortWhy)};
+    QTest::newRow("a number for a text")
+        << QByteArray(R"([{"basics": {"name": "منى سالم", "phone": 966501234567}}])") << 1
+        << QStringList{txt::kJsonCvRefused.toString().arg(1).arg(txt::kJsonNumberForText),
+                       u"\u2066basics.phone\u2069"_s};
+    QTest::newRow("not an object")
+        << QByteArray("[" + kMona + ", 7]") << 1
+        << QStringList{txt::kJsonCvRefused.toString().arg(2).arg(txt::kJsonNotAnObject)};
+}
+
+void TestLibraryWindow::importRefusalIsWordedInArabic() {
+    QFETCH(QByteArray, json);
+    QFETCH(int, stored);
+    QFETCH(QStringList, lines);
+    QByteArray data;
+    for (int i = 0; i < stored; ++i)
+        data += completeRecord(u"أحمد علي %1"_s.arg(i + 1));
+    LibraryFixture f(data);
+    f.chosenFiles.push_back(importFile(f, json));
+    f.action(u"importJsonAction"_s)->trigger();
+    QCOMPARE(f.lastMessage().split(u'\n'), QStringList{txt::kImportRefused.toString()} + lines);
+    QCOMPARE(readAll(f.dataPath()), data);
+}
+
+// What an import changed is listed one note a line, left to right, each
+// under the number its CV has in the list after the import.
+void TestLibraryWindow::importNotesAreAListUnderTheStoredNumbers() {
+    QByteArray data;
+    for (int i = 0; i < 4; ++i)
+        data += completeRecord(u"أحمد علي %1"_s.arg(i + 1));
+    LibraryFixture f(data);
+    const QString longName = u"منى سالم عبدالله محمد الأحمد من مدينة جدة في المملكة العربية"_s;
+    QVERIFY(longName.size() > 50);
+    QByteArray json = kMona;
+    json.replace("\"منى سالم\"", '"' + longName.toUtf8() + '"');
+    f.chosenFiles.push_back(importFile(f, '[' + kKhaled + ',' + json + ']'));
+    f.action(u"importJsonAction"_s)->trigger();
+    QCOMPARE(f.lastMessage(), QString());
+    auto* text = f.window->findChild<QLabel*>(u"noticeText"_s);
+    auto* notes = f.window->findChild<QLabel*>(u"noticeNotes"_s);
+    QVERIFY(text && notes);
+    QCOMPARE(text->text(), txt::kImportedNotes.toString().arg(u"سيرتان"_s));
+    QVERIFY(!notes->isHidden());
+    QCOMPARE(notes->layoutDirection(), Qt::LeftToRight);
+    const QStringList lines = notes->text().split(u'\n');
+    QVERIFY2(!lines.isEmpty(), qPrintable(notes->text()));
+    for (const QString& line : lines)
+        QVERIFY2(line.startsWith(u"CV 6: "_s), qPrintable(notes->text()));
+    QCOMPARE(f.rows().at(5).section(u'|', 1, 1), longName.left(50).trimmed());
 }
 
 // A named pipe chosen as the JSON file would block the window on reading.
