@@ -985,6 +985,7 @@ ImportedCv recordFromResume(const QJsonObject& document) {
     cv.record = in.record();
     if (!log.numbers.isEmpty()) {
         cv.refusal = Refusal::NumberForText;
+        cv.numberPaths = log.numbers;
         const qsizetype n = log.numbers.size();
         constexpr qsizetype kNamed = 5;
         QString where = log.numbers.mid(0, kNamed).join(u", "_s);
@@ -1008,11 +1009,13 @@ ImportedCv recordFromResume(const QJsonObject& document) {
     const auto text = screenTexts(cv.record);
     Refusal failed = Refusal::None;
     QString why;
+    qsizetype fieldCharacters = 0;
     if (!cvIsComplete(text)) {
         qsizetype total = 0;
         for (const QString& t : text)
             total += t.size();
         failed = Refusal::NotComplete;
+        fieldCharacters = total;
         why = u"its fields come to %1 characters; a CV needs at least 100"_s.arg(total);
     } else if (!cvHasOwnerName(text)) {
         failed = Refusal::NoOwnerName;
@@ -1033,6 +1036,7 @@ ImportedCv recordFromResume(const QJsonObject& document) {
     }
     cv.refusal = failed;
     cv.refusalText = why;
+    cv.fieldCharacters = fieldCharacters;
     return cv;
 }
 
@@ -1047,6 +1051,7 @@ ImportedFile recordsFromResumeText(const QByteArray& text, qsizetype room) {
         QJsonParseError wrappedError;
         const QJsonDocument wrapped = QJsonDocument::fromJson('[' + text + ']', &wrappedError);
         if (wrappedError.error == QJsonParseError::NoError && wrapped.array().size() == 1) {
+            file.problem = ImportedFile::Problem::NotAResumeFile;
             file.error = u"neither a JSON Resume object nor a list of them: the file holds a "
                          u"single JSON value"_s;
             return file;
@@ -1064,6 +1069,9 @@ ImportedFile recordsFromResumeText(const QByteArray& text, qsizetype room) {
         const qsizetype line = before.count('\n') + 1;
         const qsizetype column =
             QString::fromUtf8(before.mid(before.lastIndexOf('\n') + 1)).toUcs4().size() + 1;
+        file.problem = ImportedFile::Problem::NotJson;
+        file.errorLine = line;
+        file.errorColumn = column;
         file.error =
             u"not JSON: %1 at line %2, column %3"_s.arg(error.errorString()).arg(line).arg(column);
         return file;
@@ -1074,6 +1082,7 @@ ImportedFile recordsFromResumeText(const QByteArray& text, qsizetype room) {
     else if (document.isArray())
         items = document.array();
     else {
+        file.problem = ImportedFile::Problem::NotAResumeFile;
         file.error = u"neither a JSON Resume object nor a list of them"_s;
         return file;
     }
@@ -1083,6 +1092,7 @@ ImportedFile recordsFromResumeText(const QByteArray& text, qsizetype room) {
     const qsizetype left = std::max<qsizetype>(room, 0);
     if (file.cvCount > left) {
         file.overCapacity = true;
+        file.problem = ImportedFile::Problem::OverCapacity;
         file.error =
             u"the file holds %1 and the data file has room for %2 more (it keeps at "
             u"most %3 CVs)"_s.arg(file.cvCount == 1 ? u"1 CV"_s : u"%1 CVs"_s.arg(file.cvCount))

@@ -54,6 +54,10 @@ struct ImportedCv {
     QStringList notes;
     Refusal refusal = Refusal::None;
     QString refusalText; // English, empty when refusal is None
+    // For NumberForText: the JSON paths of the numbers; for NotComplete: how
+    // many characters the fields come to.
+    QStringList numberPaths;
+    qsizetype fieldCharacters = 0;
     bool fromExactLayer = false;
 };
 
@@ -83,7 +87,16 @@ struct ImportedCv {
 ImportedCv recordFromResume(const QJsonObject& document);
 
 struct ImportedFile {
+    enum class Problem {
+        None,
+        NotJson,        // errorLine and errorColumn say where it breaks
+        NotAResumeFile, // JSON, but neither an object nor an array
+        OverCapacity,   // see overCapacity
+    };
     std::vector<ImportedCv> cvs;
+    Problem problem = Problem::None;
+    qsizetype errorLine = 0;   // from 1
+    qsizetype errorColumn = 0; // from 1, in characters
     // Why the file is refused as a whole: the text is not JSON, or neither
     // an object nor an array, or it holds more CVs than the room given.
     QString error;

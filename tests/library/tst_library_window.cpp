@@ -82,10 +82,15 @@ private slots:
     void importAddsTheCvsAtTheEnd();
     void importRefusalChangesNothing_data();
     void importRefusalChangesNothing();
+    void importRefusalIsWordedInArabic_data();
+    void importRefusalIsWordedInArabic();
+    void importNotesAreAListUnderTheStoredNumbers();
     void importReadsOnlyAPlainFile_data();
     void importReadsOnlyAPlainFile();
     void writesWaitForTheFolderLock_data();
     void writesWaitForTheFolderLock();
+    void lockRefusalSaysHowTheFolderIsHeld_data();
+    void lockRefusalSaysHowTheFolderIsHeld();
     void writesClearStrayCopies_data();
     void writesClearStrayCopies();
     void deleteLeavesTheOtherRecordsAsTheyWere_data();
@@ -377,6 +382,87 @@ void TestLibraryWindow::importRefusalChangesNothing() {
     QCOMPARE(f.list()->topLevelItemCount(), stored);
 }
 
+// Every refusal of an import says why in Arabic, after the refusal shared
+// with the editor where there is one; a broken file says where it breaks,
+// a CV of the file is named by its place in the file.
+void TestLibraryWindow::importRefusalIsWordedInArabic_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QStringList>("lines"); // after kImportRefused
+    QTest::newRow("broken on its second line")
+        << QByteArray("{\"basics\": {\n  \"name\": \"منى سالم\",,\n}}") << 1
+        << QStringList{txt::kJsonBroken.toString().arg(2).arg(22)};
+    QTest::newRow("a number, not a CV")
+        << QByteArray("42") << 1 << QStringList{txt::kJsonNotResume.toString()};
+    QTest::newRow("an empty list")
+        << QByteArray("[]") << 1 << QStringList{txt::kJsonNoCv.toString()};
+    QByteArray twenty = "[";
+    for (int i = 0; i < 20; ++i)
+        twenty += (i ? "," : "") + kMona;
+    twenty += ']';
+    QTest::newRow("20 CVs into a file of 7")
+        << twenty << 7
+        << QStringList{cv::msg::kStoreFull.toString(),
+                       txt::kJsonTooMany.toString().arg(u"7 سير"_s, u"20 سيرة"_s, u"25 سيرة"_s)};
+    const QString shortWhy = txt::kJsonIncomplete.toString().arg(u"فهد سعد"_s.size());
+    QTest::newRow("a CV too short to store")
+        << kShort << 1
+        << QStringList{cv::msg::kSaveIncomplete.toString(),
+                       txt::kJsonCvRefused.toString().arg(1).arg(shortWhy)};
+    QTest::newRow("the second of two CVs too short")
+        << '[' + kMona + ',' + kShort + ']' << 1
+        << QStringList{cv::msg::kSaveIncomplete.toString(),
+                       txt::kJsonCvRefused.toString().arg(2).arg(shortWhy)};
+    QTest::newRow("a number for a text")
+        << QByteArray(R"([{"basics": {"name": "منى سالم", "phone": 966501234567}}])") << 1
+        << QStringList{txt::kJsonCvRefused.toString().arg(1).arg(txt::kJsonNumberForText),
+                       u"\u2066basics.phone\u2069"_s};
+    QTest::newRow("not an object")
+        << QByteArray("[" + kMona + ", 7]") << 1
+        << QStringList{txt::kJsonCvRefused.toString().arg(2).arg(txt::kJsonNotAnObject)};
+}
+
+void TestLibraryWindow::importRefusalIsWordedInArabic() {
+    QFETCH(QByteArray, json);
+    QFETCH(int, stored);
+    QFETCH(QStringList, lines);
+    QByteArray data;
+    for (int i = 0; i < stored; ++i)
+        data += completeRecord(u"أحمد علي %1"_s.arg(i + 1));
+    LibraryFixture f(data);
+    f.chosenFiles.push_back(importFile(f, json));
+    f.action(u"importJsonAction"_s)->trigger();
+    QCOMPARE(f.lastMessage().split(u'\n'), QStringList{txt::kImportRefused.toString()} + lines);
+    QCOMPARE(readAll(f.dataPath()), data);
+}
+
+// What an import changed is listed one note a line, left to right, each
+// under the number its CV has in the list after the import.
+void TestLibraryWindow::importNotesAreAListUnderTheStoredNumbers() {
+    QByteArray data;
+    for (int i = 0; i < 4; ++i)
+        data += completeRecord(u"أحمد علي %1"_s.arg(i + 1));
+    LibraryFixture f(data);
+    const QString longName = u"منى سالم عبدالله محمد الأحمد من مدينة جدة في المملكة العربية"_s;
+    QVERIFY(longName.size() > 50);
+    QByteArray json = kMona;
+    json.replace("\"منى سالم\"", '"' + longName.toUtf8() + '"');
+    f.chosenFiles.push_back(importFile(f, '[' + kKhaled + ',' + json + ']'));
+    f.action(u"importJsonAction"_s)->trigger();
+    QCOMPARE(f.lastMessage(), QString());
+    auto* text = f.window->findChild<QLabel*>(u"noticeText"_s);
+    auto* notes = f.window->findChild<QLabel*>(u"noticeNotes"_s);
+    QVERIFY(text && notes);
+    QCOMPARE(text->text(), txt::kImportedNotes.toString().arg(u"سيرتان"_s));
+    QVERIFY(!notes->isHidden());
+    QCOMPARE(notes->layoutDirection(), Qt::LeftToRight);
+    const QStringList lines = notes->text().split(u'\n');
+    QVERIFY2(!lines.isEmpty(), qPrintable(notes->text()));
+    for (const QString& line : lines)
+        QVERIFY2(line.startsWith(u"CV 6: "_s), qPrintable(notes->text()));
+    QCOMPARE(f.rows().at(5).section(u'|', 1, 1), longName.left(50).trimmed());
+}
+
 // A named pipe chosen as the JSON file would block the window on reading.
 void TestLibraryWindow::importReadsOnlyAPlainFile_data() {
     QTest::addColumn<bool>("fifo");
@@ -435,6 +521,60 @@ void TestLibraryWindow::writesWaitForTheFolderLock() {
     perform();
     QCOMPARE(f.lastMessage(), QString());
     QCOMPARE(f.list()->topLevelItemCount(), action == u"deleteAction"_s ? 1 : 4);
+}
+
+// A lock that no running editor holds is worded for what it is: a program
+// starting this moment, one on another machine, or this machine's name under
+// another machine id, each with what the user can do about it.
+void TestLibraryWindow::lockRefusalSaysHowTheFolderIsHeld_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QByteArray>("lockFile");
+    QTest::addColumn<QString>("kind"); // starting, other machine, other id
+    const QByteArray otherId = "0123456789abcdef0123456789abcdef";
+    const QByteArray here = QSysInfo::machineHostName().toUtf8();
+    for (const QString& action : {u"importJsonAction"_s, u"deleteAction"_s}) {
+        const QByteArray tag = action.toUtf8() + ": ";
+        QTest::newRow(tag + "empty lock, made just now") << action << QByteArray() << u"starting"_s;
+        QTest::newRow(tag + "another machine")
+            << action << "4242\ncv-designer\nfar-host\n" + otherId + "\nboot\n"
+            << u"other machine"_s;
+        if (!QSysInfo::machineUniqueId().isEmpty())
+            QTest::newRow(tag + "this machine's name, another machine id")
+                << action << "4242\ncv-designer\n" + here + '\n' + otherId + "\nboot\n"
+                << u"other id"_s;
+    }
+}
+
+void TestLibraryWindow::lockRefusalSaysHowTheFolderIsHeld() {
+    QFETCH(QString, action);
+    QFETCH(QByteArray, lockFile);
+    QFETCH(QString, kind);
+    const QByteArray data = completeRecord(u"أحمد علي"_s) + completeRecord(u"سارة خالد"_s);
+    LibraryFixture f(data);
+    if (action == u"importJsonAction"_s)
+        f.chosenFiles.push_back(importFile(f, kTwoCvs));
+    const QString lockPath = f.file(cv::FolderLock::fileName());
+    QVERIFY(writeAll(lockPath, lockFile));
+    f.action(action)->trigger();
+    const QString lead =
+        (action == u"importJsonAction"_s ? txt::kImportRefused : txt::kDeleteRefused).toString();
+    const auto isolated = [](const QString& text) {
+        return QChar(0x2066) + QDir::toNativeSeparators(text) + QChar(0x2069);
+    };
+    QStringList expected{lead};
+    if (kind == u"starting"_s)
+        expected << cv::msg::kFolderStarting.toString() << isolated(f.folder());
+    else if (kind == u"other machine"_s)
+        expected << cv::msg::kFolderInUseOnMachine.toString() << isolated(u"far-host"_s)
+                 << cv::msg::kRemoveLockFile.toString() << isolated(lockPath);
+    else
+        expected << cv::msg::kLockUnderAnotherMachineId.toString()
+                 << isolated(QSysInfo::machineHostName())
+                 << cv::msg::kRemoveLockIfNoneRuns.toString() << isolated(lockPath);
+    QCOMPARE(f.messages.size(), size_t(1));
+    QCOMPARE(f.lastMessage().split(u'\n'), expected);
+    QCOMPARE(readAll(f.dataPath()), data);
+    QCOMPARE(readAll(lockPath), lockFile);
 }
 
 // A write that was killed before its rename leaves its temporary copy in the
