@@ -1007,19 +1007,36 @@ ImportedCv recordFromResume(const QJsonObject& document) {
                     u"fields; remove meta.x-cv-designer to take the sections instead"_s;
 
     const auto text = screenTexts(cv.record);
+    Refusal failed = Refusal::None;
+    QString why;
+    qsizetype fieldCharacters = 0;
     if (!cvIsComplete(text)) {
         qsizetype total = 0;
         for (const QString& t : text)
             total += t.size();
-        cv.refusal = Refusal::NotComplete;
-        cv.fieldCharacters = total;
-        cv.refusalText = u"its fields come to %1 characters; a CV needs at least 100"_s.arg(total);
+        failed = Refusal::NotComplete;
+        fieldCharacters = total;
+        why = u"its fields come to %1 characters; a CV needs at least 100"_s.arg(total);
     } else if (!cvHasOwnerName(text)) {
-        cv.refusal = Refusal::NoOwnerName;
-        cv.refusalText = text[kName].isEmpty() ? u"it has no owner name (basics.name)"_s
-                                               : u"its owner name "_s + quoted(text[kName]) +
-                                                     u" has fewer than 3 characters"_s;
+        failed = Refusal::NoOwnerName;
+        why = text[kName].isEmpty()
+                  ? u"it has no owner name (basics.name)"_s
+                  : u"its owner name "_s + quoted(text[kName]) + u" has fewer than 3 characters"_s;
     }
+    if (failed == Refusal::None)
+        return cv;
+    // The exact layer is a stored record coming back: the window stores
+    // such records too (Save counts the characters before it cuts fields to
+    // 50), so a backup must restore them as they were. Only a foreign
+    // document is held to the rules of a new CV.
+    if (cv.fromExactLayer) {
+        cv.notes << u"stored as it was, incomplete ("_s + why +
+                        u"): complete it in the window before making its pages"_s;
+        return cv;
+    }
+    cv.refusal = failed;
+    cv.refusalText = why;
+    cv.fieldCharacters = fieldCharacters;
     return cv;
 }
 

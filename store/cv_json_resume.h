@@ -42,8 +42,8 @@ enum class Refusal {
     BadLayer,      // meta["x-cv-designer"] is there but not version 1 with 34 strings
     NumberForText, // a JSON number stands where a text belongs: its digits
                    // cannot be kept exactly as written, so it is not stored
-    NotComplete,   // the fields come to fewer than 100 characters
-    NoOwnerName,   // the owner name has fewer than 3 characters
+    NotComplete,   // mapped: the fields come to fewer than 100 characters
+    NoOwnerName,   // mapped: the owner name has fewer than 3 characters
 };
 
 // One CV of a document, as it would be stored.
@@ -79,7 +79,10 @@ struct ImportedCv {
 // the country's name, in Arabic when the owner name holds an Arabic letter.
 // A JSON number where a text belongs refuses the CV, naming its path.
 //
-// Either way both completeness tests must pass. Each note quotes at most
+// A mapped CV must pass both completeness tests. A CV of the exact layer
+// that fails one is a stored record coming back (the window stores such
+// records too), so it is kept as it was, with a note that it is
+// incomplete. Each note quotes at most
 // the first 60 characters of a text it drops, then gives its length.
 ImportedCv recordFromResume(const QJsonObject& document);
 

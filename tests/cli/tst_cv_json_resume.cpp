@@ -32,6 +32,8 @@ private slots:
     void exactLayerKeepsEveryByte_data();
     void exactLayerKeepsEveryByte();
     void randomRecordsComeBackByteForByte();
+    void incompleteStoredRecordsComeBack_data();
+    void incompleteStoredRecordsComeBack();
     void maritalStatus_data();
     void maritalStatus();
     void englishLevelWords_data();
@@ -662,10 +664,60 @@ void TestCvJsonResume::randomRecordsComeBackByteForByte() {
         QCOMPARE(cvs.size(), records.size());
         for (size_t n = 0; n < cvs.size(); ++n) {
             QVERIFY(cvs[n].fromExactLayer);
+            QCOMPARE(cvs[n].refusal, Refusal::None);
             QCOMPARE(cvs[n].record.toBytes(), bytes[n]);
-            compareNotes(cvs[n].notes, {});
+            // A record a new CV could not be comes back all the same, noted.
+            std::array<QString, cv::kTextFieldCount> text;
+            for (int k = 0; k < cv::kTextFieldCount; ++k)
+                text[size_t(k)] = cv::trimSpaces(records[n].field[k]);
+            if (cv::cvIsComplete(text) && cv::cvHasOwnerName(text))
+                compareNotes(cvs[n].notes, {});
+            else
+                compareNotes(cvs[n].notes, {u"stored as it was, incomplete ("_s});
         }
     }
+}
+
+// The window stores CVs that a new CV could not be: Save counts the
+// characters before it cuts each field to 50. A backup gives them back as
+// they were, with a note; the same CV without its exact layer is refused.
+void TestCvJsonResume::incompleteStoredRecordsComeBack_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("mappedRefusal");
+    QByteArray cut(cv::kRecordSize, ' ');
+    cut.replace(6 * cv::kFieldWidth, 7, "Sam Lee");
+    cut.replace(17 * cv::kFieldWidth, cv::kFieldWidth, QByteArray(cv::kFieldWidth, 'w'));
+    cut.replace(33 * cv::kFieldWidth, 2, "03");
+    QTest::newRow("a field cut to 50, 57 characters in all")
+        << cut << u"its fields come to 57 characters; a CV needs at least 100"_s
+        << int(Refusal::NotComplete);
+    QTest::newRow("an owner name of 2 characters")
+        << fullCvBytesWith(6, "ab") << u"its owner name \"ab\" has fewer than 3 characters"_s
+        << int(Refusal::NoOwnerName);
+    QTest::newRow("no owner name")
+        << fullCvBytesWith(6, "") << u"it has no owner name (basics.name)"_s
+        << int(Refusal::NoOwnerName);
+}
+
+void TestCvJsonResume::incompleteStoredRecordsComeBack() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QFETCH(int, mappedRefusal);
+    const auto cvs = throughText({recordOfBytes(bytes)});
+    QCOMPARE(cvs.size(), size_t(1));
+    QVERIFY(cvs[0].fromExactLayer);
+    QCOMPARE(cvs[0].refusal, Refusal::None);
+    QCOMPARE(cvs[0].refusalText, QString());
+    QCOMPARE(cvs[0].record.toBytes(), bytes);
+    QCOMPARE(cvs[0].notes, QStringList{u"stored as it was, incomplete ("_s + reason +
+                                       u"): complete it in the window before making its pages"_s});
+
+    QJsonObject mapped = cv::resume::resumeFromRecord(recordOfBytes(bytes));
+    mapped.remove(u"meta"_s);
+    const cv::resume::ImportedCv foreign = cv::resume::recordFromResume(mapped);
+    QCOMPARE(int(foreign.refusal), mappedRefusal);
+    QCOMPARE(foreign.refusalText, reason);
 }
 
 void TestCvJsonResume::maritalStatus_data() {
