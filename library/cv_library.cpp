@@ -737,29 +737,39 @@ void CvLibrary::savePdf() {
     connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError e) {
         if (e != QProcess::FailedToStart)
             return;
+        m_notice->hide();
         showError(str(txt::kPdfFailed) + u'\n' + process->errorString());
         process->deleteLater();
+        m_pdfProcess = nullptr;
         updateActions();
         emit pdfFinished(false);
     });
-    connect(
-        process, &QProcess::finished, this,
-        [this, process, absolute](int code, QProcess::ExitStatus status) {
-            process->deleteLater();
-            m_pdfProcess = nullptr;
-            updateActions();
-            if (status == QProcess::NormalExit && code == 0) {
-                showNotice(txt::kSavedPdf.toString().arg(native(absolute)),
-                           QFileInfo(absolute).absolutePath());
-                emit pdfFinished(true);
-                return;
-            }
-            QStringList lines =
-                QString::fromUtf8(process->readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
-            showError(str(txt::kPdfFailed) + u'\n' +
-                      lines.mid(qMax(0, lines.size() - 3)).join(u'\n'));
-            emit pdfFinished(false);
-        });
+    connect(process, &QProcess::finished, this,
+            [this, process, absolute](int code, QProcess::ExitStatus status) {
+                process->deleteLater();
+                m_pdfProcess = nullptr;
+                updateActions();
+                if (status == QProcess::NormalExit && code == 0) {
+                    showNotice(txt::kSavedPdf.toString().arg(native(absolute)),
+                               QFileInfo(absolute).absolutePath());
+                    emit pdfFinished(true);
+                    return;
+                }
+                // The making message goes; the reason is the helper's own lines,
+                // not the log its renderer writes to the same stream.
+                m_notice->hide();
+                QStringList reasons;
+                const QString helperPrefix = u"cvtool-pdf: "_s;
+                for (const QString& line : QString::fromUtf8(process->readAllStandardError())
+                                               .split(u'\n', Qt::SkipEmptyParts))
+                    if (line.startsWith(helperPrefix))
+                        reasons << QChar(0x2066) + line.mid(helperPrefix.size()) + QChar(0x2069);
+                if (reasons.isEmpty())
+                    reasons << (status == QProcess::NormalExit ? u"exit code %1"_s.arg(code)
+                                                               : process->errorString());
+                showError(str(txt::kPdfFailed) + u'\n' + reasons.join(u'\n'));
+                emit pdfFinished(false);
+            });
     updateActions();
     showNotice(str(txt::kMakingPdf));
     process->start();

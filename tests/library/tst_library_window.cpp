@@ -21,6 +21,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextLayout>
 #include <sys/stat.h>
@@ -81,6 +82,8 @@ private slots:
     void exportJsonWritesWhatCvtoolWrites_data();
     void exportJsonWritesWhatCvtoolWrites();
     void openInBrowserWritesThePageAndStartsTheOpener();
+    void pdfFailureShowsOnlyTheHelpersReason_data();
+    void pdfFailureShowsOnlyTheHelpersReason();
     void importAddsTheCvsAtTheEnd();
     void importRefusalChangesNothing_data();
     void importRefusalChangesNothing();
@@ -303,6 +306,43 @@ void TestLibraryWindow::exportJsonWritesWhatCvtoolWrites() {
     QCOMPARE(readAll(target), expected.out);
     QCOMPARE(f.fileRequests.at(0).suggested,
              f.file(all ? txt::kAllCvsFileName.toString() : u"سارة خالد.json"_s));
+}
+
+// The PDF helper's renderer logs to the same stream as the helper: a failed
+// PDF shows the helper's own reason only, and the making message goes.
+void TestLibraryWindow::pdfFailureShowsOnlyTheHelpersReason_data() {
+    QTest::addColumn<QByteArray>("stderrText");
+    QTest::addColumn<QStringList>("reasons");
+    QTest::newRow("a reason among the renderer's log")
+        << QByteArray("[1224/233906.1:ERROR:gpu_init.cc(523)] Passthrough is not supported\n"
+                      "* no-sandbox\n* use-gl disabled\n"
+                      "cvtool-pdf: cannot write /sys/cv.pdf: Permission denied\n"
+                      "[1224/233906.2:WARNING:sandbox_linux.cc(400)] InitializeSandbox\n")
+        << QStringList{u"\u2066cannot write /sys/cv.pdf: Permission denied\u2069"_s};
+    QTest::newRow("two reason lines")
+        << QByteArray("cvtool-pdf: first\nlog line\ncvtool-pdf: second\n")
+        << QStringList{u"\u2066first\u2069"_s, u"\u2066second\u2069"_s};
+    QTest::newRow("no reason of its own")
+        << QByteArray("log line only\n") << QStringList{u"exit code 1"_s};
+}
+
+void TestLibraryWindow::pdfFailureShowsOnlyTheHelpersReason() {
+    QFETCH(QByteArray, stderrText);
+    QFETCH(QStringList, reasons);
+    LibraryFixture f(completeRecord(u"أحمد علي"_s));
+    const QString helper = f.helpers.filePath(u"cvtool-pdf"_s);
+    QVERIFY(writeAll(f.file(u"stderr.txt"_s), stderrText));
+    QVERIFY(writeAll(helper, "#!/bin/sh\ncat >/dev/null\ncat '" +
+                                 QFile::encodeName(f.file(u"stderr.txt"_s)) + "' >&2\nexit 1\n"));
+    QVERIFY(QFile::setPermissions(helper, QFile::permissions(helper) | QFileDevice::ExeOwner));
+    f.chosenFiles.push_back(f.file(u"cv.pdf"_s));
+    QSignalSpy finished(f.window.get(), &cv::library::CvLibrary::pdfFinished);
+    f.action(u"savePdfAction"_s)->trigger();
+    QVERIFY(finished.wait(20'000));
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QCOMPARE(f.lastMessage().split(u'\n'), QStringList{txt::kPdfFailed.toString()} + reasons);
+    QVERIFY(f.window->findChild<QFrame*>(u"noticeBar"_s)->isHidden());
+    QVERIFY(f.action(u"savePdfAction"_s)->isEnabled());
 }
 
 void TestLibraryWindow::openInBrowserWritesThePageAndStartsTheOpener() {
