@@ -64,13 +64,10 @@ inline constexpr QStringView kSaveAsNewRecord =
 // ---------------------------------------------------------------------------
 // The export.
 
-// The refusals shared with the command-line tool: kExportIncomplete,
-// kExportWithoutOwner and the first line of kOwnerNotAFileName
-// (store/refusal_messages.h). The window follows that first line with the
-// reasons, on a line of their own.
-inline constexpr QStringView kOwnerNotAFileNameReasons =
-    u"(لا يكون \".\" أو \"..\"، ولا يحوي / أو \\ أو محرف تحكم أو محرف توجيه للنص من U+202A "
-    u"إلى U+202E ومن U+2066 إلى U+2069، ولا يطول عن حد أسماء الملفات)";
+// The refusals shared with the command-line tool and the CV library:
+// kExportIncomplete, kExportWithoutOwner, the first line of kOwnerNotAFileName
+// and kOwnerNotAFileNameReasons (store/refusal_messages.h). The window
+// follows that first line with the reasons, on a line of their own.
 
 // ---------------------------------------------------------------------------
 // File errors: the first line says what failed.
@@ -107,14 +104,8 @@ inline constexpr QStringView kKindOther = u"ملف خاص";
 
 inline constexpr QStringView kFolderInUse =
     u"البرنامج يعمل الآن على هذا المجلد، ولا يمكن تشغيله عليه مرتين:";
-inline constexpr QStringView kFolderInUseOnMachine = u"البرنامج يعمل على هذا المجلد من جهاز آخر:";
-inline constexpr QStringView kRemoveLockFile = u"إن لم يكن البرنامج يعمل هناك فاحذف ملف القفل:";
-inline constexpr QStringView kFolderStarting =
-    u"برنامج يبدأ العمل الآن على هذا المجلد، أو أوقف برنامج أثناء بدئه؛ أعد المحاولة بعد بضع ثوان:";
-inline constexpr QStringView kLockUnderAnotherMachineId =
-    u"كتب ملف القفل على جهاز باسم هذا الجهاز ولكن بمعرف جهاز آخر، فربما تغير معرف هذا الجهاز "
-    u"(بنسخ النظام أو استعادته) أو أن جهازاً آخر يحمل الاسم نفسه:";
-inline constexpr QStringView kRemoveLockIfNoneRuns =
-    u"إن لم يكن البرنامج يعمل على هذا المجلد من أي جهاز فاحذف ملف القفل:";
+// kFolderInUseOnMachine, kRemoveLockFile, kFolderStarting,
+// kLockUnderAnotherMachineId and kRemoveLockIfNoneRuns are shared with the
+// CV library (store/refusal_messages.h).
 
 } // namespace cv::msg

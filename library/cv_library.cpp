@@ -13,6 +13,7 @@
 #include "store/cv_json_resume.h"
 #include "store/folder_lock.h"
 #include "store/output_target.h"
+#include "store/refusal_messages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -360,11 +361,25 @@ void CvLibrary::buildWidgets() {
     m_noticeText->setWordWrap(true);
     m_noticeText->setTextFormat(Qt::PlainText);
     m_noticeText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // The notes of an import are English: a list of their own, one a line,
+    // read left to right under the Arabic text.
+    m_noticeNotes = new QLabel(notice);
+    m_noticeNotes->setObjectName(u"noticeNotes"_s);
+    m_noticeNotes->setTextFormat(Qt::PlainText);
+    m_noticeNotes->setWordWrap(true);
+    m_noticeNotes->setLayoutDirection(Qt::LeftToRight);
+    m_noticeNotes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_noticeNotes->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                           Qt::TextSelectableByKeyboard);
+    m_noticeNotes->hide();
+    auto* noticeTexts = new QVBoxLayout;
+    noticeTexts->addWidget(m_noticeText);
+    noticeTexts->addWidget(m_noticeNotes);
     m_noticeOpenFolder = new QPushButton(str(txt::kOpenFolder), notice);
     m_noticeOpenFolder->setObjectName(u"openFolderButton"_s);
     auto* hide = new QPushButton(str(txt::kCloseNotice), notice);
     hide->setObjectName(u"hideNoticeButton"_s);
-    noticeLayout->addWidget(m_noticeText, 1);
+    noticeLayout->addLayout(noticeTexts, 1);
     noticeLayout->addWidget(m_noticeOpenFolder);
     noticeLayout->addWidget(hide);
     connect(m_noticeOpenFolder, &QPushButton::clicked, this, [this] {
@@ -616,8 +631,11 @@ void CvLibrary::updateActions() {
 // ---------------------------------------------------------------------------
 // Messages
 
-void CvLibrary::showNotice(const QString& text, const QString& folderToOpen) {
+void CvLibrary::showNotice(const QString& text, const QString& folderToOpen,
+                           const QStringList& notes) {
     m_noticeText->setText(text);
+    m_noticeNotes->setText(notes.join(u'\n'));
+    m_noticeNotes->setVisible(!notes.isEmpty());
     m_noticeFolder = folderToOpen;
     m_noticeOpenFolder->setVisible(!folderToOpen.isEmpty());
     m_notice->show();
@@ -627,15 +645,42 @@ void CvLibrary::showError(const QString& text) {
     showMessage(this, str(txt::kWindowTitle), text, MessageIcon::Error);
 }
 
+// A write refused by the folder lock, worded after how the lock is held: a
+// running program here (the editor keeps the folder for its whole run), a
+// program starting now, a program on another machine, or a lock of this
+// machine's name under another machine id.
+QString CvLibrary::folderInUseText(const QString& lead, const WriteResult& result) const {
+    switch (result.lock) {
+    case FolderLock::Outcome::HeldOnAnotherMachine:
+        return lead + u'\n' + str(msg::kFolderInUseOnMachine) + u'\n' + native(result.holderHost) +
+               u'\n' + str(msg::kRemoveLockFile) + u'\n' + native(result.lockFile);
+    case FolderLock::Outcome::Starting:
+        return lead + u'\n' + str(msg::kFolderStarting) + u'\n' + native(m_folder);
+    case FolderLock::Outcome::HeldUnderAnotherMachineId:
+        return lead + u'\n' + str(msg::kLockUnderAnotherMachineId) + u'\n' +
+               native(result.holderHost) + u'\n' + str(msg::kRemoveLockIfNoneRuns) + u'\n' +
+               native(result.lockFile);
+    case FolderLock::Outcome::HeldOnThisMachine:
+    case FolderLock::Outcome::Locked:
+    case FolderLock::Outcome::Unavailable:
+        break;
+    }
+    return str(txt::kEditorOpen);
+}
+
 void CvLibrary::showWriteRefusal(const QString& lead, const WriteResult& result) {
     if (result.outcome == WriteOutcome::FolderInUse) {
-        showError(str(txt::kEditorOpen));
+        showError(folderInUseText(lead, result));
         return;
     }
     QString text = lead;
     if (!result.arabic.isEmpty())
         text += u'\n' + result.arabic;
-    if (!result.reason.isEmpty())
+    // A refusal is worded in Arabic; a failure gives the file and the
+    // system's reason.
+    if (result.outcome == WriteOutcome::Refused && !result.detail.isEmpty())
+        text += u'\n' + result.detail.join(u'\n');
+    else if (!result.reason.isEmpty())
         text += u'\n' + result.reason;
     showError(text);
 }
@@ -692,29 +737,39 @@ void CvLibrary::savePdf() {
     connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError e) {
         if (e != QProcess::FailedToStart)
             return;
+        m_notice->hide();
         showError(str(txt::kPdfFailed) + u'\n' + process->errorString());
         process->deleteLater();
+        m_pdfProcess = nullptr;
         updateActions();
         emit pdfFinished(false);
     });
-    connect(
-        process, &QProcess::finished, this,
-        [this, process, absolute](int code, QProcess::ExitStatus status) {
-            process->deleteLater();
-            m_pdfProcess = nullptr;
-            updateActions();
-            if (status == QProcess::NormalExit && code == 0) {
-                showNotice(txt::kSavedPdf.toString().arg(native(absolute)),
-                           QFileInfo(absolute).absolutePath());
-                emit pdfFinished(true);
-                return;
-            }
-            QStringList lines =
-                QString::fromUtf8(process->readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
-            showError(str(txt::kPdfFailed) + u'\n' +
-                      lines.mid(qMax(0, lines.size() - 3)).join(u'\n'));
-            emit pdfFinished(false);
-        });
+    connect(process, &QProcess::finished, this,
+            [this, process, absolute](int code, QProcess::ExitStatus status) {
+                process->deleteLater();
+                m_pdfProcess = nullptr;
+                updateActions();
+                if (status == QProcess::NormalExit && code == 0) {
+                    showNotice(txt::kSavedPdf.toString().arg(native(absolute)),
+                               QFileInfo(absolute).absolutePath());
+                    emit pdfFinished(true);
+                    return;
+                }
+                // The making message goes; the reason is the helper's own lines,
+                // not the log its renderer writes to the same stream.
+                m_notice->hide();
+                QStringList reasons;
+                const QString helperPrefix = u"cvtool-pdf: "_s;
+                for (const QString& line : QString::fromUtf8(process->readAllStandardError())
+                                               .split(u'\n', Qt::SkipEmptyParts))
+                    if (line.startsWith(helperPrefix))
+                        reasons << QChar(0x2066) + line.mid(helperPrefix.size()) + QChar(0x2069);
+                if (reasons.isEmpty())
+                    reasons << (status == QProcess::NormalExit ? u"exit code %1"_s.arg(code)
+                                                               : process->errorString());
+                showError(str(txt::kPdfFailed) + u'\n' + reasons.join(u'\n'));
+                emit pdfFinished(false);
+            });
     updateActions();
     showNotice(str(txt::kMakingPdf));
     process->start();
@@ -840,8 +895,8 @@ void CvLibrary::importJson() {
     if (result.notes.isEmpty())
         showNotice(txt::kImported.toString().arg(cvCount(result.added)));
     else
-        showNotice(
-            txt::kImportedNotes.toString().arg(cvCount(result.added), result.notes.join(u"؛ "_s)));
+        showNotice(txt::kImportedNotes.toString().arg(cvCount(result.added)), QString(),
+                   result.notes);
 }
 
 void CvLibrary::deleteSelected() {

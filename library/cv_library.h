@@ -93,9 +93,11 @@ private:
     // written through); empty when cancelled or refused (with a message).
     QString chooseOutput(const QString& caption, const QString& suggested, const QString& filter,
                          bool replaceLink);
-    void showNotice(const QString& text, const QString& folderToOpen = QString());
+    void showNotice(const QString& text, const QString& folderToOpen = QString(),
+                    const QStringList& notes = QStringList());
     void showError(const QString& text);
     void showWriteRefusal(const QString& lead, const WriteResult& result);
+    QString folderInUseText(const QString& lead, const WriteResult& result) const;
 
     QString m_folder;
     QString m_helpers;
@@ -106,6 +108,7 @@ private:
     QStackedWidget* m_previewStack = nullptr;
     QLabel* m_previewPlaceholder = nullptr;
     QWidget* m_notice = nullptr;
+    QLabel* m_noticeNotes = nullptr;
     QLabel* m_noticeText = nullptr;
     QPushButton* m_noticeOpenFolder = nullptr;
     QString m_noticeFolder;

@@ -2,6 +2,7 @@
 
 #include "export/page_designs.h"
 #include "export/print_page.h"
+#include "library/library_texts.h"
 #include "platform/safe_file.h"
 #include "platform/text.h"
 #include "store/cv_catalogue.h"
@@ -40,6 +41,9 @@ std::optional<WriteResult> refuseWhileHeld(FolderLock& lock) {
     WriteResult result;
     result.outcome = WriteOutcome::FolderInUse;
     result.reason = lock.holderApplication();
+    result.lock = outcome;
+    result.holderHost = lock.holderHostName();
+    result.lockFile = lock.lockFilePath();
     return result;
 }
 
@@ -50,12 +54,63 @@ WriteResult failed(const QString& reason) {
     return result;
 }
 
-WriteResult refused(const QString& reason, const QString& arabic = {}) {
+WriteResult refused(const QString& reason, const QString& arabic = {},
+                    const QStringList& detail = {}) {
     WriteResult result;
     result.outcome = WriteOutcome::Refused;
     result.reason = reason;
     result.arabic = arabic;
+    result.detail = detail;
     return result;
+}
+
+QString str(QStringView text) {
+    return text.toString();
+}
+
+// "سيرة واحدة", "سيرتان", "3 سير", "11 سيرة": a count of CVs in Arabic.
+QString arabicCvCount(qsizetype n) {
+    if (n == 1)
+        return u"سيرة واحدة"_s;
+    if (n == 2)
+        return u"سيرتان"_s;
+    if (n >= 3 && n <= 10)
+        return QString::number(n) + u" سير"_s;
+    return QString::number(n) + u" سيرة"_s;
+}
+
+// Text kept left to right as a whole inside Arabic text.
+QString isolated(const QString& text) {
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
+// Why the import's CV number place (from 1, in the file) is refused, in
+// Arabic.
+QStringList cvRefusalDetail(const resume::ImportedCv& cv, qsizetype place) {
+    QString why;
+    QStringList more;
+    switch (cv.refusal) {
+    case resume::Refusal::None:
+        return {};
+    case resume::Refusal::NotAnObject:
+        why = str(txt::kJsonNotAnObject);
+        break;
+    case resume::Refusal::BadLayer:
+        why = str(txt::kJsonBadLayer);
+        break;
+    case resume::Refusal::NumberForText:
+        why = str(txt::kJsonNumberForText);
+        for (const QString& path : cv.numberPaths)
+            more << isolated(path);
+        break;
+    case resume::Refusal::NotComplete:
+        why = txt::kJsonIncomplete.toString().arg(cv.fieldCharacters);
+        break;
+    case resume::Refusal::NoOwnerName:
+        why = str(txt::kJsonNoOwner);
+        break;
+    }
+    return QStringList{txt::kJsonCvRefused.toString().arg(place).arg(why)} + more;
 }
 
 } // namespace
@@ -129,7 +184,9 @@ WriteResult storeFull(qsizetype count, qsizetype adding) {
                        .arg(adding)
                        .arg(count + adding)
                        .arg(kMaxStoredCvs),
-                   msg::kStoreFull.toString());
+                   msg::kStoreFull.toString(),
+                   {txt::kJsonTooMany.toString().arg(arabicCvCount(count), arabicCvCount(adding),
+                                                     arabicCvCount(kMaxStoredCvs))});
 }
 
 // Removes the temporary copies that killed writes left in the folder, while
@@ -156,14 +213,14 @@ WriteResult importResumeText(const QString& programFolder, const QByteArray& tex
         resume::recordsFromResumeText(text, resume::roomForCvs(storedBefore));
     if (file.overCapacity)
         return storeFull(storedBefore, file.cvCount);
+    if (file.problem == resume::ImportedFile::Problem::NotJson)
+        return refused(file.error, {},
+                       {txt::kJsonBroken.toString().arg(file.errorLine).arg(file.errorColumn)});
     if (!file.error.isEmpty())
-        return refused(file.error);
-    WriteResult result;
+        return refused(file.error, {}, {str(txt::kJsonNotResume)});
     for (size_t i = 0; i < file.cvs.size(); ++i) {
         const resume::ImportedCv& cv = file.cvs[i];
         const QString label = u"CV %1"_s.arg(i + 1);
-        for (const QString& note : cv.notes)
-            result.notes << label + u": "_s + note;
         if (cv.refusal == resume::Refusal::None)
             continue;
         const QString arabic =
@@ -171,10 +228,11 @@ WriteResult importResumeText(const QString& programFolder, const QByteArray& tex
                 ? msg::kSaveIncomplete.toString()
                 : (cv.refusal == resume::Refusal::NoOwnerName ? msg::kSaveWithoutOwner.toString()
                                                               : QString());
-        return refused(label + u": "_s + cv.refusalText, arabic);
+        return refused(label + u": "_s + cv.refusalText, arabic,
+                       cvRefusalDetail(cv, qsizetype(i) + 1));
     }
     if (file.cvs.empty())
-        return refused(u"the file holds no CV"_s);
+        return refused(u"the file holds no CV"_s, {}, {str(txt::kJsonNoCv)});
 
     FolderLock lock(programFolder);
     if (auto held = refuseWhileHeld(lock))
@@ -201,8 +259,13 @@ WriteResult importResumeText(const QString& programFolder, const QByteArray& tex
     case CvDataFile::Change::Failed:
         return failed(QDir::toNativeSeparators(path) + u": "_s + data.errorString());
     }
+    WriteResult result;
     result.first = count + 1;
     result.added = adding;
+    // Each note under the number its CV has now in the data file.
+    for (size_t i = 0; i < file.cvs.size(); ++i)
+        for (const QString& note : file.cvs[i].notes)
+            result.notes << u"CV %1: "_s.arg(result.first + qsizetype(i)) + note;
     return result;
 }
 

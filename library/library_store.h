@@ -8,6 +8,7 @@
 #include "export/export_refusal.h"
 #include "store/cv_record.h"
 #include "store/cv_screen.h"
+#include "store/folder_lock.h"
 
 #include <QByteArray>
 #include <QString>
@@ -78,11 +79,19 @@ enum class WriteOutcome {
 
 struct WriteResult {
     WriteOutcome outcome = WriteOutcome::Done;
-    QString reason;      // English detail for Refused and Failed
-    QString arabic;      // the Arabic refusal shared with the editor, when there is one
-    QStringList notes;   // what the import changed in the documents
+    QString reason;     // English detail for Refused and Failed
+    QString arabic;     // the Arabic refusal shared with the editor, when there is one
+    QStringList detail; // for Refused: why, in Arabic, one line each
+    // What the import changed in the documents (English), each after the
+    // number its CV has in the data file after the import.
+    QStringList notes;
     qsizetype first = 0; // the number of the first CV added
     qsizetype added = 0;
+    // For FolderInUse: how the lock is held, by which machine, and the lock
+    // file (for the advice to remove it).
+    FolderLock::Outcome lock = FolderLock::Outcome::Locked;
+    QString holderHost;
+    QString lockFile;
 };
 
 // Adds every CV of the JSON Resume text at the end of the data file, all or

@@ -67,7 +67,10 @@ inline constexpr QStringView kSavedPage = u"حُفظت الصفحة في: %1";
 inline constexpr QStringView kSavedJson = u"حُفظ ملف JSON في: %1";
 inline constexpr QStringView kOpenedInBrowser = u"فُتحت الصفحة في المتصفح، وهي محفوظة في: %1";
 inline constexpr QStringView kImported = u"أُضيفت %1 من ملف JSON إلى آخر القائمة.";
-inline constexpr QStringView kImportedNotes = u"أُضيفت %1 من ملف JSON، مع تعديلات: %2";
+// Followed, in a left-to-right list of its own, by the notes of the import
+// (English, one a line, each after the CV's number in the list).
+inline constexpr QStringView kImportedNotes =
+    u"أُضيفت %1 من ملف JSON إلى آخر القائمة، وعُدّل في أثناء الاستيراد ما يلي:";
 inline constexpr QStringView kDeleted = u"حُذفت السيرة «%1».";
 inline constexpr QStringView kPrinted = u"أُرسلت السيرة إلى الطابعة.";
 inline constexpr QStringView kMakingPdf = u"جارٍ إنشاء ملف PDF…";
@@ -89,6 +92,25 @@ inline constexpr QStringView kEditorOpen =
     u"في كل مرة.\nأغلق المحرر ثم أعد المحاولة. لم يتغير شيء.";
 inline constexpr QStringView kImportRefused = u"لم يُستورد الملف، ولم يتغير شيء في ملف البيانات:";
 inline constexpr QStringView kDeleteRefused = u"لم تُحذف السيرة، ولم يتغير شيء في ملف البيانات:";
+// Why an import is refused, after kImportRefused (and the refusal shared
+// with the editor, where there is one).
+inline constexpr QStringView kJsonBroken =
+    u"الملف ليس بصيغة JSON صحيحة: الخطأ في السطر %1، العمود %2.";
+inline constexpr QStringView kJsonNotResume =
+    u"الملف بصيغة JSON، ولكنه ليس سيرة بصيغة JSON Resume ولا قائمة سير.";
+inline constexpr QStringView kJsonNoCv = u"لا يحوي الملف أي سيرة.";
+inline constexpr QStringView kJsonTooMany =
+    u"في ملف البيانات %1، وفي الملف المستورد %2، ولا يحفظ ملف البيانات أكثر من %3.";
+// "%1" is the CV's place in the imported file.
+inline constexpr QStringView kJsonCvRefused = u"السيرة رقم %1 في الملف المستورد: %2";
+inline constexpr QStringView kJsonNotAnObject = u"ليست كائن JSON.";
+inline constexpr QStringView kJsonBadLayer =
+    u"القسم meta.x-cv-designer فيها ليس من الإصدار 1 بأربعة وثلاثين نصاً.";
+inline constexpr QStringView kJsonNumberForText =
+    u"فيها رقم JSON حيث يكون نص، فلا تُحفظ أرقامه كما كُتبت؛ اكتبه بين علامتي تنصيص "
+    u"(\"966501234567\" لا 966501234567):";
+inline constexpr QStringView kJsonIncomplete = u"مجموع حروف حقولها %1، ويجب ألا يقل عن 100 حرف.";
+inline constexpr QStringView kJsonNoOwner = u"ليس لها اسم صاحب (basics.name) من 3 أحرف على الأقل.";
 inline constexpr QStringView kChangedMeanwhile =
     u"تغيّر ملف البيانات منذ عُرضت هذه السيرة. راجع القائمة ثم أعد المحاولة.";
 inline constexpr QStringView kCannotReadFile = u"تعذرت قراءة الملف:";

@@ -716,6 +716,12 @@ void mapLanguages(Importer& in, Log& log, Reader& top, int& level) {
     if (!others.isEmpty())
         in.put(kOtherLanguages, joinedParts(others),
                others.size() == 1 ? otherKey : u"languages"_s);
+    // The record always holds one of the four levels, and the pages and
+    // the export show it as the CV's own: say that it was not given.
+    if (englishKey.isEmpty())
+        log.notes << u"languages: no English entry gives the English level (%1, %2, %3, %4); "
+                     u"%5 kept"_s.arg(optionCaption(0), optionCaption(1), optionCaption(2),
+                                      optionCaption(3), optionCaption(level));
 }
 
 void mapReferences(Importer& in, Log& log, Reader& top) {
@@ -985,6 +991,7 @@ ImportedCv recordFromResume(const QJsonObject& document) {
     cv.record = in.record();
     if (!log.numbers.isEmpty()) {
         cv.refusal = Refusal::NumberForText;
+        cv.numberPaths = log.numbers;
         const qsizetype n = log.numbers.size();
         constexpr qsizetype kNamed = 5;
         QString where = log.numbers.mid(0, kNamed).join(u", "_s);
@@ -1006,18 +1013,36 @@ ImportedCv recordFromResume(const QJsonObject& document) {
                     u"fields; remove meta.x-cv-designer to take the sections instead"_s;
 
     const auto text = screenTexts(cv.record);
+    Refusal failed = Refusal::None;
+    QString why;
+    qsizetype fieldCharacters = 0;
     if (!cvIsComplete(text)) {
         qsizetype total = 0;
         for (const QString& t : text)
             total += t.size();
-        cv.refusal = Refusal::NotComplete;
-        cv.refusalText = u"its fields come to %1 characters; a CV needs at least 100"_s.arg(total);
+        failed = Refusal::NotComplete;
+        fieldCharacters = total;
+        why = u"its fields come to %1 characters; a CV needs at least 100"_s.arg(total);
     } else if (!cvHasOwnerName(text)) {
-        cv.refusal = Refusal::NoOwnerName;
-        cv.refusalText = text[kName].isEmpty() ? u"it has no owner name (basics.name)"_s
-                                               : u"its owner name "_s + quoted(text[kName]) +
-                                                     u" has fewer than 3 characters"_s;
+        failed = Refusal::NoOwnerName;
+        why = text[kName].isEmpty()
+                  ? u"it has no owner name (basics.name)"_s
+                  : u"its owner name "_s + quoted(text[kName]) + u" has fewer than 3 characters"_s;
     }
+    if (failed == Refusal::None)
+        return cv;
+    // The exact layer is a stored record coming back: the window stores
+    // such records too (Save counts the characters before it cuts fields to
+    // 50), so a backup must restore them as they were. Only a foreign
+    // document is held to the rules of a new CV.
+    if (cv.fromExactLayer) {
+        cv.notes << u"stored as it was, incomplete ("_s + why +
+                        u"): complete it in the window before making its pages"_s;
+        return cv;
+    }
+    cv.refusal = failed;
+    cv.refusalText = why;
+    cv.fieldCharacters = fieldCharacters;
     return cv;
 }
 
@@ -1032,6 +1057,7 @@ ImportedFile recordsFromResumeText(const QByteArray& text, qsizetype room) {
         QJsonParseError wrappedError;
         const QJsonDocument wrapped = QJsonDocument::fromJson('[' + text + ']', &wrappedError);
         if (wrappedError.error == QJsonParseError::NoError && wrapped.array().size() == 1) {
+            file.problem = ImportedFile::Problem::NotAResumeFile;
             file.error = u"neither a JSON Resume object nor a list of them: the file holds a "
                          u"single JSON value"_s;
             return file;
@@ -1049,6 +1075,9 @@ ImportedFile recordsFromResumeText(const QByteArray& text, qsizetype room) {
         const qsizetype line = before.count('\n') + 1;
         const qsizetype column =
             QString::fromUtf8(before.mid(before.lastIndexOf('\n') + 1)).toUcs4().size() + 1;
+        file.problem = ImportedFile::Problem::NotJson;
+        file.errorLine = line;
+        file.errorColumn = column;
         file.error =
             u"not JSON: %1 at line %2, column %3"_s.arg(error.errorString()).arg(line).arg(column);
         return file;
@@ -1059,6 +1088,7 @@ ImportedFile recordsFromResumeText(const QByteArray& text, qsizetype room) {
     else if (document.isArray())
         items = document.array();
     else {
+        file.problem = ImportedFile::Problem::NotAResumeFile;
         file.error = u"neither a JSON Resume object nor a list of them"_s;
         return file;
     }
@@ -1068,6 +1098,7 @@ ImportedFile recordsFromResumeText(const QByteArray& text, qsizetype room) {
     const qsizetype left = std::max<qsizetype>(room, 0);
     if (file.cvCount > left) {
         file.overCapacity = true;
+        file.problem = ImportedFile::Problem::OverCapacity;
         file.error =
             u"the file holds %1 and the data file has room for %2 more (it keeps at "
             u"most %3 CVs)"_s.arg(file.cvCount == 1 ? u"1 CV"_s : u"%1 CVs"_s.arg(file.cvCount))

@@ -42,8 +42,8 @@ enum class Refusal {
     BadLayer,      // meta["x-cv-designer"] is there but not version 1 with 34 strings
     NumberForText, // a JSON number stands where a text belongs: its digits
                    // cannot be kept exactly as written, so it is not stored
-    NotComplete,   // the fields come to fewer than 100 characters
-    NoOwnerName,   // the owner name has fewer than 3 characters
+    NotComplete,   // mapped: the fields come to fewer than 100 characters
+    NoOwnerName,   // mapped: the owner name has fewer than 3 characters
 };
 
 // One CV of a document, as it would be stored.
@@ -54,6 +54,10 @@ struct ImportedCv {
     QStringList notes;
     Refusal refusal = Refusal::None;
     QString refusalText; // English, empty when refusal is None
+    // For NumberForText: the JSON paths of the numbers; for NotComplete: how
+    // many characters the fields come to.
+    QStringList numberPaths;
+    qsizetype fieldCharacters = 0;
     bool fromExactLayer = false;
 };
 
@@ -75,12 +79,24 @@ struct ImportedCv {
 // the country's name, in Arabic when the owner name holds an Arabic letter.
 // A JSON number where a text belongs refuses the CV, naming its path.
 //
-// Either way both completeness tests must pass. Each note quotes at most
+// A mapped CV must pass both completeness tests. A CV of the exact layer
+// that fails one is a stored record coming back (the window stores such
+// records too), so it is kept as it was, with a note that it is
+// incomplete. Each note quotes at most
 // the first 60 characters of a text it drops, then gives its length.
 ImportedCv recordFromResume(const QJsonObject& document);
 
 struct ImportedFile {
+    enum class Problem {
+        None,
+        NotJson,        // errorLine and errorColumn say where it breaks
+        NotAResumeFile, // JSON, but neither an object nor an array
+        OverCapacity,   // see overCapacity
+    };
     std::vector<ImportedCv> cvs;
+    Problem problem = Problem::None;
+    qsizetype errorLine = 0;   // from 1
+    qsizetype errorColumn = 0; // from 1, in characters
     // Why the file is refused as a whole: the text is not JSON, or neither
     // an object nor an array, or it holds more CVs than the room given.
     QString error;

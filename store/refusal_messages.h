@@ -1,7 +1,7 @@
 // The texts of the refusals that the window and the command-line tool share:
-// a save or an export of a CV that the store or the export refuses. Both
-// front ends show them word for word (doubled spaces included), so they are
-// kept once, here in the core; app/messages.h holds the window's other
+// a save or an export of a CV that the store or the export refuses, and a
+// folder that another program holds. The front ends show them word for word (doubled spaces
+// included), so they are kept once, here in the core; app/messages.h holds the window's other
 // texts.
 #pragma once
 
@@ -23,5 +23,27 @@ inline constexpr QStringView kExportWithoutOwner =
 // page's file; the window follows it with the reasons.
 inline constexpr QStringView kOwnerNotAFileName =
     u"لايمكن الاستمرار !!!    اسم صاحب السيرة لا يصلح اسماً لملف الصفحة";
+
+// The reasons an owner name cannot name the page's file, on a line after
+// kOwnerNotAFileName.
+inline constexpr QStringView kOwnerNotAFileNameReasons =
+    u"(لا يكون \".\" أو \"..\"، ولا يحوي / أو \\ أو محرف تحكم أو محرف توجيه للنص من U+202A "
+    u"إلى U+202E ومن U+2066 إلى U+2069، ولا يطول عن حد أسماء الملفات)";
+
+// A write refused because another program holds the program folder's lock.
+// The first is followed by the other machine's name, then the second and the
+// lock file's path. A lock that names no holder yet gives kFolderStarting
+// and the program folder; a lock of this machine's name under another
+// machine id gives kLockUnderAnotherMachineId, the machine's name,
+// kRemoveLockIfNoneRuns and the lock file's path.
+inline constexpr QStringView kFolderInUseOnMachine = u"البرنامج يعمل على هذا المجلد من جهاز آخر:";
+inline constexpr QStringView kRemoveLockFile = u"إن لم يكن البرنامج يعمل هناك فاحذف ملف القفل:";
+inline constexpr QStringView kFolderStarting =
+    u"برنامج يبدأ العمل الآن على هذا المجلد، أو أوقف برنامج أثناء بدئه؛ أعد المحاولة بعد بضع ثوان:";
+inline constexpr QStringView kLockUnderAnotherMachineId =
+    u"كتب ملف القفل على جهاز باسم هذا الجهاز ولكن بمعرف جهاز آخر، فربما تغير معرف هذا الجهاز "
+    u"(بنسخ النظام أو استعادته) أو أن جهازاً آخر يحمل الاسم نفسه:";
+inline constexpr QStringView kRemoveLockIfNoneRuns =
+    u"إن لم يكن البرنامج يعمل على هذا المجلد من أي جهاز فاحذف ملف القفل:";
 
 } // namespace cv::msg

@@ -1,14 +1,17 @@
-// export_sample_pages: writes the page of each of the four designs for one
-// invented but complete CV, so that the design thumbnails of the design page
-// and the pictures of design 4 can be rendered from what the export really
+// export_sample_pages: writes the page of every design for an invented but
+// complete CV, so that the design thumbnails of the design page and the
+// pictures of designs 4 and 5 can be rendered from what the export really
 // writes.
 //
 // Usage: export_sample_pages FOLDER
 //
 // Writes FOLDER/design1.htm, design2.htm and design3.htm (windows-1256, as
-// the export writes them) and design4.htm (UTF-8), and design 4 of the full
-// and the nearly empty CV of the export tests (tests/export/data) as
-// full_cv-design4.htm and empty_cv-design4.htm. The folder must exist.
+// the export writes them) and design4.htm (UTF-8) of an Arabic sample CV,
+// and design5.htm (UTF-8), the English page, of an English sample CV. Then
+// designs 4 and 5 of the CVs of the export tests (tests/export/data): the
+// full and the nearly empty CV as full_cv-design4.htm, empty_cv-design4.htm,
+// full_cv-design5.htm, empty_cv-design5.htm, and the English CV as
+// english_cv-design5.htm. The folder must exist.
 #include "export/html_export.h"
 #include "export/one_column_design.h"
 #include "export/page_designs.h"
@@ -74,6 +77,53 @@ cv::CvScreen sampleCv() {
     return screen;
 }
 
+// The same for a CV written in English, for the English page: every field
+// filled, texts of a real CV's length.
+cv::CvScreen englishSampleCv() {
+    cv::CvScreen screen = cv::CvScreen::atStartUp();
+    const char* const texts[cv::kTextFieldCount] = {
+        "P.O. Box 4821, King Fahd Road",                               // 0 address, line 1
+        "Al Rawdah District, Jeddah 21589",                            // 1 address, line 2
+        "Saudi Arabia",                                                // 2 address, line 3
+        "012-6654210",                                                 // 3 telephone
+        "012-6654211",                                                 // 4 fax
+        "yousef.alharthi@example.com",                                 // 5 e-mail
+        "Yousef Abdullah Al-Harthi",                                   // 6 owner name
+        "0561 224 390",                                                // 7 pager
+        "Saudi",                                                       // 8 nationality
+        "1985/03/12",                                                  // 9 date of birth
+        "Taif",                                                        // 10 place of birth
+        "BSc Electrical Engineering, King Abdulaziz University 2007",  // 11 education
+        "Higher Diploma in Project Management 2011",                   // 12
+        "Secondary School Certificate, Science 2002",                  // 13
+        "Occupational Safety Course, Saudi Aramco 2009",               // 14
+        "Project Management Professional (PMP)",                       // 15 qualifications
+        "Member of the Saudi Council of Engineers",                    // 16
+        "Maintenance Engineer, Saudi Electricity Company 2007 - 2012", // 17 experience
+        "Project Manager, Red Sea Contracting since 2012",             // 18
+        "Project planning, team leadership, office software",          // 19 skills
+        "Arabic",                                                      // 20 mother tongue
+        "Reading history and literature",                              // 21 hobbies
+        "Swimming and cycling",                                        // 22
+        "Photography",                                                 // 23
+        "To deliver infrastructure projects of high quality",          // 24 objective
+        "Employee of the Year 2010",                                   // 25 awards
+        "Certificate of merit, desalination plant project 2015",       // 26
+        "Eng. Khalid Saeed Al-Ghamdi",                                 // 27 first referee
+        "0505 118 742",                                                // 28
+        "Dr Sami Mohammed Al-Otaibi",                                  // 29 second referee
+        "0554 301 669",                                                // 30
+        "French - beginner",                                           // 31 other languages
+        "0503 772 145",                                                // 32 mobile
+    };
+    for (int k = 0; k < cv::kTextFieldCount; ++k)
+        screen.text[k] = QString::fromUtf8(texts[k]);
+    screen.comboIndex = 2; // married
+    screen.comboText = cv::comboItemText(2);
+    screen.option = {false, false, true, false}; // English: very good
+    return screen;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -88,18 +138,30 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // Every design of the sample CV, then design 4 of the two CVs the
-    // export tests use: every field filled with long mixed texts, and only a
-    // name (the page that must fit on one A4 sheet, and the shortest page).
-    const cv::CvScreen screen = sampleCv();
+    // Every design of a sample CV (the English one for the English page),
+    // then designs 4 and 5 of the CVs the export tests use: every field
+    // filled with long mixed texts, and only a name (the page that must fit
+    // on one A4 sheet, and the shortest page), and design 5 of their CV
+    // written in English.
+    const cv::CvScreen arabic = sampleCv();
+    const cv::CvScreen english = englishSampleCv();
     QList<std::pair<QString, QByteArray>> pages;
-    for (const cv::html::PageDesign& design : cv::html::pageDesigns())
+    for (const cv::html::PageDesign& design : cv::html::pageDesigns()) {
+        const cv::CvScreen& screen =
+            design.fileEnding == cv::html::kEnglishEnding ? english : arabic;
         pages.append({QStringLiteral("design%1.htm").arg(design.number), design.pageBytes(screen)});
-    for (const QString& fixture : {QStringLiteral("full_cv"), QStringLiteral("empty_cv")}) {
-        pages.append(
-            {fixture + QStringLiteral("-design4.htm"),
-             cv::html::oneColumnBytes(cvtest::loadFixture(fixture + QStringLiteral(".fields")))});
     }
+    const auto fixture = [](const QString& name) {
+        return cvtest::loadFixture(name + QStringLiteral(".fields"));
+    };
+    for (const QString& name : {QStringLiteral("full_cv"), QStringLiteral("empty_cv")}) {
+        pages.append(
+            {name + QStringLiteral("-design4.htm"), cv::html::oneColumnBytes(fixture(name))});
+        pages.append(
+            {name + QStringLiteral("-design5.htm"), cv::html::englishBytes(fixture(name))});
+    }
+    pages.append({QStringLiteral("english_cv-design5.htm"),
+                  cv::html::englishBytes(fixture(QStringLiteral("english_cv")))});
 
     for (const auto& [name, bytes] : pages) {
         const QString path = QDir(folder).filePath(name);

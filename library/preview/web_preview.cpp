@@ -175,8 +175,8 @@ private:
                 continue;
             const QSizeF points = document.pagePointSize(i);
             const QSize pixels = (points * kSheetDpi / 72.0).toSize();
-            const QImage picture = document.render(i, pixels);
-            if (picture.isNull()) {
+            const QImage rendered = document.render(i, pixels);
+            if (rendered.isNull()) {
                 *reason = u"page %1 of the PDF could not be drawn"_s.arg(i + 1);
                 painter.end();
                 return false;
@@ -185,6 +185,16 @@ private:
                 *reason = u"the printer took no further sheet"_s;
                 painter.end();
                 return false;
+            }
+            // The page leaves its blank paper transparent (black under no
+            // cover); the printer would get it as a mask whose edge shows as a
+            // grey frame wherever the page's box ends. On white paper it is
+            // white, so the sheet goes as an opaque picture.
+            QImage picture(rendered.size(), QImage::Format_RGB32);
+            picture.fill(Qt::white);
+            {
+                QPainter onWhite(&picture);
+                onWhite.drawImage(0, 0, rendered);
             }
             // The sheet's picture over the whole sheet, at its own proportions.
             const QSizeF fitted = points.scaled(sheet.size(), Qt::KeepAspectRatio);

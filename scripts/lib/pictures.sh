@@ -1,5 +1,5 @@
 # Sourced by the picture scripts (make-readme-pictures.sh, make-thumbnails.sh,
-# make-design4-pictures.sh): one build, one install and one way of running
+# make-one-column-pictures.sh): one build, one install and one way of running
 # Chromium for all three, so that every picture is drawn by the same program
 # with the same fonts.
 #

@@ -32,6 +32,8 @@ private slots:
     void exactLayerKeepsEveryByte_data();
     void exactLayerKeepsEveryByte();
     void randomRecordsComeBackByteForByte();
+    void incompleteStoredRecordsComeBack_data();
+    void incompleteStoredRecordsComeBack();
     void maritalStatus_data();
     void maritalStatus();
     void englishLevelWords_data();
@@ -136,7 +138,8 @@ const QByteArray kPlainResume = R"({
   "basics": {"name": "Sara Ali",
              "summary": "Senior accountant seeking a post in a large bank"},
   "work": [{"position": "Accountant at Riyadh Bank since 2015"}],
-  "education": [{"institution": "King Saud University, Accounting"}]
+  "education": [{"institution": "King Saud University, Accounting"}],
+  "languages": [{"language": "English", "fluency": "Excellent"}]
 })";
 
 // base with the keys of patch put in, objects merged key by key.
@@ -191,6 +194,12 @@ std::vector<cv::resume::ImportedCv> throughText(const std::vector<cv::CV_Record>
 
 } // namespace
 
+// The note of a document that gives no English level: the record holds one
+// all the same, the window's start-up choice.
+const QString kNoEnglishLevel =
+    u"languages: no English entry gives the English level (ضعيف, جيد, جيد جداً, ممتاز); ممتاز "
+    u"kept"_s;
+
 void TestCvJsonResume::foreignDocument_data() {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QStringList>("fields"); // "k=text", every field that is not empty
@@ -207,7 +216,7 @@ void TestCvJsonResume::foreignDocument_data() {
                                             u"11=King Saud University, Accounting"_s,
                                             u"17=Accountant at Riyadh Bank since 2015"_s,
                                             u"24="_s + objective}
-                             << u"03"_s << QStringList{} << int(Refusal::None);
+                             << u"03"_s << QStringList{kNoEnglishLevel} << int(Refusal::None);
 
     QTest::newRow("full")
         << kFullResume
@@ -287,7 +296,8 @@ void TestCvJsonResume::foreignDocument_data() {
                        u"\"Running\""_s,
                        u"references[2]: no field left (the record holds 2 referees), dropped "
                        u"\"R3 0503\""_s,
-                       u"skills (skills, field 19): cut to 50 characters, dropped \"xcel\""_s}
+                       u"skills (skills, field 19): cut to 50 characters, dropped \"xcel\""_s,
+                       kNoEnglishLevel}
         << int(Refusal::None);
 
     QTest::newRow("non-Latin characters")
@@ -304,7 +314,8 @@ void TestCvJsonResume::foreignDocument_data() {
                        u"basics.x-birthDate (date of birth, field 9): windows-1256 lacks "
                        u"characters: \"١\" is stored as \"1\""_s,
                        u"work[0] (work experience, line 1, field 17): windows-1256 lacks "
-                       u"characters: \"٢\" is stored as \"2\""_s}
+                       u"characters: \"٢\" is stored as \"2\""_s,
+                       kNoEnglishLevel}
         << int(Refusal::None);
 
     QTest::newRow("control characters")
@@ -319,7 +330,8 @@ void TestCvJsonResume::foreignDocument_data() {
         << QStringList{u"basics.name (owner name, field 6): line breaks and other control "
                        u"characters became spaces"_s,
                        u"basics.summary (career objective, field 24): line breaks and other "
-                       u"control characters became spaces"_s}
+                       u"control characters became spaces"_s,
+                       kNoEnglishLevel}
         << int(Refusal::None);
 
     QTest::newRow("adjacent characters windows-1256 lacks")
@@ -334,7 +346,8 @@ void TestCvJsonResume::foreignDocument_data() {
         << QStringList{u"basics.name (owner name, field 6): windows-1256 lacks characters: "
                        u"\"王\" is stored as \"?\", \"中\" is stored as \"?\""_s,
                        u"basics.summary (career objective, field 24): windows-1256 lacks "
-                       u"characters: \"😀\" is stored as \"??\", \"😀\" is stored as \"??\""_s}
+                       u"characters: \"😀\" is stored as \"??\", \"😀\" is stored as \"??\""_s,
+                       kNoEnglishLevel}
         << int(Refusal::None);
 
     QTest::newRow("+966 phones")
@@ -356,7 +369,8 @@ void TestCvJsonResume::foreignDocument_data() {
                        u"basics.x-fax (fax, field 4): dropped \"e\", \"x\", \"t\", \".\" (a "
                        u"number field takes only the digits 0-9, \"/\", \"-\" and spaces)"_s,
                        u"references[0].x-phone (first referee's telephone, field 28): dropped "
-                       u"\"(\", \")\""_s}
+                       u"\"(\", \")\""_s,
+                       kNoEnglishLevel}
         << int(Refusal::None);
 
     QTest::newRow("marital status and languages")
@@ -399,7 +413,8 @@ void TestCvJsonResume::foreignDocument_data() {
         << QStringList{u"5=someone@example.com"_s,
                        u"17=Accountant at Riyadh Bank since the year 2015"_s,
                        u"24=A long enough objective for the first of the two tests"_s.left(53)}
-        << u"03"_s << QStringList{u"basics.summary (career objective, field 24): cut"_s}
+        << u"03"_s
+        << QStringList{u"basics.summary (career objective, field 24): cut"_s, kNoEnglishLevel}
         << int(Refusal::NoOwnerName);
 
     QTest::newRow("name of two letters")
@@ -410,13 +425,14 @@ void TestCvJsonResume::foreignDocument_data() {
         << QStringList{u"5=al@example.com"_s, u"6=Al"_s,
                        u"17=Accountant at Riyadh Bank since the year 2015"_s,
                        u"24=A long enough objective for the first of the two tests"_s.left(53)}
-        << u"03"_s << QStringList{u"basics.summary (career objective, field 24): cut"_s}
+        << u"03"_s
+        << QStringList{u"basics.summary (career objective, field 24): cut"_s, kNoEnglishLevel}
         << int(Refusal::NoOwnerName);
 
     QTest::newRow("too little text")
         << QByteArray(R"({"basics": {"name": "Huda Saleh", "email": "huda@example.com"}})")
-        << QStringList{u"5=huda@example.com"_s, u"6=Huda Saleh"_s} << u"03"_s << QStringList{}
-        << int(Refusal::NotComplete);
+        << QStringList{u"5=huda@example.com"_s, u"6=Huda Saleh"_s} << u"03"_s
+        << QStringList{kNoEnglishLevel} << int(Refusal::NotComplete);
 }
 
 void TestCvJsonResume::foreignDocument() {
@@ -662,10 +678,60 @@ void TestCvJsonResume::randomRecordsComeBackByteForByte() {
         QCOMPARE(cvs.size(), records.size());
         for (size_t n = 0; n < cvs.size(); ++n) {
             QVERIFY(cvs[n].fromExactLayer);
+            QCOMPARE(cvs[n].refusal, Refusal::None);
             QCOMPARE(cvs[n].record.toBytes(), bytes[n]);
-            compareNotes(cvs[n].notes, {});
+            // A record a new CV could not be comes back all the same, noted.
+            std::array<QString, cv::kTextFieldCount> text;
+            for (int k = 0; k < cv::kTextFieldCount; ++k)
+                text[size_t(k)] = cv::trimSpaces(records[n].field[k]);
+            if (cv::cvIsComplete(text) && cv::cvHasOwnerName(text))
+                compareNotes(cvs[n].notes, {});
+            else
+                compareNotes(cvs[n].notes, {u"stored as it was, incomplete ("_s});
         }
     }
+}
+
+// The window stores CVs that a new CV could not be: Save counts the
+// characters before it cuts each field to 50. A backup gives them back as
+// they were, with a note; the same CV without its exact layer is refused.
+void TestCvJsonResume::incompleteStoredRecordsComeBack_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("mappedRefusal");
+    QByteArray cut(cv::kRecordSize, ' ');
+    cut.replace(6 * cv::kFieldWidth, 7, "Sam Lee");
+    cut.replace(17 * cv::kFieldWidth, cv::kFieldWidth, QByteArray(cv::kFieldWidth, 'w'));
+    cut.replace(33 * cv::kFieldWidth, 2, "03");
+    QTest::newRow("a field cut to 50, 57 characters in all")
+        << cut << u"its fields come to 57 characters; a CV needs at least 100"_s
+        << int(Refusal::NotComplete);
+    QTest::newRow("an owner name of 2 characters")
+        << fullCvBytesWith(6, "ab") << u"its owner name \"ab\" has fewer than 3 characters"_s
+        << int(Refusal::NoOwnerName);
+    QTest::newRow("no owner name")
+        << fullCvBytesWith(6, "") << u"it has no owner name (basics.name)"_s
+        << int(Refusal::NoOwnerName);
+}
+
+void TestCvJsonResume::incompleteStoredRecordsComeBack() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QFETCH(int, mappedRefusal);
+    const auto cvs = throughText({recordOfBytes(bytes)});
+    QCOMPARE(cvs.size(), size_t(1));
+    QVERIFY(cvs[0].fromExactLayer);
+    QCOMPARE(cvs[0].refusal, Refusal::None);
+    QCOMPARE(cvs[0].refusalText, QString());
+    QCOMPARE(cvs[0].record.toBytes(), bytes);
+    QCOMPARE(cvs[0].notes, QStringList{u"stored as it was, incomplete ("_s + reason +
+                                       u"): complete it in the window before making its pages"_s});
+
+    QJsonObject mapped = cv::resume::resumeFromRecord(recordOfBytes(bytes));
+    mapped.remove(u"meta"_s);
+    const cv::resume::ImportedCv foreign = cv::resume::recordFromResume(mapped);
+    QCOMPARE(int(foreign.refusal), mappedRefusal);
+    QCOMPARE(foreign.refusalText, reason);
 }
 
 void TestCvJsonResume::maritalStatus_data() {
@@ -757,8 +823,8 @@ void TestCvJsonResume::languages_data() {
     QTest::addColumn<int>("level");
     QTest::addColumn<QStringList>("notes");
 
-    QTest::newRow("a plain string")
-        << QByteArray(R"(["French"])") << QString() << u"French"_s << 3 << QStringList{};
+    QTest::newRow("a plain string") << QByteArray(R"(["French"])") << QString() << u"French"_s << 3
+                                    << QStringList{kNoEnglishLevel};
     QTest::newRow("English as a plain string")
         << QByteArray(R"(["English"])") << QString() << QString() << 3
         << QStringList{u"languages[0].fluency: \"\" names no English level"_s};
@@ -777,10 +843,17 @@ void TestCvJsonResume::languages_data() {
     QTest::newRow("Latin others joined in Latin")
         << QByteArray(R"([{"language": "Arabic", "fluency": "Native speaker"},
                           {"language": "French", "fluency": "B2"}, "Spanish"])")
-        << u"Arabic"_s << u"French (B2), Spanish"_s << 3 << QStringList{};
+        << u"Arabic"_s << u"French (B2), Spanish"_s << 3 << QStringList{kNoEnglishLevel};
     QTest::newRow("a fluency without a language")
         << QByteArray(R"([{"fluency": "B2"}])") << QString() << QString() << 3
-        << QStringList{u"languages[0]: a fluency without a language, dropped"_s};
+        << QStringList{u"languages[0]: a fluency without a language, dropped"_s, kNoEnglishLevel};
+    // The record holds a level whatever the document says: the note tells
+    // that it was not given.
+    QTest::newRow("an empty list")
+        << QByteArray("[]") << QString() << QString() << 3 << QStringList{kNoEnglishLevel};
+    QTest::newRow("not a list") << QByteArray(R"("English")") << QString() << QString() << 3
+                                << QStringList{u"languages: not a list, dropped"_s,
+                                               kNoEnglishLevel};
 }
 
 void TestCvJsonResume::languages() {
@@ -1110,7 +1183,8 @@ void TestCvJsonResume::fileTooBigForTheStore() {
     const QByteArray one = R"({"basics": {"name": "Sara Ali", "phone": "+966 50 123 4567",
         "summary": "Senior accountant seeking a post in a large bank"},
         "work": [{"position": "Accountant at Riyadh Bank since 2015"}],
-        "education": [{"institution": "King Saud University, Accounting"}]})";
+        "education": [{"institution": "King Saud University, Accounting"}],
+        "languages": ["English"]})";
     QByteArray text = one;
     if (adding >= 0) {
         QByteArrayList items;
@@ -1131,7 +1205,7 @@ void TestCvJsonResume::fileTooBigForTheStore() {
     QCOMPARE(file.overCapacity, !fits);
     QCOMPARE(file.cvs.size(), fits ? size_t(file.cvCount) : size_t(0));
     for (const auto& cv : file.cvs)
-        QCOMPARE(cv.notes.size(), 1);
+        QCOMPARE(cv.notes.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestCvJsonResume)

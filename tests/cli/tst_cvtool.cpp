@@ -3,6 +3,7 @@
 // the window's expected pages, the refusals with the window's messages, the
 // capacity, the folder lock, failed writes that leave every file as it was,
 // usage errors, help and exit status.
+#include "export/export_refusal.h"
 #include "export/html_export.h"
 #include "export/one_column_design.h"
 #include "platform/text.h"
@@ -34,6 +35,8 @@ class TestCvtool : public QObject {
 
 private slots:
     void exportedFileImportsByteForByte();
+    void backupRestoresIncompleteCvs_data();
+    void backupRestoresIncompleteCvs();
     void importAppendsAndNeverOverwrites();
     void listsEveryRecord();
     void showsTheOpenedScreen();
@@ -194,6 +197,46 @@ void TestCvtool::exportedFileImportsByteForByte() {
     const Run again = runIn(to.path(), {u"export-json"_s, u"--all"_s});
     QCOMPARE(again.status, 0);
     QCOMPARE(again.out, readFile(json));
+}
+
+// The window stores a CV a new one could not be (Save counts the
+// characters before it cuts each field to 50); a backup of the data file
+// brings it back byte for byte into an empty folder, saying so.
+void TestCvtool::backupRestoresIncompleteCvs_data() {
+    QTest::addColumn<QString>("work1");
+    QTest::addColumn<QString>("work2");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("116 characters typed in one field")
+        << repeated(u"Accountant at a bank in Riyadh "_s, 109) << QString() << 57;
+    QTest::newRow("70 and 30 characters in two fields")
+        << repeated(u"محاسب في بنك "_s, 70) << repeated(u"Teacher "_s, 30) << 87;
+}
+
+void TestCvtool::backupRestoresIncompleteCvs() {
+    QFETCH(QString, work1);
+    QFETCH(QString, work2);
+    QFETCH(int, kept);
+    cv::CvScreen s = cv::CvScreen::atStartUp();
+    s.text[cv::kOwnerNameField] = u"Sam Lee"_s;
+    s.text[cv::kExperienceFields[0]] = work1;
+    s.text[cv::kExperienceFields[1]] = work2;
+    // The window's Save lets it through: it counts before it cuts.
+    QVERIFY(cv::saveRefusal(s) == cv::SaveRefusal::None);
+    const std::vector<cv::CV_Record> records = {
+        completeRecord(u"سيرة 1"_s), cv::recordFromScreen(s), completeRecord(u"سيرة 3"_s)};
+    QTemporaryDir from;
+    QTemporaryDir to;
+    QVERIFY(writeDataFile(from.path(), records));
+    const QString json = pathIn(from, u"b.json"_s);
+    QCOMPARE(runIn(from.path(), {u"export-json"_s, u"--all"_s, u"-o"_s, json}).status, 0);
+
+    const Run imported = runIn(to.path(), {u"import-json"_s, json});
+    QCOMPARE(imported.status, 0);
+    QCOMPARE(imported.errText(),
+             u"cvtool: CV 2 (Sam Lee): stored as it was, incomplete (its fields come to %1 "
+             u"characters; a CV needs at least 100): complete it in the window before making its "
+             u"pages\n"_s.arg(kept));
+    QCOMPARE(readFile(dataFileIn(to.path())), readFile(dataFileIn(from.path())));
 }
 
 void TestCvtool::importAppendsAndNeverOverwrites() {
@@ -536,9 +579,11 @@ void TestCvtool::importReportsWhatTheRulesChanged() {
           u"characters, dropped \"iyadh, Saudi Arabia\""_s,
           u"cvtool: CV 1 (Khalid Salem): basics.url: no place in the CV record, dropped"_s,
           u"cvtool: CV 1 (Khalid Salem): work[2]: no field left (work experience holds 2 lines), "
-          u"dropped \"Clerk\""_s})
+          u"dropped \"Clerk\""_s,
+          u"cvtool: CV 1 (Khalid Salem): languages: no English entry gives the English level "
+          u"(ضعيف, جيد, جيد جداً, ممتاز); ممتاز kept"_s})
         QVERIFY2(err.contains(piece), qPrintable(err));
-    QCOMPARE(err.count(u'\n'), 4);
+    QCOMPARE(err.count(u'\n'), 5);
 
     const cv::CV_Record stored = cv::CV_Record::fromBytes(readFile(dataFileIn(dir.path())));
     QCOMPARE(cv::trimSpaces(stored.field[32]), u"00966 50 123 4567"_s);
@@ -1040,9 +1085,15 @@ void TestCvtool::importMessageDetails_data() {
         << 24 << documentsOf(recordsNamed(2)) << 1
         << u"cvtool: the data file holds 24 CVs; adding 2 would make 26, and it keeps at most "
            u"25; nothing was added\n"_s;
-    cv::CvScreen shortName = completeScreen(u"ab"_s);
+    // Refused in a foreign document; a backup's exact layer brings it back.
+    QJsonObject shortName = cv::resume::resumeFromRecord(completeRecord(u"ab"_s));
+    QTest::newRow("a short name in a backup, kept")
+        << 0 << cv::resume::resumeText(shortName) << 0
+        << u"cvtool: CV 1 (ab): stored as it was, incomplete (its owner name \"ab\" has fewer "
+           u"than 3 characters): complete it in the window before making its pages\n"_s;
+    shortName.remove(u"meta"_s);
     QTest::newRow("a short name, quoted")
-        << 0 << documentsOf({cv::recordFromScreen(shortName)}) << 1
+        << 0 << cv::resume::resumeText(shortName) << 1
         << u"cvtool: CV 1 (ab) cannot be stored: its owner name \"ab\" has fewer than 3 "
            u"characters\n"_s;
     QTest::newRow("an English level of no option")

@@ -1,13 +1,16 @@
 // Fuzz target: any 1700 bytes read as a stored record, exported as a JSON
 // Resume document, written out as text, read in and imported, as
 // export-json then import-json do. Invariants: the import takes the exact
-// layer, makes no note, and gives back the very bytes the record was read
+// layer, stores it, makes no note but the one for a CV that is not complete,
+// and gives back the very bytes the record was read
 // from (missing bytes as spaces); a document of several records gives back
 // each of them.
 #include "fuzz_check.h"
+#include "platform/text.h"
 #include "store/cv_json_resume.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -26,7 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(file.cvs.size() == 1, QString::number(file.cvs.size()));
     const resume::ImportedCv& cv = file.cvs[0];
     FUZZ_CHECK(cv.fromExactLayer, QString::fromUtf8(one));
-    FUZZ_CHECK(cv.notes.isEmpty(), cv.notes.join(u'\n'));
+    FUZZ_CHECK(cv.refusal == resume::Refusal::None, cv.refusalText);
+    std::array<QString, kTextFieldCount> text;
+    for (int k = 0; k < kTextFieldCount; ++k)
+        text[size_t(k)] = trimSpaces(record.field[k]);
+    const bool complete = cvIsComplete(text) && cvHasOwnerName(text);
+    FUZZ_CHECK(complete ? cv.notes.isEmpty()
+                        : cv.notes.size() == 1 &&
+                              cv.notes.at(0).startsWith(u"stored as it was, incomplete ("),
+               cv.notes.join(u'\n'));
     FUZZ_CHECK(cv.record.toBytes() == bytes, QString::fromLatin1(bytes.toHex()));
 
     // The same record twice, and its bytes reversed, in one array.

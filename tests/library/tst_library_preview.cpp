@@ -61,6 +61,8 @@ private slots:
     void tabPassesThePreviewBy();
     void printSendsTheShownPageToThePrinter_data();
     void printSendsTheShownPageToThePrinter();
+    void printedSheetHasNoFrame_data();
+    void printedSheetHasNoFrame();
 };
 
 void TestLibraryPreview::webEngineStartsOnlyOnceTheWindowIsShown() {
@@ -238,6 +240,73 @@ void TestLibraryPreview::printSendsTheShownPageToThePrinter() {
                             .arg(inked.bottom())
                             .arg(page.width())
                             .arg(page.height())));
+}
+
+// The sheets the printer gets look like the PDF of the same page: where the
+// page leaves the paper blank (beside a design's own box) the sheet stays
+// blank too, with no grey frame along its right and bottom edges.
+void TestLibraryPreview::printedSheetHasNoFrame_data() {
+    QTest::addColumn<int>("design");
+    QTest::newRow("design 1") << 1;
+    QTest::newRow("design 5") << 5;
+}
+
+void TestLibraryPreview::printedSheetHasNoFrame() {
+    QFETCH(int, design);
+    LibraryFixture f(completeRecord(u"أحمد علي"_s), kHelpers);
+    QSignalSpy loaded(f.window.get(), &cv::library::CvLibrary::previewLoaded);
+    f.window->startPreview();
+    QVERIFY(waitForLoad(loaded));
+    if (design != 1) { // the design of a first start
+        f.window->selectDesign(design);
+        QVERIFY(waitForLoad(loaded));
+    }
+    const QString printed = f.file(u"printed.pdf"_s);
+    f.window->preview()->setPrinterChooser([&](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    });
+    f.action(u"printAction"_s)->trigger();
+    auto* notice = f.window->findChild<QLabel*>(u"noticeText"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(notice->text().contains(txt::kPrinted), 60'000);
+    const QString made = f.file(u"made.pdf"_s);
+    QCOMPARE(libtest::cvtool(f.folder(), {u"pdf"_s, u"1"_s, u"--design"_s, QString::number(design),
+                                          u"-o"_s, made})
+                 .status,
+             0);
+    const auto sheet = [&](const QString& pdf) {
+        const QString picture = pdf + u"-sheet"_s;
+        const auto run =
+            libtest::runProgram(u"pdftoppm"_s, {u"-r"_s, u"60"_s, u"-gray"_s, u"-f"_s, u"1"_s,
+                                                u"-l"_s, u"1"_s, u"-singlefile"_s, pdf, picture});
+        return run.status == 0 ? QImage(picture + u".pgm"_s) : QImage();
+    };
+    const QImage want = sheet(made);
+    const QImage got = sheet(printed);
+    QVERIFY(!want.isNull() && !got.isNull());
+    QCOMPARE(got.size(), want.size());
+    // The right band from 180 mm and the bottom band from 270 mm: where the
+    // PDF is blank the sheet is too (a little noise of the picture aside).
+    // A pixel counts as blank when the PDF is white all round it (the
+    // sheet's picture may set a letter's edge a pixel over).
+    const auto blankAround = [&](int x, int y) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QPoint p(x + dx, y + dy);
+                if (want.rect().contains(p) && qGray(want.pixel(p)) < 250)
+                    return false;
+            }
+        return true;
+    };
+    const double pixelsPerMm = want.width() / 210.0;
+    int darker = 0;
+    for (int y = 0; y < want.height(); ++y)
+        for (int x = 0; x < want.width(); ++x)
+            if ((x >= 180 * pixelsPerMm || y >= 270 * pixelsPerMm) &&
+                qGray(got.pixel(x, y)) < 225 && blankAround(x, y))
+                ++darker;
+    QVERIFY2(darker < 5, qPrintable(QString::number(darker)));
 }
 
 // Tab goes round the window's controls and never stays in the page, which

@@ -21,6 +21,7 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextLayout>
 #include <sys/stat.h>
@@ -47,13 +48,15 @@ const QByteArray kMona =
     QStringLiteral(R"({"basics": {"name": "منى سالم", "email": "mona@example.com",
   "summary": "محاسبة قانونية بخبرة في التدقيق والميزانيات"},
   "education": [{"institution": "جامعة الملك عبدالعزيز", "area": "المحاسبة",
-                 "studyType": "بكالوريوس"}]})")
+                 "studyType": "بكالوريوس"}],
+  "languages": [{"language": "الإنجليزية", "fluency": "ممتاز"}]})")
         .toUtf8();
 const QByteArray kKhaled =
     QStringLiteral(R"({"basics": {"name": "خالد يوسف", "email": "khaled@example.com",
   "summary": "معلم رياضيات للمرحلة الثانوية منذ عشر سنوات"},
   "education": [{"institution": "جامعة أم القرى", "area": "الرياضيات",
-                 "studyType": "بكالوريوس"}]})")
+                 "studyType": "بكالوريوس"}],
+  "languages": [{"language": "الإنجليزية", "fluency": "ممتاز"}]})")
         .toUtf8();
 const QByteArray kShort = QStringLiteral(R"({"basics": {"name": "فهد سعد"}})").toUtf8();
 const QByteArray kTwoCvs = '[' + kMona + ",\n" + kKhaled + ']';
@@ -79,13 +82,20 @@ private slots:
     void exportJsonWritesWhatCvtoolWrites_data();
     void exportJsonWritesWhatCvtoolWrites();
     void openInBrowserWritesThePageAndStartsTheOpener();
+    void pdfFailureShowsOnlyTheHelpersReason_data();
+    void pdfFailureShowsOnlyTheHelpersReason();
     void importAddsTheCvsAtTheEnd();
     void importRefusalChangesNothing_data();
     void importRefusalChangesNothing();
+    void importRefusalIsWordedInArabic_data();
+    void importRefusalIsWordedInArabic();
+    void importNotesAreAListUnderTheStoredNumbers();
     void importReadsOnlyAPlainFile_data();
     void importReadsOnlyAPlainFile();
     void writesWaitForTheFolderLock_data();
     void writesWaitForTheFolderLock();
+    void lockRefusalSaysHowTheFolderIsHeld_data();
+    void lockRefusalSaysHowTheFolderIsHeld();
     void writesClearStrayCopies_data();
     void writesClearStrayCopies();
     void deleteLeavesTheOtherRecordsAsTheyWere_data();
@@ -298,6 +308,43 @@ void TestLibraryWindow::exportJsonWritesWhatCvtoolWrites() {
              f.file(all ? txt::kAllCvsFileName.toString() : u"سارة خالد.json"_s));
 }
 
+// The PDF helper's renderer logs to the same stream as the helper: a failed
+// PDF shows the helper's own reason only, and the making message goes.
+void TestLibraryWindow::pdfFailureShowsOnlyTheHelpersReason_data() {
+    QTest::addColumn<QByteArray>("stderrText");
+    QTest::addColumn<QStringList>("reasons");
+    QTest::newRow("a reason among the renderer's log")
+        << QByteArray("[1224/233906.1:ERROR:gpu_init.cc(523)] Passthrough is not supported\n"
+                      "* no-sandbox\n* use-gl disabled\n"
+                      "cvtool-pdf: cannot write /sys/cv.pdf: Permission denied\n"
+                      "[1224/233906.2:WARNING:sandbox_linux.cc(400)] InitializeSandbox\n")
+        << QStringList{u"\u2066cannot write /sys/cv.pdf: Permission denied\u2069"_s};
+    QTest::newRow("two reason lines")
+        << QByteArray("cvtool-pdf: first\nlog line\ncvtool-pdf: second\n")
+        << QStringList{u"\u2066first\u2069"_s, u"\u2066second\u2069"_s};
+    QTest::newRow("no reason of its own")
+        << QByteArray("log line only\n") << QStringList{u"exit code 1"_s};
+}
+
+void TestLibraryWindow::pdfFailureShowsOnlyTheHelpersReason() {
+    QFETCH(QByteArray, stderrText);
+    QFETCH(QStringList, reasons);
+    LibraryFixture f(completeRecord(u"أحمد علي"_s));
+    const QString helper = f.helpers.filePath(u"cvtool-pdf"_s);
+    QVERIFY(writeAll(f.file(u"stderr.txt"_s), stderrText));
+    QVERIFY(writeAll(helper, "#!/bin/sh\ncat >/dev/null\ncat '" +
+                                 QFile::encodeName(f.file(u"stderr.txt"_s)) + "' >&2\nexit 1\n"));
+    QVERIFY(QFile::setPermissions(helper, QFile::permissions(helper) | QFileDevice::ExeOwner));
+    f.chosenFiles.push_back(f.file(u"cv.pdf"_s));
+    QSignalSpy finished(f.window.get(), &cv::library::CvLibrary::pdfFinished);
+    f.action(u"savePdfAction"_s)->trigger();
+    QVERIFY(finished.wait(20'000));
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QCOMPARE(f.lastMessage().split(u'\n'), QStringList{txt::kPdfFailed.toString()} + reasons);
+    QVERIFY(f.window->findChild<QFrame*>(u"noticeBar"_s)->isHidden());
+    QVERIFY(f.action(u"savePdfAction"_s)->isEnabled());
+}
+
 void TestLibraryWindow::openInBrowserWritesThePageAndStartsTheOpener() {
     LibraryFixture f(completeRecord(u"أحمد علي"_s));
     const QString opener = f.file(u"opener"_s);
@@ -377,6 +424,87 @@ void TestLibraryWindow::importRefusalChangesNothing() {
     QCOMPARE(f.list()->topLevelItemCount(), stored);
 }
 
+// Every refusal of an import says why in Arabic, after the refusal shared
+// with the editor where there is one; a broken file says where it breaks,
+// a CV of the file is named by its place in the file.
+void TestLibraryWindow::importRefusalIsWordedInArabic_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QStringList>("lines"); // after kImportRefused
+    QTest::newRow("broken on its second line")
+        << QByteArray("{\"basics\": {\n  \"name\": \"منى سالم\",,\n}}") << 1
+        << QStringList{txt::kJsonBroken.toString().arg(2).arg(22)};
+    QTest::newRow("a number, not a CV")
+        << QByteArray("42") << 1 << QStringList{txt::kJsonNotResume.toString()};
+    QTest::newRow("an empty list")
+        << QByteArray("[]") << 1 << QStringList{txt::kJsonNoCv.toString()};
+    QByteArray twenty = "[";
+    for (int i = 0; i < 20; ++i)
+        twenty += (i ? "," : "") + kMona;
+    twenty += ']';
+    QTest::newRow("20 CVs into a file of 7")
+        << twenty << 7
+        << QStringList{cv::msg::kStoreFull.toString(),
+                       txt::kJsonTooMany.toString().arg(u"7 سير"_s, u"20 سيرة"_s, u"25 سيرة"_s)};
+    const QString shortWhy = txt::kJsonIncomplete.toString().arg(u"فهد سعد"_s.size());
+    QTest::newRow("a CV too short to store")
+        << kShort << 1
+        << QStringList{cv::msg::kSaveIncomplete.toString(),
+                       txt::kJsonCvRefused.toString().arg(1).arg(shortWhy)};
+    QTest::newRow("the second of two CVs too short")
+        << '[' + kMona + ',' + kShort + ']' << 1
+        << QStringList{cv::msg::kSaveIncomplete.toString(),
+                       txt::kJsonCvRefused.toString().arg(2).arg(shortWhy)};
+    QTest::newRow("a number for a text")
+        << QByteArray(R"([{"basics": {"name": "منى سالم", "phone": 966501234567}}])") << 1
+        << QStringList{txt::kJsonCvRefused.toString().arg(1).arg(txt::kJsonNumberForText),
+                       u"\u2066basics.phone\u2069"_s};
+    QTest::newRow("not an object")
+        << QByteArray("[" + kMona + ", 7]") << 1
+        << QStringList{txt::kJsonCvRefused.toString().arg(2).arg(txt::kJsonNotAnObject)};
+}
+
+void TestLibraryWindow::importRefusalIsWordedInArabic() {
+    QFETCH(QByteArray, json);
+    QFETCH(int, stored);
+    QFETCH(QStringList, lines);
+    QByteArray data;
+    for (int i = 0; i < stored; ++i)
+        data += completeRecord(u"أحمد علي %1"_s.arg(i + 1));
+    LibraryFixture f(data);
+    f.chosenFiles.push_back(importFile(f, json));
+    f.action(u"importJsonAction"_s)->trigger();
+    QCOMPARE(f.lastMessage().split(u'\n'), QStringList{txt::kImportRefused.toString()} + lines);
+    QCOMPARE(readAll(f.dataPath()), data);
+}
+
+// What an import changed is listed one note a line, left to right, each
+// under the number its CV has in the list after the import.
+void TestLibraryWindow::importNotesAreAListUnderTheStoredNumbers() {
+    QByteArray data;
+    for (int i = 0; i < 4; ++i)
+        data += completeRecord(u"أحمد علي %1"_s.arg(i + 1));
+    LibraryFixture f(data);
+    const QString longName = u"منى سالم عبدالله محمد الأحمد من مدينة جدة في المملكة العربية"_s;
+    QVERIFY(longName.size() > 50);
+    QByteArray json = kMona;
+    json.replace("\"منى سالم\"", '"' + longName.toUtf8() + '"');
+    f.chosenFiles.push_back(importFile(f, '[' + kKhaled + ',' + json + ']'));
+    f.action(u"importJsonAction"_s)->trigger();
+    QCOMPARE(f.lastMessage(), QString());
+    auto* text = f.window->findChild<QLabel*>(u"noticeText"_s);
+    auto* notes = f.window->findChild<QLabel*>(u"noticeNotes"_s);
+    QVERIFY(text && notes);
+    QCOMPARE(text->text(), txt::kImportedNotes.toString().arg(u"سيرتان"_s));
+    QVERIFY(!notes->isHidden());
+    QCOMPARE(notes->layoutDirection(), Qt::LeftToRight);
+    const QStringList lines = notes->text().split(u'\n');
+    QVERIFY2(!lines.isEmpty(), qPrintable(notes->text()));
+    for (const QString& line : lines)
+        QVERIFY2(line.startsWith(u"CV 6: "_s), qPrintable(notes->text()));
+    QCOMPARE(f.rows().at(5).section(u'|', 1, 1), longName.left(50).trimmed());
+}
+
 // A named pipe chosen as the JSON file would block the window on reading.
 void TestLibraryWindow::importReadsOnlyAPlainFile_data() {
     QTest::addColumn<bool>("fifo");
@@ -435,6 +563,60 @@ void TestLibraryWindow::writesWaitForTheFolderLock() {
     perform();
     QCOMPARE(f.lastMessage(), QString());
     QCOMPARE(f.list()->topLevelItemCount(), action == u"deleteAction"_s ? 1 : 4);
+}
+
+// A lock that no running editor holds is worded for what it is: a program
+// starting this moment, one on another machine, or this machine's name under
+// another machine id, each with what the user can do about it.
+void TestLibraryWindow::lockRefusalSaysHowTheFolderIsHeld_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QByteArray>("lockFile");
+    QTest::addColumn<QString>("kind"); // starting, other machine, other id
+    const QByteArray otherId = "0123456789abcdef0123456789abcdef";
+    const QByteArray here = QSysInfo::machineHostName().toUtf8();
+    for (const QString& action : {u"importJsonAction"_s, u"deleteAction"_s}) {
+        const QByteArray tag = action.toUtf8() + ": ";
+        QTest::newRow(tag + "empty lock, made just now") << action << QByteArray() << u"starting"_s;
+        QTest::newRow(tag + "another machine")
+            << action << "4242\ncv-designer\nfar-host\n" + otherId + "\nboot\n"
+            << u"other machine"_s;
+        if (!QSysInfo::machineUniqueId().isEmpty())
+            QTest::newRow(tag + "this machine's name, another machine id")
+                << action << "4242\ncv-designer\n" + here + '\n' + otherId + "\nboot\n"
+                << u"other id"_s;
+    }
+}
+
+void TestLibraryWindow::lockRefusalSaysHowTheFolderIsHeld() {
+    QFETCH(QString, action);
+    QFETCH(QByteArray, lockFile);
+    QFETCH(QString, kind);
+    const QByteArray data = completeRecord(u"أحمد علي"_s) + completeRecord(u"سارة خالد"_s);
+    LibraryFixture f(data);
+    if (action == u"importJsonAction"_s)
+        f.chosenFiles.push_back(importFile(f, kTwoCvs));
+    const QString lockPath = f.file(cv::FolderLock::fileName());
+    QVERIFY(writeAll(lockPath, lockFile));
+    f.action(action)->trigger();
+    const QString lead =
+        (action == u"importJsonAction"_s ? txt::kImportRefused : txt::kDeleteRefused).toString();
+    const auto isolated = [](const QString& text) {
+        return QChar(0x2066) + QDir::toNativeSeparators(text) + QChar(0x2069);
+    };
+    QStringList expected{lead};
+    if (kind == u"starting"_s)
+        expected << cv::msg::kFolderStarting.toString() << isolated(f.folder());
+    else if (kind == u"other machine"_s)
+        expected << cv::msg::kFolderInUseOnMachine.toString() << isolated(u"far-host"_s)
+                 << cv::msg::kRemoveLockFile.toString() << isolated(lockPath);
+    else
+        expected << cv::msg::kLockUnderAnotherMachineId.toString()
+                 << isolated(QSysInfo::machineHostName())
+                 << cv::msg::kRemoveLockIfNoneRuns.toString() << isolated(lockPath);
+    QCOMPARE(f.messages.size(), size_t(1));
+    QCOMPARE(f.lastMessage().split(u'\n'), expected);
+    QCOMPARE(readAll(f.dataPath()), data);
+    QCOMPARE(readAll(lockPath), lockFile);
 }
 
 // A write that was killed before its rename leaves its temporary copy in the

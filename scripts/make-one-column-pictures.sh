@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Remakes the three pictures of design 4 in docs/pictures/ from the page the
-# program's own export writes for a sample CV (tools/export_sample_pages):
-#   design4-desktop.png  the page in a browser window 1000 pixels wide
-#   design4-phone.png    the page on a phone screen 390 pixels wide
-#   design4-print.png    the page printed on A4 (15 mm margins), at 60 dpi
-# and checks on the way, for the sample CV and for the full CV of the export
-# tests (every field filled): nothing scrolls sideways at 320, 390 and 1000
-# pixels, and a print is one page.
+# Remakes the three pictures of each one-column design, design 4 (Arabic)
+# and design 5 (English), in docs/pictures/ from the page the program's own
+# export writes for a sample CV (tools/export_sample_pages; an English one
+# for design 5), N being 4 or 5:
+#   designN-desktop.png  the page in a browser window 1000 pixels wide
+#   designN-phone.png    the page on a phone screen 390 pixels wide
+#   designN-print.png    the page printed on A4 (15 mm margins), at 60 dpi
+# and checks on the way, for the sample CVs, for the full CV of the export
+# tests (every field filled) in both designs and for their English CV in
+# design 5: nothing scrolls sideways at 320, 390 and 1000 pixels, and a
+# print is one page.
 #
 # Steps (scripts/lib/pictures.sh): build the program and
 # tools/export_sample_pages under build/pictures, install the program into a
@@ -21,7 +24,7 @@
 # are made by showing the page in a frame of the wanted width inside a
 # wider window: the frame is the page's viewport, as a phone's screen is.
 #
-# Usage: bash scripts/make-design4-pictures.sh
+# Usage: bash scripts/make-one-column-pictures.sh
 # Environment: PICTURES_KEEP=1 keeps the temporary folder (pages, full-size
 # screenshots, PDFs) and prints where it is.
 set -euo pipefail
@@ -36,7 +39,9 @@ desktop_picture_w=700 # the desktop shot reduced to this width
 # The build, the install into a temporary home, the sample pages, Chromium.
 source "$root/scripts/lib/pictures.sh"
 pictures_prepare chromium poppler-utils imagemagick
-pages=(design4 full_cv-design4) # the sample CV, the full CV of the tests
+designs=(4 5)
+# The sample CVs, the full CV of the tests, the English CV of the tests.
+pages=(design4 full_cv-design4 design5 full_cv-design5 english_cv-design5)
 
 # A page in a frame of the given width (and height), beside the pages, so
 # that the frame's script may read the page's sizes.
@@ -122,18 +127,22 @@ done
 
 # --- the pictures ----------------------------------------------------------------
 mkdir -p "$out"
-shoot design4 "$desktop_w" "$work/shots/desktop.png"
-shoot design4 "$phone_w" "$work/shots/phone.png"
-pdftoppm -png -r 60 -singlefile "$work/design4.pdf" "$work/shots/print"
+for n in "${designs[@]}"; do
+    shoot "design$n" "$desktop_w" "$work/shots/design$n-desktop.png"
+    shoot "design$n" "$phone_w" "$work/shots/design$n-phone.png"
+    pdftoppm -png -r 60 -singlefile "$work/design$n.pdf" "$work/shots/design$n-print"
 
-# 64 colours keep the anti-aliased text smooth at a fraction of the size.
-convert "$work/shots/desktop.png" -filter Lanczos -resize "${desktop_picture_w}x" \
-    -dither None -colors 64 -strip "PNG8:$out/design4-desktop.png"
-convert "$work/shots/phone.png" -dither None -colors 64 -strip "PNG8:$out/design4-phone.png"
-convert "$work/shots/print.png" -dither None -colors 64 -strip "PNG8:$out/design4-print.png"
+    # 64 colours keep the anti-aliased text smooth at a fraction of the size.
+    convert "$work/shots/design$n-desktop.png" -filter Lanczos -resize "${desktop_picture_w}x" \
+        -dither None -colors 64 -strip "PNG8:$out/design$n-desktop.png"
+    for name in phone print; do
+        convert "$work/shots/design$n-$name.png" -dither None -colors 64 -strip \
+            "PNG8:$out/design$n-$name.png"
+    done
 
-for name in desktop phone print; do
-    file="$out/design4-$name.png"
-    echo "$file: $(identify -format '%w x %h' "$file"), $(($(stat -c %s "$file") / 1024)) KB"
+    for name in desktop phone print; do
+        file="$out/design$n-$name.png"
+        echo "$file: $(identify -format '%w x %h' "$file"), $(($(stat -c %s "$file") / 1024)) KB"
+    done
 done
 exit $status
