@@ -7,9 +7,11 @@ namespace {
 // The stand-ins for the Windows fonts: on screen the faces of the program's
 // fontconfig file (resources/fontconfig/60-cv-designer.conf), each family's
 // first choice first, then the file's second choice where it has one; in
-// the PDF the same, except that all Arabic is drawn with Noto Naskh Arabic.
+// the PDF the same, except that every Arabic letter is drawn with Noto
+// Naskh Arabic.
 // Faces named by local() are looked up by their full and PostScript names,
 // so each is given under the names fontconfig knows it by.
+
 // "Traditional Arabic" upright, as the screen shows it: Amiri.
 constexpr char kTraditionalArabicOnScreen[] =
     "@font-face { font-family: \"Traditional Arabic\"; font-weight: normal;\n"
