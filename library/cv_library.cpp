@@ -55,9 +55,14 @@ namespace {
 // save that writes a temporary file and renames it raises several changes
 // in a row, read once together.
 constexpr int kReloadDelayMs = 100;
-// The size at the first start, and the least size.
+// The size at the first start, and the least size. The least size fits a
+// 1920 x 1080 screen at twice the size (960 x 540, less a panel and the
+// title bar).
 constexpr QSize kFirstSize(1100, 720);
-constexpr QSize kLeastSize(900, 600);
+constexpr QSize kLeastSize(640, 420);
+// What the window's frame and title bar add to its size, at most, on the
+// desktops the window meets: the size is set without them.
+constexpr QSize kFrameAllowance(16, 48);
 
 QString settingsOrganisation() {
     return u"CV Designer"_s;
@@ -409,8 +414,9 @@ void CvLibrary::restoreSize() {
     QSize least = kLeastSize;
     QSize first = kFirstSize;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        least = least.boundedTo(screen->availableSize());
-        first = first.boundedTo(screen->availableSize());
+        const QSize room = (screen->availableSize() - kFrameAllowance).expandedTo(QSize(1, 1));
+        least = least.boundedTo(room);
+        first = first.boundedTo(room);
     }
     setMinimumSize(least);
     QSettings settings(settingsOrganisation(), settingsApplication());

@@ -103,6 +103,7 @@ private slots:
     void windowFontDrawsEachTextInOneFace();
     void everyControlIsNamedForKeyboardAndScreenReader();
     void windowRemembersItsSize();
+    void windowFitsAScreenAtTwiceTheSize();
 };
 
 void TestLibraryWindow::listShowsTheStoredCvs_data() {
@@ -765,9 +766,9 @@ void TestLibraryWindow::windowRemembersItsSize() {
     {
         LibraryFixture f;
         // The first size, 1100 x 720, narrowed to the 800 x 800 screen of
-        // the tests, and the window may shrink to the screen's width.
-        QCOMPARE(f.window->size(), QSize(800, 720));
-        QCOMPARE(f.window->minimumSize(), QSize(800, 600));
+        // the tests less room for the window's frame (16 x 48).
+        QCOMPARE(f.window->size(), QSize(784, 720));
+        QCOMPARE(f.window->minimumSize(), QSize(640, 420));
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         f.window->resize(800, 650);
@@ -777,6 +778,33 @@ void TestLibraryWindow::windowRemembersItsSize() {
     LibraryFixture again({}, {}, true);
     QCOMPARE(again.window->size(), QSize(800, 650));
     QCOMPARE(again.window->selectedDesign(), 3);
+}
+
+// A 1920 x 1080 screen at twice the size leaves 960 x 540, less a panel and
+// the window's title bar: the window can be made that small, every button
+// of its side reachable, and the notice bar shown.
+void TestLibraryWindow::windowFitsAScreenAtTwiceTheSize() {
+    LibraryFixture f(completeRecord(u"أحمد علي"_s));
+    f.chosenFiles.push_back(f.file(u"page.HTM"_s));
+    f.action(u"savePageAction"_s)->trigger(); // the notice bar shows where it went
+    const QSize room(960, 540 - 48);
+    const QSize least = f.window->minimumSize().expandedTo(f.window->minimumSizeHint());
+    QVERIFY2(least.width() <= room.width() && least.height() <= room.height(),
+             qPrintable(u"%1 x %2"_s.arg(least.width()).arg(least.height())));
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.window->resize(room.boundedTo(QSize(800, 800)));
+    QTest::qWait(50);
+    for (const QString& name : {u"deleteButton"_s, u"importJsonButton"_s, u"noticeBar"_s}) {
+        auto* widget = f.window->findChild<QWidget*>(name);
+        QVERIFY2(widget && widget->isVisible(), qPrintable(name));
+        const QRect inWindow(widget->mapTo(f.window.get(), QPoint(0, 0)), widget->size());
+        QVERIFY2(f.window->rect().contains(inWindow),
+                 qPrintable(name + u": %1,%2 %3x%4"_s.arg(inWindow.x())
+                                       .arg(inWindow.y())
+                                       .arg(inWindow.width())
+                                       .arg(inWindow.height())));
+    }
 }
 
 int main(int argc, char* argv[]) {
