@@ -498,14 +498,13 @@ void CvLibrary::reloadStore() {
     const qsizetype keepNumber = before ? before->number : 0;
     const QByteArray keepBytes = before ? before->bytes : QByteArray();
     const bool firstRead = m_list->topLevelItemCount() == 0 && m_snapshot.content.isEmpty();
+    m_storeProblem = read ? QString() : reason;
     if (!read) {
         m_snapshot = Snapshot();
         m_list->clear();
-        if (m_preview)
-            m_preview->showPage(messagePage(str(txt::kCannotReadStore), {native(reason)}),
-                                u"utf-8"_s, false);
-        else
-            m_previewPlaceholder->setText(str(txt::kCannotReadStore) + u'\n' + native(reason));
+        if (!m_preview)
+            m_previewPlaceholder->setText(str(txt::kCannotReadStore) + u'\n' + reason);
+        updatePreview();
         updateActions();
         emit storeReloaded();
         return;
@@ -596,6 +595,11 @@ void CvLibrary::updatePreview() {
     if (!m_preview)
         return;
     const StoredCv* cv = selectedCv();
+    if (!cv && !m_storeProblem.isEmpty()) {
+        m_preview->showPage(messagePage(str(txt::kCannotReadStore), {m_storeProblem}), u"utf-8"_s,
+                            false);
+        return;
+    }
     if (!cv) {
         m_preview->showPage(messagePage(str(txt::kNoCvHeading), {str(txt::kEmptyStore)}),
                             u"utf-8"_s, false);

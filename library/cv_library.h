@@ -100,6 +100,7 @@ private:
     QString folderInUseText(const QString& lead, const WriteResult& result) const;
 
     QString m_folder;
+    QString m_storeProblem; // why the data file could not be read, when it could not
     QString m_helpers;
     Snapshot m_snapshot;
 

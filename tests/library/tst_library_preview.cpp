@@ -7,6 +7,8 @@
 #include "library/library_texts.h"
 #include "library/page_preview.h"
 #include "platform/arabic_ui.h"
+#include "store/cv_datafile.h"
+#include "store/refusal_messages.h"
 
 #include <QApplication>
 #include <QImage>
@@ -18,6 +20,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QtMath>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using libtest::completeRecord;
@@ -61,6 +64,7 @@ private slots:
     void tabPassesThePreviewBy();
     void printSendsTheShownPageToThePrinter_data();
     void printSendsTheShownPageToThePrinter();
+    void previewNamesADataFileThatCannotBeRead();
     void printedSheetHasNoFrame_data();
     void printedSheetHasNoFrame();
 };
@@ -240,6 +244,23 @@ void TestLibraryPreview::printSendsTheShownPageToThePrinter() {
                             .arg(inked.bottom())
                             .arg(page.width())
                             .arg(page.height())));
+}
+
+// A named pipe at the data file's name: the preview says so once it is up,
+// not that no CV was saved yet.
+void TestLibraryPreview::previewNamesADataFileThatCannotBeRead() {
+    QTemporaryDir dir;
+    const QString path = cv::CvDataFile::pathInFolder(dir.path());
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    cv::library::CvLibrary window(dir.path(), kHelpers);
+    QSignalSpy loaded(&window, &cv::library::CvLibrary::previewLoaded);
+    window.startPreview();
+    QVERIFY(waitForLoad(loaded));
+    const QString shown = QString::fromUtf8(window.preview()->shownBytes());
+    QVERIFY2(shown.contains(txt::kCannotReadStore.toString().toHtmlEscaped()) &&
+                 shown.contains(cv::msg::kKindFifo.toString().toHtmlEscaped()) &&
+                 !shown.contains(txt::kEmptyStore.toString().toHtmlEscaped()),
+             qPrintable(shown));
 }
 
 // The sheets the printer gets look like the PDF of the same page: where the

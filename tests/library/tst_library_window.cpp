@@ -153,6 +153,10 @@ void TestLibraryWindow::dataFileThatCannotBeReadIsNamed() {
     QVERIFY2(shown.startsWith(txt::kCannotReadStore) &&
                  shown.contains(QDir::toNativeSeparators(path)),
              qPrintable(shown));
+    // What stands at the data file's name, in words.
+    QVERIFY2(shown.contains(cv::msg::kDataFileNotAFile.toString() +
+                            (fifo ? cv::msg::kKindFifo : cv::msg::kKindFolder).toString()),
+             qPrintable(shown));
     QVERIFY(!window.findChild<QAction*>(u"deleteAction"_s)->isEnabled());
 }
 
