@@ -610,6 +610,7 @@ void CvLibrary::updatePreview() {
         return;
     }
     QString reason;
+    QString hint = str(txt::kRefusalHint);
     switch (pageRefusal(cv->screen, selectedDesign())) {
     case PageRefusal::Incomplete:
         reason = str(txt::kRefusalIncomplete);
@@ -619,11 +620,12 @@ void CvLibrary::updatePreview() {
         break;
     case PageRefusal::NotAFileName:
     case PageRefusal::None:
-        reason = str(txt::kRefusalNotAFileName);
+        // The data is complete: only the name stands in the way.
+        reason = str(txt::kRefusalNotAFileName) + u' ' + str(msg::kOwnerNotAFileNameReasons);
+        hint = str(txt::kRefusalRenameHint);
         break;
     }
-    m_preview->showPage(messagePage(str(txt::kRefusalHeading), {reason, str(txt::kRefusalHint)}),
-                        u"utf-8"_s, false);
+    m_preview->showPage(messagePage(str(txt::kRefusalHeading), {reason, hint}), u"utf-8"_s, false);
 }
 
 void CvLibrary::updateActions() {
@@ -916,8 +918,11 @@ void CvLibrary::deleteSelected() {
     const qsizetype n = cv->number;
     const QString name = cv->ownerName.isEmpty() ? str(txt::kNoName) : cv->ownerName;
     const QByteArray bytes = cv->bytes;
-    if (!askToConfirm(this, str(txt::kDeleteTitle),
-                      txt::kDeleteQuestion.toString().arg(n).arg(name), str(txt::kDeleteConfirm)))
+    QStringList question{txt::kDeleteQuestion.toString().arg(n).arg(name)};
+    if (n < qsizetype(m_snapshot.cvs.size()))
+        question << str(txt::kDeleteMovesUp);
+    question << str(txt::kDeleteIsFinal);
+    if (!askToConfirm(this, str(txt::kDeleteTitle), question.join(u'\n'), str(txt::kDeleteConfirm)))
         return;
     const WriteResult result = deleteCv(m_folder, n, bytes);
     if (result.outcome == WriteOutcome::Refused) {

@@ -80,10 +80,11 @@ inline constexpr QStringView kNoticeAccessible = u"إشعار";
 
 // The delete question.
 inline constexpr QStringView kDeleteTitle = u"حذف سيرة";
-inline constexpr QStringView kDeleteQuestion =
-    u"هل تريد حذف السيرة رقم %1 «%2» من ملف البيانات؟\n"
-    u"تتقدّم السير التي بعدها مكاناً واحداً، فيصغر رقم كل منها بواحد.\n"
-    u"لا يمكن التراجع عن الحذف.";
+// The second line only when CVs follow the one deleted.
+inline constexpr QStringView kDeleteQuestion = u"هل تريد حذف السيرة رقم %1 «%2» من ملف البيانات؟";
+inline constexpr QStringView kDeleteMovesUp =
+    u"تتقدّم السير التي بعدها مكاناً واحداً، فيصغر رقم كل منها بواحد.";
+inline constexpr QStringView kDeleteIsFinal = u"لا يمكن التراجع عن الحذف.";
 inline constexpr QStringView kDeleteConfirm = u"احذف";
 
 // Refusals and failures.
@@ -135,11 +136,12 @@ inline constexpr QStringView kRefusalIncomplete =
     u"بيانات السيرة غير كاملة: يجب أن تبلغ حقولها معاً 100 حرف على الأقل.";
 inline constexpr QStringView kRefusalNoOwner =
     u"ليس للسيرة اسم صاحب: يجب أن يكون الاسم من 3 أحرف على الأقل.";
-inline constexpr QStringView kRefusalNotAFileName =
-    u"اسم صاحب السيرة لا يصلح اسماً لملف الصفحة: لا يكون \".\" أو \"..\"، ولا يحوي / أو \\ أو "
-    u"محرف تحكم، ولا يطول عن حد أسماء الملفات.";
+// Followed by the reasons the editor gives (kOwnerNotAFileNameReasons).
+inline constexpr QStringView kRefusalNotAFileName = u"اسم صاحب السيرة لا يصلح اسماً لملف الصفحة";
 inline constexpr QStringView kRefusalHint =
     u"افتح السيرة في محرر السيرة الذاتية وأكمل بياناتها ثم احفظها، فتظهر هنا تلقائياً.";
+inline constexpr QStringView kRefusalRenameHint =
+    u"افتح السيرة في محرر السيرة الذاتية وغيّر اسم صاحبها ثم احفظها، فتظهر هنا تلقائياً.";
 inline constexpr QStringView kNoCvHeading = u"لا توجد سيرة مختارة";
 
 } // namespace cv::library::txt

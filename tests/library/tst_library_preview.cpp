@@ -111,28 +111,35 @@ void TestLibraryPreview::previewIsHandedThePageOfCvtool() {
 void TestLibraryPreview::previewShowsWhyThereIsNoPage_data() {
     QTest::addColumn<QByteArray>("dataFile");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("hint");
     QTest::newRow("incomplete") << nameOnlyRecord(u"أحمد علي"_s)
-                                << txt::kRefusalIncomplete.toString();
-    QTest::newRow("no owner name") << cv::recordFromScreen([] {
-                                          cv::CvScreen s = libtest::completeScreen(u"أح"_s);
-                                          return s;
-                                      }())
-                                          .toBytes()
-                                   << txt::kRefusalNoOwner.toString();
-    QTest::newRow("a name that names no file")
-        << completeRecord(u"أحمد/علي"_s) << txt::kRefusalNotAFileName.toString();
-    QTest::newRow("no CV stored") << QByteArray() << txt::kEmptyStore.toString();
+                                << txt::kRefusalIncomplete.toString()
+                                << txt::kRefusalHint.toString();
+    QTest::newRow("no owner name")
+        << cv::recordFromScreen([] {
+               cv::CvScreen s = libtest::completeScreen(u"أح"_s);
+               return s;
+           }())
+               .toBytes()
+        << txt::kRefusalNoOwner.toString() << txt::kRefusalHint.toString();
+    QTest::newRow("a name that names no file") << completeRecord(u"أحمد/علي"_s)
+                                               << txt::kRefusalNotAFileName.toString() + u' ' +
+                                                      cv::msg::kOwnerNotAFileNameReasons.toString()
+                                               << txt::kRefusalRenameHint.toString();
+    QTest::newRow("no CV stored") << QByteArray() << txt::kEmptyStore.toString() << QString();
 }
 
 void TestLibraryPreview::previewShowsWhyThereIsNoPage() {
     QFETCH(QByteArray, dataFile);
     QFETCH(QString, reason);
+    QFETCH(QString, hint);
     LibraryFixture f(dataFile, kHelpers);
     QSignalSpy loaded(f.window.get(), &cv::library::CvLibrary::previewLoaded);
     f.window->startPreview();
     QVERIFY(waitForLoad(loaded));
     const QByteArray shown = f.window->preview()->shownBytes();
     QVERIFY2(shown.contains(reason.toHtmlEscaped().toUtf8()), shown.constData());
+    QVERIFY2(shown.contains(hint.toHtmlEscaped().toUtf8()), shown.constData());
     QVERIFY(shown.contains("charset=\"utf-8\""));
 }
 

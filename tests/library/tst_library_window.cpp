@@ -665,25 +665,37 @@ void TestLibraryWindow::writesClearStrayCopies() {
 
 void TestLibraryWindow::deleteLeavesTheOtherRecordsAsTheyWere_data() {
     QTest::addColumn<bool>("confirm");
-    QTest::newRow("confirmed") << true;
-    QTest::newRow("cancelled") << false;
+    QTest::addColumn<qsizetype>("number");
+    QTest::newRow("confirmed") << true << qsizetype(2);
+    QTest::newRow("cancelled") << false << qsizetype(2);
+    QTest::newRow("the last CV") << true << qsizetype(3);
 }
 
 void TestLibraryWindow::deleteLeavesTheOtherRecordsAsTheyWere() {
     QFETCH(bool, confirm);
+    QFETCH(qsizetype, number);
     const QByteArray r1 = completeRecord(u"أحمد علي"_s), r2 = completeRecord(u"سارة خالد"_s),
                      r3 = nameOnlyRecord(u"نورة فهد"_s), tail("\x01\x02tail", 6);
     LibraryFixture f(r1 + r2 + r3 + tail);
     f.confirmAnswer = confirm;
-    f.window->selectNumber(2);
+    f.window->selectNumber(number);
     f.action(u"deleteAction"_s)->trigger();
     QCOMPARE(f.questions.size(), 1);
-    // The question names the CV and says that the ones after it move up.
-    QCOMPARE(f.questions.at(0), txt::kDeleteQuestion.toString().arg(2).arg(u"سارة خالد"_s));
-    QCOMPARE(readAll(f.dataPath()), confirm ? r1 + r3 + tail : r1 + r2 + r3 + tail);
+    // The question names the CV and, where CVs follow it, says that they
+    // move up.
+    const bool last = number == 3;
+    QStringList question{
+        txt::kDeleteQuestion.toString().arg(number).arg(last ? u"نورة فهد"_s : u"سارة خالد"_s)};
+    if (!last)
+        question << txt::kDeleteMovesUp.toString();
+    question << txt::kDeleteIsFinal.toString();
+    QCOMPARE(f.questions.at(0).split(u'\n'), question);
+    const QByteArray after = last ? r1 + r2 + tail : r1 + r3 + tail;
+    QCOMPARE(readAll(f.dataPath()), confirm ? after : r1 + r2 + r3 + tail);
     QCOMPARE(f.messages.size(), size_t(0));
     if (confirm) {
-        QCOMPARE(f.rows(), (QStringList{u"1|أحمد علي|كاملة"_s, u"2|نورة فهد|غير كاملة"_s}));
+        QCOMPARE(f.rows(), last ? (QStringList{u"1|أحمد علي|كاملة"_s, u"2|سارة خالد|كاملة"_s})
+                                : (QStringList{u"1|أحمد علي|كاملة"_s, u"2|نورة فهد|غير كاملة"_s}));
         QCOMPARE(f.window->selectedNumber(), qsizetype(2));
     }
 }
