@@ -377,8 +377,19 @@ void CvLibrary::buildWidgets() {
     m_noticeNotes->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                            Qt::TextSelectableByKeyboard);
     m_noticeNotes->hide();
+    // A path reads left to right in a line of its own: inside the Arabic
+    // sentence its folders would be shown out of order.
+    m_noticePath = new QLabel(notice);
+    m_noticePath->setObjectName(u"noticePath"_s);
+    m_noticePath->setTextFormat(Qt::PlainText);
+    m_noticePath->setWordWrap(true);
+    m_noticePath->setLayoutDirection(Qt::LeftToRight);
+    m_noticePath->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_noticePath->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_noticePath->hide();
     auto* noticeTexts = new QVBoxLayout;
     noticeTexts->addWidget(m_noticeText);
+    noticeTexts->addWidget(m_noticePath);
     noticeTexts->addWidget(m_noticeNotes);
     m_noticeOpenFolder = new QPushButton(str(txt::kOpenFolder), notice);
     m_noticeOpenFolder->setObjectName(u"openFolderButton"_s);
@@ -644,8 +655,10 @@ void CvLibrary::updateActions() {
 // Messages
 
 void CvLibrary::showNotice(const QString& text, const QString& folderToOpen,
-                           const QStringList& notes) {
+                           const QStringList& notes, const QString& path) {
     m_noticeText->setText(text);
+    m_noticePath->setText(QDir::toNativeSeparators(path));
+    m_noticePath->setVisible(!path.isEmpty());
     m_noticeNotes->setText(notes.join(u'\n'));
     m_noticeNotes->setVisible(!notes.isEmpty());
     m_noticeFolder = folderToOpen;
@@ -762,8 +775,8 @@ void CvLibrary::savePdf() {
                 m_pdfProcess = nullptr;
                 updateActions();
                 if (status == QProcess::NormalExit && code == 0) {
-                    showNotice(txt::kSavedPdf.toString().arg(native(absolute)),
-                               QFileInfo(absolute).absolutePath());
+                    showNotice(str(txt::kSavedPdf), QFileInfo(absolute).absolutePath(), {},
+                               absolute);
                     emit pdfFinished(true);
                     return;
                 }
@@ -802,7 +815,7 @@ void CvLibrary::savePage() {
         showError(str(txt::kCannotWriteFile) + u'\n' + native(output) + u'\n' + reason);
         return;
     }
-    showNotice(txt::kSavedPage.toString().arg(native(output)), QFileInfo(output).absolutePath());
+    showNotice(str(txt::kSavedPage), QFileInfo(output).absolutePath(), {}, output);
 }
 
 void CvLibrary::printPage() {
@@ -838,8 +851,8 @@ void CvLibrary::openInBrowser() {
         showError(str(txt::kBrowserFailed) + u'\n' + native(browser));
         return;
     }
-    showNotice(txt::kOpenedInBrowser.toString().arg(native(page->defaultPath)),
-               QFileInfo(page->defaultPath).absolutePath());
+    showNotice(str(txt::kOpenedInBrowser), QFileInfo(page->defaultPath).absolutePath(), {},
+               page->defaultPath);
 }
 
 void CvLibrary::exportJson(bool all) {
@@ -871,7 +884,7 @@ void CvLibrary::exportJson(bool all) {
         showError(str(txt::kCannotWriteFile) + u'\n' + native(output) + u'\n' + reason);
         return;
     }
-    showNotice(txt::kSavedJson.toString().arg(native(output)), QFileInfo(output).absolutePath());
+    showNotice(str(txt::kSavedJson), QFileInfo(output).absolutePath(), {}, output);
 }
 
 void CvLibrary::importJson() {

@@ -61,11 +61,12 @@ inline constexpr QStringView kJsonFilter = u"ملفات JSON (*.json)";
 // The default name of the JSON file of every CV.
 inline constexpr QStringView kAllCvsFileName = u"السير الذاتية.json";
 
-// The notice bar after a file is written.
-inline constexpr QStringView kSavedPdf = u"حُفظ ملف PDF في: %1";
-inline constexpr QStringView kSavedPage = u"حُفظت الصفحة في: %1";
-inline constexpr QStringView kSavedJson = u"حُفظ ملف JSON في: %1";
-inline constexpr QStringView kOpenedInBrowser = u"فُتحت الصفحة في المتصفح، وهي محفوظة في: %1";
+// The notice bar after a file is written; the file's path follows in a
+// left-to-right line of its own.
+inline constexpr QStringView kSavedPdf = u"حُفظ ملف PDF في:";
+inline constexpr QStringView kSavedPage = u"حُفظت الصفحة في:";
+inline constexpr QStringView kSavedJson = u"حُفظ ملف JSON في:";
+inline constexpr QStringView kOpenedInBrowser = u"فُتحت الصفحة في المتصفح، وهي محفوظة في:";
 inline constexpr QStringView kImported = u"أُضيفت %1 من ملف JSON إلى آخر القائمة.";
 // Followed, in a left-to-right list of its own, by the notes of the import
 // (English, one a line, each after the CV's number in the list).

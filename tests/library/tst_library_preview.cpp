@@ -165,9 +165,8 @@ void TestLibraryPreview::savePdfWritesAnA4PdfWithTheCvsWords() {
     const QString words = withoutDirectionMarks(QString::fromUtf8(text.out)).remove(u' ');
     for (const QString& word : {u"أحمدعلي"_s, u"4821"_s, u"2012"_s})
         QVERIFY2(words.contains(word), qPrintable(word));
-    QVERIFY(f.window->findChild<QLabel*>(u"noticeText"_s)
-                ->text()
-                .contains(QDir::toNativeSeparators(target)));
+    QCOMPARE(f.window->findChild<QLabel*>(u"noticePath"_s)->text(),
+             QDir::toNativeSeparators(target));
 }
 
 // Print, with a PDF file in place of the printer that the dialog would give:

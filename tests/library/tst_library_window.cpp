@@ -262,8 +262,12 @@ void TestLibraryWindow::savePageWritesWhatCvtoolWrites() {
         libtest::cvtool(f.folder(), {u"page"_s, u"2"_s, u"--design"_s, QString::number(design)});
     QCOMPARE(f.fileRequests.at(0).suggested,
              QDir::fromNativeSeparators(QString::fromUtf8(byDefault.out).trimmed()));
-    auto* notice = f.window->findChild<QLabel*>(u"noticeText"_s);
-    QVERIFY(notice->text().contains(QDir::toNativeSeparators(target)));
+    // The path in a left-to-right line of its own under the Arabic words.
+    QCOMPARE(f.window->findChild<QLabel*>(u"noticeText"_s)->text(), txt::kSavedPage.toString());
+    auto* path = f.window->findChild<QLabel*>(u"noticePath"_s);
+    QCOMPARE(path->text(), QDir::toNativeSeparators(target));
+    QCOMPARE(path->layoutDirection(), Qt::LeftToRight);
+    QVERIFY(!path->isHidden());
 }
 
 void TestLibraryWindow::saveRefusesTargetsThatAreNoFile_data() {
