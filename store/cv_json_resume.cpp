@@ -716,6 +716,12 @@ void mapLanguages(Importer& in, Log& log, Reader& top, int& level) {
     if (!others.isEmpty())
         in.put(kOtherLanguages, joinedParts(others),
                others.size() == 1 ? otherKey : u"languages"_s);
+    // The record always holds one of the four levels, and the pages and
+    // the export show it as the CV's own: say that it was not given.
+    if (englishKey.isEmpty())
+        log.notes << u"languages: no English entry gives the English level (%1, %2, %3, %4); "
+                     u"%5 kept"_s.arg(optionCaption(0), optionCaption(1), optionCaption(2),
+                                      optionCaption(3), optionCaption(level));
 }
 
 void mapReferences(Importer& in, Log& log, Reader& top) {

@@ -138,7 +138,8 @@ const QByteArray kPlainResume = R"({
   "basics": {"name": "Sara Ali",
              "summary": "Senior accountant seeking a post in a large bank"},
   "work": [{"position": "Accountant at Riyadh Bank since 2015"}],
-  "education": [{"institution": "King Saud University, Accounting"}]
+  "education": [{"institution": "King Saud University, Accounting"}],
+  "languages": [{"language": "English", "fluency": "Excellent"}]
 })";
 
 // base with the keys of patch put in, objects merged key by key.
@@ -193,6 +194,12 @@ std::vector<cv::resume::ImportedCv> throughText(const std::vector<cv::CV_Record>
 
 } // namespace
 
+// The note of a document that gives no English level: the record holds one
+// all the same, the window's start-up choice.
+const QString kNoEnglishLevel =
+    u"languages: no English entry gives the English level (ضعيف, جيد, جيد جداً, ممتاز); ممتاز "
+    u"kept"_s;
+
 void TestCvJsonResume::foreignDocument_data() {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QStringList>("fields"); // "k=text", every field that is not empty
@@ -209,7 +216,7 @@ void TestCvJsonResume::foreignDocument_data() {
                                             u"11=King Saud University, Accounting"_s,
                                             u"17=Accountant at Riyadh Bank since 2015"_s,
                                             u"24="_s + objective}
-                             << u"03"_s << QStringList{} << int(Refusal::None);
+                             << u"03"_s << QStringList{kNoEnglishLevel} << int(Refusal::None);
 
     QTest::newRow("full")
         << kFullResume
@@ -289,7 +296,8 @@ void TestCvJsonResume::foreignDocument_data() {
                        u"\"Running\""_s,
                        u"references[2]: no field left (the record holds 2 referees), dropped "
                        u"\"R3 0503\""_s,
-                       u"skills (skills, field 19): cut to 50 characters, dropped \"xcel\""_s}
+                       u"skills (skills, field 19): cut to 50 characters, dropped \"xcel\""_s,
+                       kNoEnglishLevel}
         << int(Refusal::None);
 
     QTest::newRow("non-Latin characters")
@@ -306,7 +314,8 @@ void TestCvJsonResume::foreignDocument_data() {
                        u"basics.x-birthDate (date of birth, field 9): windows-1256 lacks "
                        u"characters: \"١\" is stored as \"1\""_s,
                        u"work[0] (work experience, line 1, field 17): windows-1256 lacks "
-                       u"characters: \"٢\" is stored as \"2\""_s}
+                       u"characters: \"٢\" is stored as \"2\""_s,
+                       kNoEnglishLevel}
         << int(Refusal::None);
 
     QTest::newRow("control characters")
@@ -321,7 +330,8 @@ void TestCvJsonResume::foreignDocument_data() {
         << QStringList{u"basics.name (owner name, field 6): line breaks and other control "
                        u"characters became spaces"_s,
                        u"basics.summary (career objective, field 24): line breaks and other "
-                       u"control characters became spaces"_s}
+                       u"control characters became spaces"_s,
+                       kNoEnglishLevel}
         << int(Refusal::None);
 
     QTest::newRow("adjacent characters windows-1256 lacks")
@@ -336,7 +346,8 @@ void TestCvJsonResume::foreignDocument_data() {
         << QStringList{u"basics.name (owner name, field 6): windows-1256 lacks characters: "
                        u"\"王\" is stored as \"?\", \"中\" is stored as \"?\""_s,
                        u"basics.summary (career objective, field 24): windows-1256 lacks "
-                       u"characters: \"😀\" is stored as \"??\", \"😀\" is stored as \"??\""_s}
+                       u"characters: \"😀\" is stored as \"??\", \"😀\" is stored as \"??\""_s,
+                       kNoEnglishLevel}
         << int(Refusal::None);
 
     QTest::newRow("+966 phones")
@@ -358,7 +369,8 @@ void TestCvJsonResume::foreignDocument_data() {
                        u"basics.x-fax (fax, field 4): dropped \"e\", \"x\", \"t\", \".\" (a "
                        u"number field takes only the digits 0-9, \"/\", \"-\" and spaces)"_s,
                        u"references[0].x-phone (first referee's telephone, field 28): dropped "
-                       u"\"(\", \")\""_s}
+                       u"\"(\", \")\""_s,
+                       kNoEnglishLevel}
         << int(Refusal::None);
 
     QTest::newRow("marital status and languages")
@@ -401,7 +413,8 @@ void TestCvJsonResume::foreignDocument_data() {
         << QStringList{u"5=someone@example.com"_s,
                        u"17=Accountant at Riyadh Bank since the year 2015"_s,
                        u"24=A long enough objective for the first of the two tests"_s.left(53)}
-        << u"03"_s << QStringList{u"basics.summary (career objective, field 24): cut"_s}
+        << u"03"_s
+        << QStringList{u"basics.summary (career objective, field 24): cut"_s, kNoEnglishLevel}
         << int(Refusal::NoOwnerName);
 
     QTest::newRow("name of two letters")
@@ -412,13 +425,14 @@ void TestCvJsonResume::foreignDocument_data() {
         << QStringList{u"5=al@example.com"_s, u"6=Al"_s,
                        u"17=Accountant at Riyadh Bank since the year 2015"_s,
                        u"24=A long enough objective for the first of the two tests"_s.left(53)}
-        << u"03"_s << QStringList{u"basics.summary (career objective, field 24): cut"_s}
+        << u"03"_s
+        << QStringList{u"basics.summary (career objective, field 24): cut"_s, kNoEnglishLevel}
         << int(Refusal::NoOwnerName);
 
     QTest::newRow("too little text")
         << QByteArray(R"({"basics": {"name": "Huda Saleh", "email": "huda@example.com"}})")
-        << QStringList{u"5=huda@example.com"_s, u"6=Huda Saleh"_s} << u"03"_s << QStringList{}
-        << int(Refusal::NotComplete);
+        << QStringList{u"5=huda@example.com"_s, u"6=Huda Saleh"_s} << u"03"_s
+        << QStringList{kNoEnglishLevel} << int(Refusal::NotComplete);
 }
 
 void TestCvJsonResume::foreignDocument() {
@@ -809,8 +823,8 @@ void TestCvJsonResume::languages_data() {
     QTest::addColumn<int>("level");
     QTest::addColumn<QStringList>("notes");
 
-    QTest::newRow("a plain string")
-        << QByteArray(R"(["French"])") << QString() << u"French"_s << 3 << QStringList{};
+    QTest::newRow("a plain string") << QByteArray(R"(["French"])") << QString() << u"French"_s << 3
+                                    << QStringList{kNoEnglishLevel};
     QTest::newRow("English as a plain string")
         << QByteArray(R"(["English"])") << QString() << QString() << 3
         << QStringList{u"languages[0].fluency: \"\" names no English level"_s};
@@ -829,10 +843,17 @@ void TestCvJsonResume::languages_data() {
     QTest::newRow("Latin others joined in Latin")
         << QByteArray(R"([{"language": "Arabic", "fluency": "Native speaker"},
                           {"language": "French", "fluency": "B2"}, "Spanish"])")
-        << u"Arabic"_s << u"French (B2), Spanish"_s << 3 << QStringList{};
+        << u"Arabic"_s << u"French (B2), Spanish"_s << 3 << QStringList{kNoEnglishLevel};
     QTest::newRow("a fluency without a language")
         << QByteArray(R"([{"fluency": "B2"}])") << QString() << QString() << 3
-        << QStringList{u"languages[0]: a fluency without a language, dropped"_s};
+        << QStringList{u"languages[0]: a fluency without a language, dropped"_s, kNoEnglishLevel};
+    // The record holds a level whatever the document says: the note tells
+    // that it was not given.
+    QTest::newRow("an empty list")
+        << QByteArray("[]") << QString() << QString() << 3 << QStringList{kNoEnglishLevel};
+    QTest::newRow("not a list") << QByteArray(R"("English")") << QString() << QString() << 3
+                                << QStringList{u"languages: not a list, dropped"_s,
+                                               kNoEnglishLevel};
 }
 
 void TestCvJsonResume::languages() {
@@ -1162,7 +1183,8 @@ void TestCvJsonResume::fileTooBigForTheStore() {
     const QByteArray one = R"({"basics": {"name": "Sara Ali", "phone": "+966 50 123 4567",
         "summary": "Senior accountant seeking a post in a large bank"},
         "work": [{"position": "Accountant at Riyadh Bank since 2015"}],
-        "education": [{"institution": "King Saud University, Accounting"}]})";
+        "education": [{"institution": "King Saud University, Accounting"}],
+        "languages": ["English"]})";
     QByteArray text = one;
     if (adding >= 0) {
         QByteArrayList items;
@@ -1183,7 +1205,7 @@ void TestCvJsonResume::fileTooBigForTheStore() {
     QCOMPARE(file.overCapacity, !fits);
     QCOMPARE(file.cvs.size(), fits ? size_t(file.cvCount) : size_t(0));
     for (const auto& cv : file.cvs)
-        QCOMPARE(cv.notes.size(), 1);
+        QCOMPARE(cv.notes.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestCvJsonResume)

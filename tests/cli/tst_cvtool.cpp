@@ -579,9 +579,11 @@ void TestCvtool::importReportsWhatTheRulesChanged() {
           u"characters, dropped \"iyadh, Saudi Arabia\""_s,
           u"cvtool: CV 1 (Khalid Salem): basics.url: no place in the CV record, dropped"_s,
           u"cvtool: CV 1 (Khalid Salem): work[2]: no field left (work experience holds 2 lines), "
-          u"dropped \"Clerk\""_s})
+          u"dropped \"Clerk\""_s,
+          u"cvtool: CV 1 (Khalid Salem): languages: no English entry gives the English level "
+          u"(ضعيف, جيد, جيد جداً, ممتاز); ممتاز kept"_s})
         QVERIFY2(err.contains(piece), qPrintable(err));
-    QCOMPARE(err.count(u'\n'), 4);
+    QCOMPARE(err.count(u'\n'), 5);
 
     const cv::CV_Record stored = cv::CV_Record::fromBytes(readFile(dataFileIn(dir.path())));
     QCOMPARE(cv::trimSpaces(stored.field[32]), u"00966 50 123 4567"_s);

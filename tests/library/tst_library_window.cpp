@@ -48,13 +48,15 @@ const QByteArray kMona =
     QStringLiteral(R"({"basics": {"name": "منى سالم", "email": "mona@example.com",
   "summary": "محاسبة قانونية بخبرة في التدقيق والميزانيات"},
   "education": [{"institution": "جامعة الملك عبدالعزيز", "area": "المحاسبة",
-                 "studyType": "بكالوريوس"}]})")
+                 "studyType": "بكالوريوس"}],
+  "languages": [{"language": "الإنجليزية", "fluency": "ممتاز"}]})")
         .toUtf8();
 const QByteArray kKhaled =
     QStringLiteral(R"({"basics": {"name": "خالد يوسف", "email": "khaled@example.com",
   "summary": "معلم رياضيات للمرحلة الثانوية منذ عشر سنوات"},
   "education": [{"institution": "جامعة أم القرى", "area": "الرياضيات",
-                 "studyType": "بكالوريوس"}]})")
+                 "studyType": "بكالوريوس"}],
+  "languages": [{"language": "الإنجليزية", "fluency": "ممتاز"}]})")
         .toUtf8();
 const QByteArray kShort = QStringLiteral(R"({"basics": {"name": "فهد سعد"}})").toUtf8();
 const QByteArray kTwoCvs = '[' + kMona + ",\n" + kKhaled + ']';
