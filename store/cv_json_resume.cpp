@@ -8,6 +8,7 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <array>
@@ -484,12 +485,33 @@ private:
         const QString kinds = westernDigits(t);
         if (!kinds.isEmpty())
             m_notes << where + u": "_s + kinds + u" became 0-9"_s;
+        // An extension at the end ("x12", "ext. 7") would run into the
+        // number once its letters are dropped: it goes, named.
+        static const QRegularExpression extension(
+            u"(?<=[0-9 )])\\s*(?:ext\\.?|extension|x|#|تحويلة)\\s*[0-9]+\\s*$"_s,
+            QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch ext = extension.match(t);
+        if (ext.hasMatch()) {
+            m_notes << where + u": the extension "_s + quotedDrop(ext.captured().trimmed()) +
+                           u" dropped, so that the number stays one to dial"_s;
+            t.truncate(ext.capturedStart());
+        }
+        // The "+" counts as leading after spaces and an opening bracket too:
+        // "(+966) 50 ..." is "00966 50 ...".
         qsizetype first = 0;
-        while (first < t.size() && t.at(first) == u' ')
+        while (first < t.size() && (t.at(first) == u' ' || t.at(first) == u'('))
             ++first;
         if (first < t.size() && t.at(first) == u'+') {
             t.replace(first, 1, u"00"_s);
             m_notes << where + u": the leading \"+\" became \"00\""_s;
+            // "+966 (0) 50 ...": the national 0 is not dialled after the
+            // country code.
+            static const QRegularExpression trunk(u" *\\(0\\) *"_s);
+            if (t.contains(trunk)) {
+                t.replace(trunk, u" "_s);
+                m_notes << where + u": \"(0)\" dropped (after the country code the 0 is "
+                                   u"not dialled)"_s;
+            }
         }
         const QString dropped = dropRefusedByNumericField(t);
         if (!dropped.isEmpty())

@@ -71,8 +71,9 @@ struct ImportedCv {
 // Otherwise the schema's sections are mapped onto the fields under the rules
 // of a record the window saves: control characters become spaces, every
 // text is trimmed of spaces, the number fields keep the digits 0-9, "/", "-"
-// and spaces (Arabic-Indic and Persian digits become 0-9 and a leading "+"
-// becomes "00" first), a field holds at most 50 characters, characters
+// and spaces (Arabic-Indic and Persian digits become 0-9, an extension at
+// the end is dropped, a leading "+", also after "(", becomes "00" and a
+// "(0)" after it is dropped first), a field holds at most 50 characters, characters
 // windows-1256 lacks are stored as the record stores them. Parts joined
 // into one field are joined with the Arabic comma "، " when one of them
 // holds an Arabic letter, with ", " otherwise; location.countryCode becomes

@@ -356,7 +356,7 @@ void TestCvJsonResume::foreignDocument_data() {
                         "summary": "To lead the finance team of a growing company"},
                        "references": [{"name": "Dr Omar Saeed", "x-phone": "(050) 765-4321"}]})")
         << QStringList{u"3=00966-11-4567890"_s,
-                       u"4=011 456  7"_s,
+                       u"4=011 456"_s,
                        u"6=Khalid Salem"_s,
                        u"24=To lead the finance team of a growing company"_s,
                        u"27=Dr Omar Saeed"_s,
@@ -366,8 +366,7 @@ void TestCvJsonResume::foreignDocument_data() {
         << QStringList{u"basics.phone (mobile, field 32): the leading \"+\" became \"00\""_s,
                        u"basics.x-telephone (telephone, field 3): the leading \"+\" became \"00\""_s,
                        u"basics.x-fax (fax, field 4): Arabic-Indic digits became 0-9"_s,
-                       u"basics.x-fax (fax, field 4): dropped \"e\", \"x\", \"t\", \".\" (a "
-                       u"number field takes only the digits 0-9, \"/\", \"-\" and spaces)"_s,
+                       u"basics.x-fax (fax, field 4): the extension \"ext. 7\" dropped"_s,
                        u"references[0].x-phone (first referee's telephone, field 28): dropped "
                        u"\"(\", \")\""_s,
                        kNoEnglishLevel}
@@ -893,9 +892,38 @@ void TestCvJsonResume::foreignNumbers_data() {
         << u"+٩٦٦ ۵۰ 123"_s << u"00966 50 123"_s
         << QStringList{where + u"Arabic-Indic and Persian digits became 0-9"_s,
                        where + u"the leading \"+\" became \"00\""_s};
+    const QString plus = where + u"the leading \"+\" became \"00\""_s;
+    const QString brackets = where + u"dropped \"(\", \")\""_s + rule;
+    // An extension would run into the number: it goes, named.
     QTest::newRow("brackets and an extension")
-        << u"(050) 765-4321 ext. 7"_s << u"050 765-4321  7"_s
-        << QStringList{where + u"dropped \"(\", \")\", \"e\", \"x\", \"t\", \".\""_s + rule};
+        << u"(050) 765-4321 ext. 7"_s << u"050 765-4321"_s
+        << QStringList{where + u"the extension \"ext. 7\" dropped, so that the number stays one "
+                               u"to dial"_s,
+                       brackets};
+    QTest::newRow("an extension x12")
+        << u"+966 11 123 4567 x12"_s << u"00966 11 123 4567"_s
+        << QStringList{where + u"the extension \"x12\" dropped"_s, plus};
+    QTest::newRow("an extension without a space")
+        << u"011 123 4567X12"_s << u"011 123 4567"_s
+        << QStringList{where + u"the extension \"X12\" dropped"_s};
+    QTest::newRow("an Arabic extension")
+        << u"011 123 4567 تحويلة ١٢"_s << u"011 123 4567"_s
+        << QStringList{where + u"Arabic-Indic digits became 0-9"_s,
+                       where + u"the extension \"تحويلة 12\" dropped"_s};
+    QTest::newRow("letters that are no extension")
+        << u"050 123 4567 (mobile)"_s << u"050 123 4567"_s
+        << QStringList{where + u"dropped \"(\", \"m\", \"o\", \"b\", \"i\", \"l\", \"e\", \")\""_s +
+                       rule};
+    // The "+" after an opening bracket is leading too.
+    QTest::newRow("(+966)") << u"(+966) 50 123 4567"_s << u"00966 50 123 4567"_s
+                            << QStringList{plus, brackets};
+    // After the country code the national 0 is not dialled.
+    QTest::newRow("+966 (0) 50") << u"+966 (0) 50 123 4567"_s << u"00966 50 123 4567"_s
+                                 << QStringList{plus, where + u"\"(0)\" dropped"_s};
+    QTest::newRow("+44 (0)20") << u"+44 (0)20 7946 0958"_s << u"0044 20 7946 0958"_s
+                               << QStringList{plus, where + u"\"(0)\" dropped"_s};
+    QTest::newRow("(0) in a national number stays a 0")
+        << u"(0) 50 123 4567"_s << u"0 50 123 4567"_s << QStringList{brackets};
     QTest::newRow("a tab") << u"050\t1234567"_s << u"050 1234567"_s
                            << QStringList{where + u"line breaks and other control characters "
                                                   u"became spaces"_s};
