@@ -82,16 +82,8 @@ inline constexpr QStringView kCannotSavePage = u"تعذر حفظ الصفحة:";
 inline constexpr QStringView kDataFileLinkTargetMissing =
     u"ملف البيانات رابط رمزي إلى ملف غير موجود:";
 // The reason line where something other than a regular file stands at the
-// data file's name; the first part is followed by one of the kinds below,
-// then by the second part.
-inline constexpr QStringView kDataFileNotAFile = u"ملف البيانات ليس ملفاً عادياً بل ";
-inline constexpr QStringView kDataFileNotAFileEnd = u"، فلا يفتحه البرنامج ولا يكتب فيه";
-inline constexpr QStringView kKindFolder = u"مجلد";
-inline constexpr QStringView kKindFifo = u"أنبوب مسمى (FIFO)";
-inline constexpr QStringView kKindSocket = u"مقبس (socket)";
-inline constexpr QStringView kKindCharacterDevice = u"جهاز محارف (character device)";
-inline constexpr QStringView kKindBlockDevice = u"جهاز كتل (block device)";
-inline constexpr QStringView kKindOther = u"ملف خاص";
+// data file's name: kDataFileNotAFile, a kind, kDataFileNotAFileEnd
+// (store/refusal_messages.h, shared with the CV library).
 
 // ---------------------------------------------------------------------------
 // A second start on a program folder that another program holds. The first

@@ -1018,6 +1018,14 @@ bool parseOptions(const QStringList& args, const QList<OptionRule>& rules, Parse
             }
             inlineValue = args.at(++i);
         }
+        // An empty value (-o "") is a slip of the shell, never a choice:
+        // taking it as "not given" would write the default file unasked.
+        if (inlineValue->isEmpty()) {
+            error = name + u" is given an empty value"_s +
+                    (option->name == u"--output"_s ? u"; name a file, or - for standard output"_s
+                                                   : QString());
+            return false;
+        }
         if (parsed.values.contains(option->name)) {
             error = option->name + u" is given twice"_s;
             return false;

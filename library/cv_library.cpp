@@ -55,9 +55,14 @@ namespace {
 // save that writes a temporary file and renames it raises several changes
 // in a row, read once together.
 constexpr int kReloadDelayMs = 100;
-// The size at the first start, and the least size.
+// The size at the first start, and the least size. The least size fits a
+// 1920 x 1080 screen at twice the size (960 x 540, less a panel and the
+// title bar).
 constexpr QSize kFirstSize(1100, 720);
-constexpr QSize kLeastSize(900, 600);
+constexpr QSize kLeastSize(640, 420);
+// What the window's frame and title bar add to its size, at most, on the
+// desktops the window meets: the size is set without them.
+constexpr QSize kFrameAllowance(16, 48);
 
 QString settingsOrganisation() {
     return u"CV Designer"_s;
@@ -372,8 +377,19 @@ void CvLibrary::buildWidgets() {
     m_noticeNotes->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                            Qt::TextSelectableByKeyboard);
     m_noticeNotes->hide();
+    // A path reads left to right in a line of its own: inside the Arabic
+    // sentence its folders would be shown out of order.
+    m_noticePath = new QLabel(notice);
+    m_noticePath->setObjectName(u"noticePath"_s);
+    m_noticePath->setTextFormat(Qt::PlainText);
+    m_noticePath->setWordWrap(true);
+    m_noticePath->setLayoutDirection(Qt::LeftToRight);
+    m_noticePath->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_noticePath->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_noticePath->hide();
     auto* noticeTexts = new QVBoxLayout;
     noticeTexts->addWidget(m_noticeText);
+    noticeTexts->addWidget(m_noticePath);
     noticeTexts->addWidget(m_noticeNotes);
     m_noticeOpenFolder = new QPushButton(str(txt::kOpenFolder), notice);
     m_noticeOpenFolder->setObjectName(u"openFolderButton"_s);
@@ -409,8 +425,9 @@ void CvLibrary::restoreSize() {
     QSize least = kLeastSize;
     QSize first = kFirstSize;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        least = least.boundedTo(screen->availableSize());
-        first = first.boundedTo(screen->availableSize());
+        const QSize room = (screen->availableSize() - kFrameAllowance).expandedTo(QSize(1, 1));
+        least = least.boundedTo(room);
+        first = first.boundedTo(room);
     }
     setMinimumSize(least);
     QSettings settings(settingsOrganisation(), settingsApplication());
@@ -492,14 +509,13 @@ void CvLibrary::reloadStore() {
     const qsizetype keepNumber = before ? before->number : 0;
     const QByteArray keepBytes = before ? before->bytes : QByteArray();
     const bool firstRead = m_list->topLevelItemCount() == 0 && m_snapshot.content.isEmpty();
+    m_storeProblem = read ? QString() : reason;
     if (!read) {
         m_snapshot = Snapshot();
         m_list->clear();
-        if (m_preview)
-            m_preview->showPage(messagePage(str(txt::kCannotReadStore), {native(reason)}),
-                                u"utf-8"_s, false);
-        else
-            m_previewPlaceholder->setText(str(txt::kCannotReadStore) + u'\n' + native(reason));
+        if (!m_preview)
+            m_previewPlaceholder->setText(str(txt::kCannotReadStore) + u'\n' + reason);
+        updatePreview();
         updateActions();
         emit storeReloaded();
         return;
@@ -590,6 +606,11 @@ void CvLibrary::updatePreview() {
     if (!m_preview)
         return;
     const StoredCv* cv = selectedCv();
+    if (!cv && !m_storeProblem.isEmpty()) {
+        m_preview->showPage(messagePage(str(txt::kCannotReadStore), {m_storeProblem}), u"utf-8"_s,
+                            false);
+        return;
+    }
     if (!cv) {
         m_preview->showPage(messagePage(str(txt::kNoCvHeading), {str(txt::kEmptyStore)}),
                             u"utf-8"_s, false);
@@ -600,6 +621,7 @@ void CvLibrary::updatePreview() {
         return;
     }
     QString reason;
+    QString hint = str(txt::kRefusalHint);
     switch (pageRefusal(cv->screen, selectedDesign())) {
     case PageRefusal::Incomplete:
         reason = str(txt::kRefusalIncomplete);
@@ -609,11 +631,12 @@ void CvLibrary::updatePreview() {
         break;
     case PageRefusal::NotAFileName:
     case PageRefusal::None:
-        reason = str(txt::kRefusalNotAFileName);
+        // The data is complete: only the name stands in the way.
+        reason = str(txt::kRefusalNotAFileName) + u' ' + str(msg::kOwnerNotAFileNameReasons);
+        hint = str(txt::kRefusalRenameHint);
         break;
     }
-    m_preview->showPage(messagePage(str(txt::kRefusalHeading), {reason, str(txt::kRefusalHint)}),
-                        u"utf-8"_s, false);
+    m_preview->showPage(messagePage(str(txt::kRefusalHeading), {reason, hint}), u"utf-8"_s, false);
 }
 
 void CvLibrary::updateActions() {
@@ -632,8 +655,10 @@ void CvLibrary::updateActions() {
 // Messages
 
 void CvLibrary::showNotice(const QString& text, const QString& folderToOpen,
-                           const QStringList& notes) {
+                           const QStringList& notes, const QString& path) {
     m_noticeText->setText(text);
+    m_noticePath->setText(QDir::toNativeSeparators(path));
+    m_noticePath->setVisible(!path.isEmpty());
     m_noticeNotes->setText(notes.join(u'\n'));
     m_noticeNotes->setVisible(!notes.isEmpty());
     m_noticeFolder = folderToOpen;
@@ -750,8 +775,8 @@ void CvLibrary::savePdf() {
                 m_pdfProcess = nullptr;
                 updateActions();
                 if (status == QProcess::NormalExit && code == 0) {
-                    showNotice(txt::kSavedPdf.toString().arg(native(absolute)),
-                               QFileInfo(absolute).absolutePath());
+                    showNotice(str(txt::kSavedPdf), QFileInfo(absolute).absolutePath(), {},
+                               absolute);
                     emit pdfFinished(true);
                     return;
                 }
@@ -790,7 +815,7 @@ void CvLibrary::savePage() {
         showError(str(txt::kCannotWriteFile) + u'\n' + native(output) + u'\n' + reason);
         return;
     }
-    showNotice(txt::kSavedPage.toString().arg(native(output)), QFileInfo(output).absolutePath());
+    showNotice(str(txt::kSavedPage), QFileInfo(output).absolutePath(), {}, output);
 }
 
 void CvLibrary::printPage() {
@@ -826,8 +851,8 @@ void CvLibrary::openInBrowser() {
         showError(str(txt::kBrowserFailed) + u'\n' + native(browser));
         return;
     }
-    showNotice(txt::kOpenedInBrowser.toString().arg(native(page->defaultPath)),
-               QFileInfo(page->defaultPath).absolutePath());
+    showNotice(str(txt::kOpenedInBrowser), QFileInfo(page->defaultPath).absolutePath(), {},
+               page->defaultPath);
 }
 
 void CvLibrary::exportJson(bool all) {
@@ -859,7 +884,7 @@ void CvLibrary::exportJson(bool all) {
         showError(str(txt::kCannotWriteFile) + u'\n' + native(output) + u'\n' + reason);
         return;
     }
-    showNotice(txt::kSavedJson.toString().arg(native(output)), QFileInfo(output).absolutePath());
+    showNotice(str(txt::kSavedJson), QFileInfo(output).absolutePath(), {}, output);
 }
 
 void CvLibrary::importJson() {
@@ -906,8 +931,11 @@ void CvLibrary::deleteSelected() {
     const qsizetype n = cv->number;
     const QString name = cv->ownerName.isEmpty() ? str(txt::kNoName) : cv->ownerName;
     const QByteArray bytes = cv->bytes;
-    if (!askToConfirm(this, str(txt::kDeleteTitle),
-                      txt::kDeleteQuestion.toString().arg(n).arg(name), str(txt::kDeleteConfirm)))
+    QStringList question{txt::kDeleteQuestion.toString().arg(n).arg(name)};
+    if (n < qsizetype(m_snapshot.cvs.size()))
+        question << str(txt::kDeleteMovesUp);
+    question << str(txt::kDeleteIsFinal);
+    if (!askToConfirm(this, str(txt::kDeleteTitle), question.join(u'\n'), str(txt::kDeleteConfirm)))
         return;
     const WriteResult result = deleteCv(m_folder, n, bytes);
     if (result.outcome == WriteOutcome::Refused) {

@@ -94,12 +94,13 @@ private:
     QString chooseOutput(const QString& caption, const QString& suggested, const QString& filter,
                          bool replaceLink);
     void showNotice(const QString& text, const QString& folderToOpen = QString(),
-                    const QStringList& notes = QStringList());
+                    const QStringList& notes = QStringList(), const QString& path = QString());
     void showError(const QString& text);
     void showWriteRefusal(const QString& lead, const WriteResult& result);
     QString folderInUseText(const QString& lead, const WriteResult& result) const;
 
     QString m_folder;
+    QString m_storeProblem; // why the data file could not be read, when it could not
     QString m_helpers;
     Snapshot m_snapshot;
 
@@ -109,6 +110,7 @@ private:
     QLabel* m_previewPlaceholder = nullptr;
     QWidget* m_notice = nullptr;
     QLabel* m_noticeNotes = nullptr;
+    QLabel* m_noticePath = nullptr;
     QLabel* m_noticeText = nullptr;
     QPushButton* m_noticeOpenFolder = nullptr;
     QString m_noticeFolder;

@@ -23,11 +23,43 @@ namespace {
 
 // The whole data file; the core never opens what is not a plain file (a
 // named pipe at its name would block the window).
+QStringView kindInWords(FileKind kind) {
+    switch (kind) {
+    case FileKind::Directory:
+        return msg::kKindFolder;
+    case FileKind::Fifo:
+        return msg::kKindFifo;
+    case FileKind::Socket:
+        return msg::kKindSocket;
+    case FileKind::CharacterDevice:
+        return msg::kKindCharacterDevice;
+    case FileKind::BlockDevice:
+        return msg::kKindBlockDevice;
+    default:
+        return msg::kKindOther;
+    }
+}
+
+// Text kept left to right as a whole inside Arabic text.
+QString isolated(const QString& text) {
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
+// The whole data file; the core never opens what is not a plain file (a
+// named pipe at its name would block the window). The reason names the
+// file, and in Arabic what stands at its name when it is no plain file.
 std::optional<CvDataFile::Contents> readDataFile(const QString& path, QString* reason) {
     CvDataFile file(path);
     auto contents = file.readAll();
-    if (!contents)
-        *reason = QDir::toNativeSeparators(path) + u": "_s + file.errorString();
+    if (contents)
+        return contents;
+    const FileKind kind = file.unusableKind();
+    if (kind != FileKind::Regular)
+        *reason = isolated(QDir::toNativeSeparators(path)) + u'\n' +
+                  msg::kDataFileNotAFile.toString() + kindInWords(kind).toString() +
+                  msg::kDataFileNotAFileEnd.toString();
+    else
+        *reason = isolated(QDir::toNativeSeparators(path) + u": "_s + file.errorString());
     return contents;
 }
 
@@ -77,11 +109,6 @@ QString arabicCvCount(qsizetype n) {
     if (n >= 3 && n <= 10)
         return QString::number(n) + u" سير"_s;
     return QString::number(n) + u" سيرة"_s;
-}
-
-// Text kept left to right as a whole inside Arabic text.
-QString isolated(const QString& text) {
-    return QChar(0x2066) + text + QChar(0x2069);
 }
 
 // Why the import's CV number place (from 1, in the file) is refused, in
@@ -257,7 +284,7 @@ WriteResult importResumeText(const QString& programFolder, const QByteArray& tex
         return storeFull(count, adding);
     case CvDataFile::Change::NotARecord:
     case CvDataFile::Change::Failed:
-        return failed(QDir::toNativeSeparators(path) + u": "_s + data.errorString());
+        return failed(isolated(QDir::toNativeSeparators(path) + u": "_s + data.errorString()));
     }
     WriteResult result;
     result.first = count + 1;
@@ -285,7 +312,7 @@ WriteResult deleteCv(const QString& programFolder, qsizetype n, const QByteArray
     const CvDataFile::Change change = data.deleteRecord(n);
     tidyFolder(lock, programFolder);
     if (change != CvDataFile::Change::Done)
-        return failed(QDir::toNativeSeparators(path) + u": "_s + data.errorString());
+        return failed(isolated(QDir::toNativeSeparators(path) + u": "_s + data.errorString()));
     WriteResult result;
     result.first = n;
     return result;

@@ -36,7 +36,8 @@ struct Snapshot {
 
 // Reads the data file of the folder (a missing file holds no CV). nullopt
 // with the reason when it cannot be read (a folder or a FIFO standing at its
-// name, no permission ...).
+// name, no permission ...): the file's path, kept left to right, and what
+// stands there in Arabic or the system's reason.
 std::optional<Snapshot> readSnapshot(const QString& programFolder, QString* reason);
 
 // A design as the window offers it.

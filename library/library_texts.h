@@ -61,11 +61,12 @@ inline constexpr QStringView kJsonFilter = u"ملفات JSON (*.json)";
 // The default name of the JSON file of every CV.
 inline constexpr QStringView kAllCvsFileName = u"السير الذاتية.json";
 
-// The notice bar after a file is written.
-inline constexpr QStringView kSavedPdf = u"حُفظ ملف PDF في: %1";
-inline constexpr QStringView kSavedPage = u"حُفظت الصفحة في: %1";
-inline constexpr QStringView kSavedJson = u"حُفظ ملف JSON في: %1";
-inline constexpr QStringView kOpenedInBrowser = u"فُتحت الصفحة في المتصفح، وهي محفوظة في: %1";
+// The notice bar after a file is written; the file's path follows in a
+// left-to-right line of its own.
+inline constexpr QStringView kSavedPdf = u"حُفظ ملف PDF في:";
+inline constexpr QStringView kSavedPage = u"حُفظت الصفحة في:";
+inline constexpr QStringView kSavedJson = u"حُفظ ملف JSON في:";
+inline constexpr QStringView kOpenedInBrowser = u"فُتحت الصفحة في المتصفح، وهي محفوظة في:";
 inline constexpr QStringView kImported = u"أُضيفت %1 من ملف JSON إلى آخر القائمة.";
 // Followed, in a left-to-right list of its own, by the notes of the import
 // (English, one a line, each after the CV's number in the list).
@@ -80,10 +81,11 @@ inline constexpr QStringView kNoticeAccessible = u"إشعار";
 
 // The delete question.
 inline constexpr QStringView kDeleteTitle = u"حذف سيرة";
-inline constexpr QStringView kDeleteQuestion =
-    u"هل تريد حذف السيرة رقم %1 «%2» من ملف البيانات؟\n"
-    u"تتقدّم السير التي بعدها مكاناً واحداً، فيصغر رقم كل منها بواحد.\n"
-    u"لا يمكن التراجع عن الحذف.";
+// The second line only when CVs follow the one deleted.
+inline constexpr QStringView kDeleteQuestion = u"هل تريد حذف السيرة رقم %1 «%2» من ملف البيانات؟";
+inline constexpr QStringView kDeleteMovesUp =
+    u"تتقدّم السير التي بعدها مكاناً واحداً، فيصغر رقم كل منها بواحد.";
+inline constexpr QStringView kDeleteIsFinal = u"لا يمكن التراجع عن الحذف.";
 inline constexpr QStringView kDeleteConfirm = u"احذف";
 
 // Refusals and failures.
@@ -135,11 +137,12 @@ inline constexpr QStringView kRefusalIncomplete =
     u"بيانات السيرة غير كاملة: يجب أن تبلغ حقولها معاً 100 حرف على الأقل.";
 inline constexpr QStringView kRefusalNoOwner =
     u"ليس للسيرة اسم صاحب: يجب أن يكون الاسم من 3 أحرف على الأقل.";
-inline constexpr QStringView kRefusalNotAFileName =
-    u"اسم صاحب السيرة لا يصلح اسماً لملف الصفحة: لا يكون \".\" أو \"..\"، ولا يحوي / أو \\ أو "
-    u"محرف تحكم، ولا يطول عن حد أسماء الملفات.";
+// Followed by the reasons the editor gives (kOwnerNotAFileNameReasons).
+inline constexpr QStringView kRefusalNotAFileName = u"اسم صاحب السيرة لا يصلح اسماً لملف الصفحة";
 inline constexpr QStringView kRefusalHint =
     u"افتح السيرة في محرر السيرة الذاتية وأكمل بياناتها ثم احفظها، فتظهر هنا تلقائياً.";
+inline constexpr QStringView kRefusalRenameHint =
+    u"افتح السيرة في محرر السيرة الذاتية وغيّر اسم صاحبها ثم احفظها، فتظهر هنا تلقائياً.";
 inline constexpr QStringView kNoCvHeading = u"لا توجد سيرة مختارة";
 
 } // namespace cv::library::txt

@@ -46,4 +46,16 @@ inline constexpr QStringView kLockUnderAnotherMachineId =
 inline constexpr QStringView kRemoveLockIfNoneRuns =
     u"إن لم يكن البرنامج يعمل على هذا المجلد من أي جهاز فاحذف ملف القفل:";
 
+// The reason line where something other than a regular file stands at the
+// data file's name; the first part is followed by one of the kinds below,
+// then by the second part.
+inline constexpr QStringView kDataFileNotAFile = u"ملف البيانات ليس ملفاً عادياً بل ";
+inline constexpr QStringView kDataFileNotAFileEnd = u"، فلا يفتحه البرنامج ولا يكتب فيه";
+inline constexpr QStringView kKindFolder = u"مجلد";
+inline constexpr QStringView kKindFifo = u"أنبوب مسمى (FIFO)";
+inline constexpr QStringView kKindSocket = u"مقبس (socket)";
+inline constexpr QStringView kKindCharacterDevice = u"جهاز محارف (character device)";
+inline constexpr QStringView kKindBlockDevice = u"جهاز كتل (block device)";
+inline constexpr QStringView kKindOther = u"ملف خاص";
+
 } // namespace cv::msg

@@ -739,6 +739,21 @@ void TestCvtool::usageErrors_data() {
         << QStringList{u"list"_s, u"1"_s} << u"list: takes no arguments"_s;
     QTest::newRow("unknown option")
         << QStringList{u"list"_s, u"--bogus"_s} << u"list: unknown option --bogus"_s;
+    // An empty file name writes no default file.
+    const QString emptyOutput =
+        u" is given an empty value; name a file, or - for standard output"_s;
+    QTest::newRow("page -o \"\"") << QStringList{u"page"_s, u"1"_s, u"-o"_s, QString()}
+                                  << u"page: -o"_s + emptyOutput;
+    QTest::newRow("pdf -o \"\"") << QStringList{u"pdf"_s, u"1"_s, u"-o"_s, QString()}
+                                 << u"pdf: -o"_s + emptyOutput;
+    QTest::newRow("export-json -o \"\"")
+        << QStringList{u"export-json"_s, u"--all"_s, u"-o"_s, QString()}
+        << u"export-json: -o"_s + emptyOutput;
+    QTest::newRow("page --output=")
+        << QStringList{u"page"_s, u"1"_s, u"--design"_s, u"4"_s, u"--output="_s}
+        << u"page: --output"_s + emptyOutput;
+    QTest::newRow("page --design \"\"") << QStringList{u"page"_s, u"1"_s, u"--design"_s, QString()}
+                                        << u"page: --design is given an empty value"_s;
     QTest::newRow("show without N") << QStringList{u"show"_s} << u"show: takes one CV number"_s;
     QTest::newRow("show x") << QStringList{u"show"_s, u"x"_s} << u"\"x\" is not a CV number"_s;
     QTest::newRow("show 0") << QStringList{u"show"_s, u"0"_s} << u"\"0\" is not a CV number"_s;
@@ -775,6 +790,7 @@ void TestCvtool::usageErrors() {
     QCOMPARE(run.status, 2);
     QCOMPARE(run.out, QByteArray());
     QVERIFY2(run.errText().contains(message), qPrintable(run.errText()));
+    QCOMPARE(entriesOf(dir.path()), QStringList{cv::CvDataFile::fileName()});
     QVERIFY2(run.errText().contains(u"cvtool"_s) && run.errText().contains(u"--help"_s),
              qPrintable(run.errText()));
 }

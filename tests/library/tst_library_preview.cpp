@@ -7,6 +7,8 @@
 #include "library/library_texts.h"
 #include "library/page_preview.h"
 #include "platform/arabic_ui.h"
+#include "store/cv_datafile.h"
+#include "store/refusal_messages.h"
 
 #include <QApplication>
 #include <QImage>
@@ -18,6 +20,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QtMath>
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using libtest::completeRecord;
@@ -61,6 +64,7 @@ private slots:
     void tabPassesThePreviewBy();
     void printSendsTheShownPageToThePrinter_data();
     void printSendsTheShownPageToThePrinter();
+    void previewNamesADataFileThatCannotBeRead();
     void printedSheetHasNoFrame_data();
     void printedSheetHasNoFrame();
 };
@@ -107,28 +111,35 @@ void TestLibraryPreview::previewIsHandedThePageOfCvtool() {
 void TestLibraryPreview::previewShowsWhyThereIsNoPage_data() {
     QTest::addColumn<QByteArray>("dataFile");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("hint");
     QTest::newRow("incomplete") << nameOnlyRecord(u"أحمد علي"_s)
-                                << txt::kRefusalIncomplete.toString();
-    QTest::newRow("no owner name") << cv::recordFromScreen([] {
-                                          cv::CvScreen s = libtest::completeScreen(u"أح"_s);
-                                          return s;
-                                      }())
-                                          .toBytes()
-                                   << txt::kRefusalNoOwner.toString();
-    QTest::newRow("a name that names no file")
-        << completeRecord(u"أحمد/علي"_s) << txt::kRefusalNotAFileName.toString();
-    QTest::newRow("no CV stored") << QByteArray() << txt::kEmptyStore.toString();
+                                << txt::kRefusalIncomplete.toString()
+                                << txt::kRefusalHint.toString();
+    QTest::newRow("no owner name")
+        << cv::recordFromScreen([] {
+               cv::CvScreen s = libtest::completeScreen(u"أح"_s);
+               return s;
+           }())
+               .toBytes()
+        << txt::kRefusalNoOwner.toString() << txt::kRefusalHint.toString();
+    QTest::newRow("a name that names no file") << completeRecord(u"أحمد/علي"_s)
+                                               << txt::kRefusalNotAFileName.toString() + u' ' +
+                                                      cv::msg::kOwnerNotAFileNameReasons.toString()
+                                               << txt::kRefusalRenameHint.toString();
+    QTest::newRow("no CV stored") << QByteArray() << txt::kEmptyStore.toString() << QString();
 }
 
 void TestLibraryPreview::previewShowsWhyThereIsNoPage() {
     QFETCH(QByteArray, dataFile);
     QFETCH(QString, reason);
+    QFETCH(QString, hint);
     LibraryFixture f(dataFile, kHelpers);
     QSignalSpy loaded(f.window.get(), &cv::library::CvLibrary::previewLoaded);
     f.window->startPreview();
     QVERIFY(waitForLoad(loaded));
     const QByteArray shown = f.window->preview()->shownBytes();
     QVERIFY2(shown.contains(reason.toHtmlEscaped().toUtf8()), shown.constData());
+    QVERIFY2(shown.contains(hint.toHtmlEscaped().toUtf8()), shown.constData());
     QVERIFY(shown.contains("charset=\"utf-8\""));
 }
 
@@ -154,9 +165,8 @@ void TestLibraryPreview::savePdfWritesAnA4PdfWithTheCvsWords() {
     const QString words = withoutDirectionMarks(QString::fromUtf8(text.out)).remove(u' ');
     for (const QString& word : {u"أحمدعلي"_s, u"4821"_s, u"2012"_s})
         QVERIFY2(words.contains(word), qPrintable(word));
-    QVERIFY(f.window->findChild<QLabel*>(u"noticeText"_s)
-                ->text()
-                .contains(QDir::toNativeSeparators(target)));
+    QCOMPARE(f.window->findChild<QLabel*>(u"noticePath"_s)->text(),
+             QDir::toNativeSeparators(target));
 }
 
 // Print, with a PDF file in place of the printer that the dialog would give:
@@ -240,6 +250,23 @@ void TestLibraryPreview::printSendsTheShownPageToThePrinter() {
                             .arg(inked.bottom())
                             .arg(page.width())
                             .arg(page.height())));
+}
+
+// A named pipe at the data file's name: the preview says so once it is up,
+// not that no CV was saved yet.
+void TestLibraryPreview::previewNamesADataFileThatCannotBeRead() {
+    QTemporaryDir dir;
+    const QString path = cv::CvDataFile::pathInFolder(dir.path());
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    cv::library::CvLibrary window(dir.path(), kHelpers);
+    QSignalSpy loaded(&window, &cv::library::CvLibrary::previewLoaded);
+    window.startPreview();
+    QVERIFY(waitForLoad(loaded));
+    const QString shown = QString::fromUtf8(window.preview()->shownBytes());
+    QVERIFY2(shown.contains(txt::kCannotReadStore.toString().toHtmlEscaped()) &&
+                 shown.contains(cv::msg::kKindFifo.toString().toHtmlEscaped()) &&
+                 !shown.contains(txt::kEmptyStore.toString().toHtmlEscaped()),
+             qPrintable(shown));
 }
 
 // The sheets the printer gets look like the PDF of the same page: where the

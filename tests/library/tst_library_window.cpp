@@ -105,6 +105,7 @@ private slots:
     void windowFontDrawsEachTextInOneFace();
     void everyControlIsNamedForKeyboardAndScreenReader();
     void windowRemembersItsSize();
+    void windowFitsAScreenAtTwiceTheSize();
 };
 
 void TestLibraryWindow::listShowsTheStoredCvs_data() {
@@ -153,6 +154,10 @@ void TestLibraryWindow::dataFileThatCannotBeReadIsNamed() {
     const QString shown = window.findChild<QLabel*>(u"previewPlaceholder"_s)->text();
     QVERIFY2(shown.startsWith(txt::kCannotReadStore) &&
                  shown.contains(QDir::toNativeSeparators(path)),
+             qPrintable(shown));
+    // What stands at the data file's name, in words.
+    QVERIFY2(shown.contains(cv::msg::kDataFileNotAFile.toString() +
+                            (fifo ? cv::msg::kKindFifo : cv::msg::kKindFolder).toString()),
              qPrintable(shown));
     QVERIFY(!window.findChild<QAction*>(u"deleteAction"_s)->isEnabled());
 }
@@ -259,8 +264,12 @@ void TestLibraryWindow::savePageWritesWhatCvtoolWrites() {
         libtest::cvtool(f.folder(), {u"page"_s, u"2"_s, u"--design"_s, QString::number(design)});
     QCOMPARE(f.fileRequests.at(0).suggested,
              QDir::fromNativeSeparators(QString::fromUtf8(byDefault.out).trimmed()));
-    auto* notice = f.window->findChild<QLabel*>(u"noticeText"_s);
-    QVERIFY(notice->text().contains(QDir::toNativeSeparators(target)));
+    // The path in a left-to-right line of its own under the Arabic words.
+    QCOMPARE(f.window->findChild<QLabel*>(u"noticeText"_s)->text(), txt::kSavedPage.toString());
+    auto* path = f.window->findChild<QLabel*>(u"noticePath"_s);
+    QCOMPARE(path->text(), QDir::toNativeSeparators(target));
+    QCOMPARE(path->layoutDirection(), Qt::LeftToRight);
+    QVERIFY(!path->isHidden());
 }
 
 void TestLibraryWindow::saveRefusesTargetsThatAreNoFile_data() {
@@ -662,25 +671,37 @@ void TestLibraryWindow::writesClearStrayCopies() {
 
 void TestLibraryWindow::deleteLeavesTheOtherRecordsAsTheyWere_data() {
     QTest::addColumn<bool>("confirm");
-    QTest::newRow("confirmed") << true;
-    QTest::newRow("cancelled") << false;
+    QTest::addColumn<qsizetype>("number");
+    QTest::newRow("confirmed") << true << qsizetype(2);
+    QTest::newRow("cancelled") << false << qsizetype(2);
+    QTest::newRow("the last CV") << true << qsizetype(3);
 }
 
 void TestLibraryWindow::deleteLeavesTheOtherRecordsAsTheyWere() {
     QFETCH(bool, confirm);
+    QFETCH(qsizetype, number);
     const QByteArray r1 = completeRecord(u"أحمد علي"_s), r2 = completeRecord(u"سارة خالد"_s),
                      r3 = nameOnlyRecord(u"نورة فهد"_s), tail("\x01\x02tail", 6);
     LibraryFixture f(r1 + r2 + r3 + tail);
     f.confirmAnswer = confirm;
-    f.window->selectNumber(2);
+    f.window->selectNumber(number);
     f.action(u"deleteAction"_s)->trigger();
     QCOMPARE(f.questions.size(), 1);
-    // The question names the CV and says that the ones after it move up.
-    QCOMPARE(f.questions.at(0), txt::kDeleteQuestion.toString().arg(2).arg(u"سارة خالد"_s));
-    QCOMPARE(readAll(f.dataPath()), confirm ? r1 + r3 + tail : r1 + r2 + r3 + tail);
+    // The question names the CV and, where CVs follow it, says that they
+    // move up.
+    const bool last = number == 3;
+    QStringList question{
+        txt::kDeleteQuestion.toString().arg(number).arg(last ? u"نورة فهد"_s : u"سارة خالد"_s)};
+    if (!last)
+        question << txt::kDeleteMovesUp.toString();
+    question << txt::kDeleteIsFinal.toString();
+    QCOMPARE(f.questions.at(0).split(u'\n'), question);
+    const QByteArray after = last ? r1 + r2 + tail : r1 + r3 + tail;
+    QCOMPARE(readAll(f.dataPath()), confirm ? after : r1 + r2 + r3 + tail);
     QCOMPARE(f.messages.size(), size_t(0));
     if (confirm) {
-        QCOMPARE(f.rows(), (QStringList{u"1|أحمد علي|كاملة"_s, u"2|نورة فهد|غير كاملة"_s}));
+        QCOMPARE(f.rows(), last ? (QStringList{u"1|أحمد علي|كاملة"_s, u"2|سارة خالد|كاملة"_s})
+                                : (QStringList{u"1|أحمد علي|كاملة"_s, u"2|نورة فهد|غير كاملة"_s}));
         QCOMPARE(f.window->selectedNumber(), qsizetype(2));
     }
 }
@@ -767,9 +788,9 @@ void TestLibraryWindow::windowRemembersItsSize() {
     {
         LibraryFixture f;
         // The first size, 1100 x 720, narrowed to the 800 x 800 screen of
-        // the tests, and the window may shrink to the screen's width.
-        QCOMPARE(f.window->size(), QSize(800, 720));
-        QCOMPARE(f.window->minimumSize(), QSize(800, 600));
+        // the tests less room for the window's frame (16 x 48).
+        QCOMPARE(f.window->size(), QSize(784, 720));
+        QCOMPARE(f.window->minimumSize(), QSize(640, 420));
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         f.window->resize(800, 650);
@@ -779,6 +800,33 @@ void TestLibraryWindow::windowRemembersItsSize() {
     LibraryFixture again({}, {}, true);
     QCOMPARE(again.window->size(), QSize(800, 650));
     QCOMPARE(again.window->selectedDesign(), 3);
+}
+
+// A 1920 x 1080 screen at twice the size leaves 960 x 540, less a panel and
+// the window's title bar: the window can be made that small, every button
+// of its side reachable, and the notice bar shown.
+void TestLibraryWindow::windowFitsAScreenAtTwiceTheSize() {
+    LibraryFixture f(completeRecord(u"أحمد علي"_s));
+    f.chosenFiles.push_back(f.file(u"page.HTM"_s));
+    f.action(u"savePageAction"_s)->trigger(); // the notice bar shows where it went
+    const QSize room(960, 540 - 48);
+    const QSize least = f.window->minimumSize().expandedTo(f.window->minimumSizeHint());
+    QVERIFY2(least.width() <= room.width() && least.height() <= room.height(),
+             qPrintable(u"%1 x %2"_s.arg(least.width()).arg(least.height())));
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    f.window->resize(room.boundedTo(QSize(800, 800)));
+    QTest::qWait(50);
+    for (const QString& name : {u"deleteButton"_s, u"importJsonButton"_s, u"noticeBar"_s}) {
+        auto* widget = f.window->findChild<QWidget*>(name);
+        QVERIFY2(widget && widget->isVisible(), qPrintable(name));
+        const QRect inWindow(widget->mapTo(f.window.get(), QPoint(0, 0)), widget->size());
+        QVERIFY2(f.window->rect().contains(inWindow),
+                 qPrintable(name + u": %1,%2 %3x%4"_s.arg(inWindow.x())
+                                       .arg(inWindow.y())
+                                       .arg(inWindow.width())
+                                       .arg(inWindow.height())));
+    }
 }
 
 int main(int argc, char* argv[]) {
