@@ -91,22 +91,11 @@ QByteArray messagePage(const QString& heading, const QStringList& paragraphs) {
     return html.toUtf8();
 }
 
-// "سيرة واحدة", "سيرتان", "3 سير", "11 سيرة": a count of CVs in Arabic.
-QString cvCount(qsizetype n) {
-    if (n == 1)
-        return u"سيرة واحدة"_s;
-    if (n == 2)
-        return u"سيرتان"_s;
-    if (n >= 3 && n <= 10)
-        return QString::number(n) + u" سير"_s;
-    return QString::number(n) + u" سيرة"_s;
-}
-
 // A path as the window shows it: in the system's separators, kept left to
 // right as a whole inside the Arabic text around it (an isolate), so that
 // its folders and name stay in their order.
 QString native(const QString& path) {
-    return QChar(0x2066) + QDir::toNativeSeparators(path) + QChar(0x2069);
+    return txt::keptLeftToRight(QDir::toNativeSeparators(path));
 }
 
 } // namespace
@@ -788,7 +777,7 @@ void CvLibrary::savePdf() {
                 for (const QString& line : QString::fromUtf8(process->readAllStandardError())
                                                .split(u'\n', Qt::SkipEmptyParts))
                     if (line.startsWith(helperPrefix))
-                        reasons << QChar(0x2066) + line.mid(helperPrefix.size()) + QChar(0x2069);
+                        reasons << txt::keptLeftToRight(line.mid(helperPrefix.size()));
                 if (reasons.isEmpty())
                     reasons << (status == QProcess::NormalExit ? u"exit code %1"_s.arg(code)
                                                                : process->errorString());
@@ -918,10 +907,10 @@ void CvLibrary::importJson() {
     reloadStore();
     selectNumber(result.first);
     if (result.notes.isEmpty())
-        showNotice(txt::kImported.toString().arg(cvCount(result.added)));
+        showNotice(txt::kImported.toString().arg(txt::cvCountInArabic(result.added)));
     else
-        showNotice(txt::kImportedNotes.toString().arg(cvCount(result.added)), QString(),
-                   result.notes);
+        showNotice(txt::kImportedNotes.toString().arg(txt::cvCountInArabic(result.added)),
+                   QString(), result.notes);
 }
 
 void CvLibrary::deleteSelected() {

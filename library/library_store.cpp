@@ -22,30 +22,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The whole data file; the core never opens what is not a plain file (a
-// named pipe at its name would block the window).
-QStringView kindInWords(FileKind kind) {
-    switch (kind) {
-    case FileKind::Directory:
-        return msg::kKindFolder;
-    case FileKind::Fifo:
-        return msg::kKindFifo;
-    case FileKind::Socket:
-        return msg::kKindSocket;
-    case FileKind::CharacterDevice:
-        return msg::kKindCharacterDevice;
-    case FileKind::BlockDevice:
-        return msg::kKindBlockDevice;
-    default:
-        return msg::kKindOther;
-    }
-}
-
-// Text kept left to right as a whole inside Arabic text.
-QString isolated(const QString& text) {
-    return QChar(0x2066) + text + QChar(0x2069);
-}
-
-// The whole data file; the core never opens what is not a plain file (a
 // named pipe at its name would block the window). The reason names the
 // file, and in Arabic what stands at its name when it is no plain file.
 std::optional<CvDataFile::Contents> readDataFile(const QString& path, QString* reason) {
@@ -55,11 +31,11 @@ std::optional<CvDataFile::Contents> readDataFile(const QString& path, QString* r
         return contents;
     const FileKind kind = file.unusableKind();
     if (kind != FileKind::Regular)
-        *reason = isolated(QDir::toNativeSeparators(path)) + u'\n' +
-                  msg::kDataFileNotAFile.toString() + kindInWords(kind).toString() +
-                  msg::kDataFileNotAFileEnd.toString();
+        *reason = txt::keptLeftToRight(QDir::toNativeSeparators(path)) + u'\n' +
+                  msg::dataFileNotAFileReason(kind);
     else
-        *reason = isolated(QDir::toNativeSeparators(path) + u": "_s + file.errorString());
+        *reason =
+            txt::keptLeftToRight(QDir::toNativeSeparators(path) + u": "_s + file.errorString());
     return contents;
 }
 
@@ -100,17 +76,6 @@ QString str(QStringView text) {
     return text.toString();
 }
 
-// "سيرة واحدة", "سيرتان", "3 سير", "11 سيرة": a count of CVs in Arabic.
-QString arabicCvCount(qsizetype n) {
-    if (n == 1)
-        return u"سيرة واحدة"_s;
-    if (n == 2)
-        return u"سيرتان"_s;
-    if (n >= 3 && n <= 10)
-        return QString::number(n) + u" سير"_s;
-    return QString::number(n) + u" سيرة"_s;
-}
-
 // Why the import's CV number place (from 1, in the file) is refused, in
 // Arabic.
 QStringList cvRefusalDetail(const resume::ImportedCv& cv, qsizetype place) {
@@ -128,7 +93,7 @@ QStringList cvRefusalDetail(const resume::ImportedCv& cv, qsizetype place) {
     case resume::Refusal::NumberForText:
         why = str(txt::kJsonNumberForText);
         for (const QString& path : cv.numberPaths)
-            more << isolated(path);
+            more << txt::keptLeftToRight(path);
         break;
     case resume::Refusal::NotComplete:
         why = txt::kJsonIncomplete.toString().arg(cv.fieldCharacters);
@@ -206,14 +171,15 @@ namespace {
 
 // The capacity refusal of an import: count CVs stored, adding more.
 WriteResult storeFull(qsizetype count, qsizetype adding) {
-    return refused(u"the data file holds %1 CVs; adding %2 would make %3, and it keeps at "
-                   u"most %4"_s.arg(count)
-                       .arg(adding)
-                       .arg(count + adding)
-                       .arg(kMaxStoredCvs),
-                   msg::kStoreFull.toString(),
-                   {txt::kJsonTooMany.toString().arg(arabicCvCount(count), arabicCvCount(adding),
-                                                     arabicCvCount(kMaxStoredCvs))});
+    return refused(
+        u"the data file holds %1 CVs; adding %2 would make %3, and it keeps at "
+        u"most %4"_s.arg(count)
+            .arg(adding)
+            .arg(count + adding)
+            .arg(kMaxStoredCvs),
+        msg::kStoreFull.toString(),
+        {txt::kJsonTooMany.toString().arg(txt::cvCountInArabic(count), txt::cvCountInArabic(adding),
+                                          txt::cvCountInArabic(kMaxStoredCvs))});
 }
 
 // Removes the temporary copies that killed writes left in the folder, while
@@ -284,7 +250,8 @@ WriteResult importResumeText(const QString& programFolder, const QByteArray& tex
         return storeFull(count, adding);
     case CvDataFile::Change::NotARecord:
     case CvDataFile::Change::Failed:
-        return failed(isolated(QDir::toNativeSeparators(path) + u": "_s + data.errorString()));
+        return failed(
+            txt::keptLeftToRight(QDir::toNativeSeparators(path) + u": "_s + data.errorString()));
     }
     WriteResult result;
     result.first = count + 1;
@@ -312,7 +279,8 @@ WriteResult deleteCv(const QString& programFolder, qsizetype n, const QByteArray
     const CvDataFile::Change change = data.deleteRecord(n);
     tidyFolder(lock, programFolder);
     if (change != CvDataFile::Change::Done)
-        return failed(isolated(QDir::toNativeSeparators(path) + u": "_s + data.errorString()));
+        return failed(
+            txt::keptLeftToRight(QDir::toNativeSeparators(path) + u": "_s + data.errorString()));
     WriteResult result;
     result.first = n;
     return result;

@@ -3,6 +3,8 @@
 // path goes.
 #pragma once
 
+#include <QChar>
+#include <QString>
 #include <QStringView>
 
 namespace cv::library::txt {
@@ -144,5 +146,23 @@ inline constexpr QStringView kRefusalHint =
 inline constexpr QStringView kRefusalRenameHint =
     u"افتح السيرة في محرر السيرة الذاتية وغيّر اسم صاحبها ثم احفظها، فتظهر هنا تلقائياً.";
 inline constexpr QStringView kNoCvHeading = u"لا توجد سيرة مختارة";
+
+// "سيرة واحدة", "سيرتان", "3 سير", "11 سيرة": a count of CVs in Arabic.
+inline QString cvCountInArabic(qsizetype n) {
+    using namespace Qt::StringLiterals;
+    if (n == 1)
+        return u"سيرة واحدة"_s;
+    if (n == 2)
+        return u"سيرتان"_s;
+    if (n >= 3 && n <= 10)
+        return QString::number(n) + u" سير"_s;
+    return QString::number(n) + u" سيرة"_s;
+}
+
+// Text kept left to right as a whole inside the Arabic text around it (an
+// isolate), so that a path's folders or a JSON key stay in their order.
+inline QString keptLeftToRight(const QString& text) {
+    return QChar(0x2066) + text + QChar(0x2069);
+}
 
 } // namespace cv::library::txt

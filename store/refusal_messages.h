@@ -5,6 +5,9 @@
 // texts.
 #pragma once
 
+#include "platform/safe_file.h"
+
+#include <QString>
 #include <QStringView>
 
 namespace cv::msg {
@@ -57,5 +60,9 @@ inline constexpr QStringView kKindSocket = u"مقبس (socket)";
 inline constexpr QStringView kKindCharacterDevice = u"جهاز محارف (character device)";
 inline constexpr QStringView kKindBlockDevice = u"جهاز كتل (block device)";
 inline constexpr QStringView kKindOther = u"ملف خاص";
+
+// The whole reason line for what stands at the data file's name when it is
+// no regular file: kDataFileNotAFile, the kind in words, kDataFileNotAFileEnd.
+QString dataFileNotAFileReason(FileKind kind);
 
 } // namespace cv::msg
