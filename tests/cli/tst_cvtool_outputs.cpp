@@ -25,31 +25,6 @@ using cvtest::Planted;
 
 namespace {
 
-// What a row plants at the output's name.
-bool plantAt(const QString& what, const QString& path) {
-    if (what == u"named pipe")
-        return cvtest::plantNode(Planted::Fifo, path);
-    if (what == u"device")
-        return cvtest::plantNode(Planted::CharacterDevice, path);
-    if (what == u"socket")
-        return cvtest::plantNode(Planted::Socket, path);
-    if (what == u"folder")
-        return QDir().mkdir(path);
-    return false;
-}
-
-bool stillStands(const QString& what, const QString& path) {
-    if (what == u"named pipe")
-        return cvtest::nodeStands(Planted::Fifo, path);
-    if (what == u"device")
-        return cvtest::nodeStands(Planted::CharacterDevice, path);
-    if (what == u"socket")
-        return cvtest::nodeStands(Planted::Socket, path);
-    if (what == u"folder")
-        return QFileInfo(path).isDir() && entriesOf(path).isEmpty();
-    return false;
-}
-
 QStringList commandWritingTo(const QString& command, const QString& output) {
     if (command == u"export-json"_s)
         return {command, u"1"_s, u"-o"_s, output};
@@ -103,7 +78,7 @@ void TestCvtoolOutputs::outputThatIsNoFile() {
     QVERIFY(writeDataFile(dir.path(), {completeRecord(u"سارة أحمد"_s)}));
     const QByteArray data = readFile(dataFileIn(dir.path()));
     const QString out = dir.filePath(u"out"_s);
-    if (!plantAt(what, out))
+    if (!plantByName(what, out))
         QSKIP("this system or user cannot make that file");
     const QStringList before = entriesOf(dir.path());
 
@@ -112,7 +87,7 @@ void TestCvtoolOutputs::outputThatIsNoFile() {
     QCOMPARE(run.out, QByteArray());
     QVERIFY2(run.errText().contains(u"cvtool: cannot write "_s + out + u": "_s + reason),
              qPrintable(run.errText()));
-    QVERIFY(stillStands(what, out));
+    QVERIFY(plantedStillStands(what, out));
     QCOMPARE(entriesOf(dir.path()), before);
     QCOMPARE(readFile(dataFileIn(dir.path())), data);
 }
@@ -195,7 +170,7 @@ void TestCvtoolOutputs::dataFileThatIsNoFile() {
     QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString data = dataFileIn(dir.path());
-    if (!plantAt(what, data))
+    if (!plantByName(what, data))
         QSKIP("this system or user cannot make that file");
     const QList<QStringList> commands = {
         {u"list"_s},
@@ -216,7 +191,7 @@ void TestCvtoolOutputs::dataFileThatIsNoFile() {
         QCOMPARE(run.status, 3);
         QVERIFY2(run.errText().contains(u"cvtool: cannot read "_s + data + u": "_s + reason),
                  qPrintable(run.errText()));
-        QVERIFY(stillStands(what, data));
+        QVERIFY(plantedStillStands(what, data));
     }
 }
 

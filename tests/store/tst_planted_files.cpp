@@ -25,23 +25,6 @@ Q_DECLARE_METATYPE(cv::FileKind)
 
 namespace {
 
-// Plants what the row names at path: a node, a folder, or a link to a
-// named pipe beside it. False when this system or user cannot make it.
-bool plantAt(const QString& what, const QString& path) {
-    if (what == u"named pipe")
-        return cvtest::plantNode(Planted::Fifo, path);
-    if (what == u"device")
-        return cvtest::plantNode(Planted::CharacterDevice, path);
-    if (what == u"socket")
-        return cvtest::plantNode(Planted::Socket, path);
-    if (what == u"folder")
-        return QDir().mkdir(path);
-    if (what == u"link to a named pipe")
-        return cvtest::plantNode(Planted::Fifo, path + QStringLiteral(".pipe")) &&
-               QFile::link(QFileInfo(path).fileName() + QStringLiteral(".pipe"), path);
-    return false;
-}
-
 // A watch on the named pipe that the row planted (directly or behind a
 // link), so that a reader stuck on it is freed and the test fails.
 std::unique_ptr<cvtest::FifoWatch> watchFor(const QString& what, const QString& path) {
@@ -60,20 +43,6 @@ void addPlantedRows() {
     QTest::newRow("socket") << "socket" << FileKind::Socket;
     QTest::newRow("folder") << "folder" << FileKind::Directory;
     QTest::newRow("link to a named pipe") << "link to a named pipe" << FileKind::Fifo;
-}
-
-// Whether what the row planted still stands as it was.
-bool stillStands(const QString& what, const QString& path) {
-    if (what == u"named pipe")
-        return cvtest::nodeStands(Planted::Fifo, path);
-    if (what == u"device")
-        return cvtest::nodeStands(Planted::CharacterDevice, path);
-    if (what == u"socket")
-        return cvtest::nodeStands(Planted::Socket, path);
-    if (what == u"folder")
-        return QFileInfo(path).isDir() && cvtest::entriesOf(path).isEmpty();
-    return QFileInfo(path).isSymLink() &&
-           cvtest::nodeStands(Planted::Fifo, path + QStringLiteral(".pipe"));
 }
 
 } // namespace
@@ -103,7 +72,7 @@ void TestPlantedFiles::reading() {
     const QString path = dir.filePath(QStringLiteral("file"));
     if (what == u"regular file")
         QVERIFY(cvtest::writeFile(path, "abc"));
-    else if (what != u"nothing" && !plantAt(what, path))
+    else if (what != u"nothing" && !cvtest::plantByName(what, path))
         QSKIP("this system or user cannot make that file");
 
     QFile file;
@@ -128,7 +97,7 @@ void TestPlantedFiles::reading() {
             QVERIFY2(reason.contains(cv::fileKindDescription(kind)), qPrintable(reason));
     }
     if (what != u"regular file" && what != u"nothing")
-        QVERIFY(stillStands(what, path));
+        QVERIFY(cvtest::plantedStillStands(what, path));
 }
 
 void TestPlantedFiles::dataFile_data() {
@@ -142,7 +111,7 @@ void TestPlantedFiles::dataFile() {
     QFETCH(FileKind, kind);
     QTemporaryDir dir;
     const QString path = cv::CvDataFile::pathInFolder(dir.path());
-    if (!plantAt(what, path))
+    if (!cvtest::plantByName(what, path))
         QSKIP("this system or user cannot make that file");
 
     cv::CvDataFile file(path);
@@ -162,7 +131,7 @@ void TestPlantedFiles::dataFile() {
         if (watch)
             QVERIFY2(!watch->rescued(), "the named pipe was opened and waited on");
     }
-    QVERIFY(stillStands(what, path));
+    QVERIFY(cvtest::plantedStillStands(what, path));
 }
 
 void TestPlantedFiles::lockFile_data() {
@@ -183,7 +152,7 @@ void TestPlantedFiles::lockFile() {
                                   QByteArray::number(QCoreApplication::applicationPid()) +
                                       "\nprogram\nhost\n"));
         QVERIFY(QFile::link(QStringLiteral("elsewhere.lock"), path));
-    } else if (!plantAt(what, path)) {
+    } else if (!cvtest::plantByName(what, path)) {
         QSKIP("this system or user cannot make that file");
     }
     const QStringList before = cvtest::entriesOf(dir.path());
@@ -198,7 +167,7 @@ void TestPlantedFiles::lockFile() {
     QVERIFY(!lock.isLocked());
     QCOMPARE(cvtest::entriesOf(dir.path()), before);
     if (what != u"link to a lock file")
-        QVERIFY(stillStands(what, path));
+        QVERIFY(cvtest::plantedStillStands(what, path));
 }
 
 QTEST_GUILESS_MAIN(TestPlantedFiles)

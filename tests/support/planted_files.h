@@ -4,8 +4,12 @@
 // fault fails its test instead of hanging it.
 #pragma once
 
+#include "support/test_support.h"
+
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <atomic>
 #include <chrono>
@@ -80,6 +84,40 @@ inline bool nodeStands(Planted kind, const QString& path) {
     Q_UNUSED(path);
     return false;
 #endif
+}
+
+// What a test row names, planted at path: "named pipe", "device", "socket",
+// "folder" (empty), or "link to a named pipe" (a link at path to the pipe
+// path + ".pipe"). False when this system or user cannot make it.
+inline bool plantByName(const QString& what, const QString& path) {
+    if (what == u"named pipe")
+        return plantNode(Planted::Fifo, path);
+    if (what == u"device")
+        return plantNode(Planted::CharacterDevice, path);
+    if (what == u"socket")
+        return plantNode(Planted::Socket, path);
+    if (what == u"folder")
+        return QDir().mkdir(path);
+    if (what == u"link to a named pipe")
+        return plantNode(Planted::Fifo, path + QStringLiteral(".pipe")) &&
+               QFile::link(QFileInfo(path).fileName() + QStringLiteral(".pipe"), path);
+    return false;
+}
+
+// Whether what plantByName planted at path still stands as it was.
+inline bool plantedStillStands(const QString& what, const QString& path) {
+    if (what == u"named pipe")
+        return nodeStands(Planted::Fifo, path);
+    if (what == u"device")
+        return nodeStands(Planted::CharacterDevice, path);
+    if (what == u"socket")
+        return nodeStands(Planted::Socket, path);
+    if (what == u"folder")
+        return QFileInfo(path).isDir() && entriesOf(path).isEmpty();
+    if (what == u"link to a named pipe")
+        return QFileInfo(path).isSymLink() &&
+               nodeStands(Planted::Fifo, path + QStringLiteral(".pipe"));
+    return false;
 }
 
 // While it lives, watches a planted named pipe: should the code under test
