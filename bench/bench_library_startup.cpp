@@ -4,13 +4,15 @@
 // pays for its fonts); "library" the CV library window on
 // a temporary program folder with three stored CVs; both print the
 // milliseconds from the process start until the window's first frame is
-// drawn. "preview" starts the library in the same way and prints the
-// milliseconds until its preview has loaded the first CV's page. The second
-// argument is the wall clock in nanoseconds just before the process was
-// started (`date +%s%N` in the shell); the third, for library and preview,
-// the folder of cvtool-pdf and the preview module (the build folder).
+// drawn; the library reads the desktop's fonts on a second thread as the
+// program does, "library-serial" on the main thread. "preview" starts the library in the same way
+// and prints the milliseconds until its preview has loaded the first CV's page. The second argument
+// is the wall clock in nanoseconds just before the process was started (`date +%s%N` in the shell);
+// the third, for library and preview, the folder of cvtool-pdf and the preview module (the build
+// folder).
 #include "library/cv_library.h"
 #include "platform/arabic_ui.h"
+#include "platform/font_warm_up.h"
 #include "store/cv_datafile.h"
 #include "store/cv_record.h"
 
@@ -18,12 +20,14 @@
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -60,14 +64,21 @@ int main(int argc, char* argv[]) {
     const bool minimal = std::strcmp(argv[1], "minimal") == 0;
     const bool arabic = std::strcmp(argv[1], "arabic") == 0;
     if (argc < 3 || (!minimal && !arabic && argc < 4)) {
-        std::fprintf(stderr, "usage: bench_library_startup minimal|arabic|library|preview START_NS "
-                             "[HELPER_FOLDER]\n");
+        std::fprintf(
+            stderr,
+            "usage: bench_library_startup minimal|arabic|library|library-serial|preview START_NS "
+            "[HELPER_FOLDER]\n");
         return 2;
     }
     const bool preview = std::strcmp(argv[1], "preview") == 0;
+    const bool serial = std::strcmp(argv[1], "library-serial") == 0;
     if (!minimal && !arabic)
         cv::library::prepareForPreview();
+    std::optional<cv::FontWarmUp> fonts;
+    if (!minimal && !arabic && !serial)
+        fonts.emplace();
     QApplication app(argc, argv);
+    const auto fontsDone = qScopeGuard([&fonts] { fonts.reset(); });
     if (minimal || arabic) {
         QMainWindow window;
         window.setWindowTitle(QStringLiteral("minimal"));
@@ -81,6 +92,8 @@ int main(int argc, char* argv[]) {
     }
     cv::installArabicTranslation(app);
     cv::library::useWindowFont();
+    if (fonts)
+        fonts->fillFontDatabase();
     QTemporaryDir folder;
     QFile data(cv::CvDataFile::pathInFolder(folder.path()));
     if (!data.open(QIODevice::WriteOnly))

@@ -25,16 +25,19 @@ for _ in $(seq "$runs"); do
     "$bench" minimal "$(date +%s%N)" 2>/dev/null >>"$out/minimal"
     "$bench" arabic "$(date +%s%N)" 2>/dev/null >>"$out/arabic"
     "$bench" library "$(date +%s%N)" "$build" 2>/dev/null >>"$out/library"
+    "$bench" library-serial "$(date +%s%N)" "$build" 2>/dev/null >>"$out/library-serial"
     "$bench" preview "$(date +%s%N)" "$build" 2>/dev/null >>"$out/preview"
     start=$(date +%s%N)
     "$build/cvtool" --folder "$folder" pdf 1 --design 1 -o "$out/cv.pdf" >/dev/null 2>&1
     echo "$(( ($(date +%s%N) - start) / 1000000 ))" >>"$out/cvtool-pdf"
 done
-for mode in minimal arabic library preview cvtool-pdf; do
-    printf '%-11s median ms: %8s\n' "$mode" "$(median <"$out/$mode")"
+for mode in minimal arabic library library-serial preview cvtool-pdf; do
+    printf '%-14s median ms: %8s\n' "$mode" "$(median <"$out/$mode")"
 done
 awk -v a="$(median <"$out/library")" -v b="$(median <"$out/minimal")" \
     'BEGIN {printf "first frame against a bare window: %.2fx\n", a / b}'
+awk -v a="$(median <"$out/library-serial")" -v b="$(median <"$out/minimal")" \
+    'BEGIN {printf "first frame, fonts read on the main thread, against a bare window: %.2fx\n", a / b}'
 awk -v a="$(median <"$out/library")" -v b="$(median <"$out/arabic")" \
     'BEGIN {printf "first frame against a bare window with one Arabic line: %.2fx\n", a / b}'
 awk -v a="$(median <"$out/preview")" -v b="$(median <"$out/cvtool-pdf")" \

@@ -12,11 +12,11 @@ trap 'rm -rf "$out"' EXIT
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 # The modes take turns, so that a slow spell of the machine hits them alike.
 for _ in $(seq "$runs"); do
-    for mode in minimal arabic cv; do
+    for mode in minimal arabic cv cv-serial; do
         "$bench" "$mode" "$(date +%s%N)" 2>/dev/null >>"$out/$mode"
     done
 done
-for mode in minimal arabic cv; do
+for mode in minimal arabic cv cv-serial; do
     ms=$(cut -d' ' -f1 "$out/$mode" | median)
     kib=$(cut -d' ' -f2 "$out/$mode" | median)
     echo "$mode $ms $kib" >>"$out/medians"

@@ -2,12 +2,14 @@
 # Installs what building, running and testing the program needs on a Debian
 # machine: the compiler and build tools, clang-format for the format check,
 # clang with its sanitizer and fuzzer runtimes (libclang-rt-14-dev, which
-# clang only recommends), Qt 6 development files and Arabic fonts.
+# clang only recommends), the development files of Qt 6 and of fontconfig
+# (the windows read the desktop's fonts on a second thread while they start)
+# and Arabic fonts.
 # Does nothing when everything is already there.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev clang-format clang libclang-rt-14-dev
-          fonts-noto-core fonts-hosny-amiri fonts-dejavu-core)
+packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libfontconfig-dev clang-format clang
+          libclang-rt-14-dev fonts-noto-core fonts-hosny-amiri fonts-dejavu-core)
 # The desktop: Qt's translations, fonts for the pages, the page opener
 # (xdg-open) and the menu entry checker.
 packages+=(qt6-translations-l10n fonts-liberation xdg-utils desktop-file-utils)

@@ -1,0 +1,61 @@
+#include "platform/font_warm_up.h"
+
+#include <QFontDatabase>
+#include <QThread>
+
+#if defined(CV_HAVE_FONTCONFIG)
+#include <fontconfig/fontconfig.h>
+#endif
+
+namespace cv {
+
+FontWarmUp::FontWarmUp() {
+    // With one core (or one allowed to the process) the second thread would
+    // only take turns with the first.
+    if (QThread::idealThreadCount() >= 2)
+        thread_ = std::thread([this] { run(); });
+}
+
+FontWarmUp::~FontWarmUp() {
+    finish();
+}
+
+void FontWarmUp::run() {
+#if defined(CV_HAVE_FONTCONFIG)
+    // Qt's font database starts with the same call, which then finds the
+    // configuration loaded.
+    FcInit();
+#endif
+    std::unique_lock lock(mutex_);
+    configurationLoaded_ = true;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return order_ != Order::None; });
+    if (order_ == Order::Stop)
+        return;
+    lock.unlock();
+    QFontDatabase::families();
+}
+
+void FontWarmUp::fillFontDatabase() {
+    if (!thread_.joinable())
+        return;
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return configurationLoaded_; });
+    if (order_ == Order::None)
+        order_ = Order::FillDatabase;
+    changed_.notify_all();
+}
+
+void FontWarmUp::finish() {
+    if (!thread_.joinable())
+        return;
+    {
+        const std::lock_guard lock(mutex_);
+        if (order_ == Order::None)
+            order_ = Order::Stop;
+        changed_.notify_all();
+    }
+    thread_.join();
+}
+
+} // namespace cv
