@@ -1,15 +1,15 @@
 // Start-up of the CV library beside a bare Qt window, in the same run.
-// "minimal" shows a bare Qt main window; "arabic" a bare main window with
-// Qt's Arabic translation and one line of Arabic (what any Arabic window
-// pays for its fonts); "library" the CV library window on
-// a temporary program folder with three stored CVs; both print the
-// milliseconds from the process start until the window's first frame is
-// drawn; the library reads the desktop's fonts on a second thread as the
-// program does, "library-serial" on the main thread. "preview" starts the library in the same way
-// and prints the milliseconds until its preview has loaded the first CV's page. The second argument
-// is the wall clock in nanoseconds just before the process was started (`date +%s%N` in the shell);
-// the third, for library and preview, the folder of cvtool-pdf and the preview module (the build
-// folder).
+// "minimal" shows a bare Qt main window; "arabic" a bare main window with Qt's
+// Arabic translation and one line of Arabic (what any Arabic window pays for
+// its fonts); "library" the CV library window on a temporary program folder
+// with three stored CVs; both print the milliseconds from the process start
+// until the window's first frame is drawn; the library reads the desktop's
+// fonts on a second thread as the program does, "library-serial" on the main
+// thread. "preview" starts the library in the same way and prints the
+// milliseconds until its preview has loaded the first CV's page. The second
+// argument is the wall clock in nanoseconds just before the process was
+// started (`date +%s%N` in the shell); the third, for library and preview, the
+// folder of cvtool-pdf and the preview module (the build folder).
 #include "library/cv_library.h"
 #include "platform/arabic_ui.h"
 #include "platform/font_warm_up.h"
