@@ -113,3 +113,7 @@ void Creat_CV::showFileError(QStringView action, const QString& path, const QStr
 void Creat_CV::showDataFileError(QStringView action) {
     showFileError(action, dataFile_->path(), dataFileFailureReason(*dataFile_));
 }
+
+// The meta-object code of the header, compiled with this file rather than
+// on its own: the Qt headers it needs are parsed once.
+#include "moc_creat_cv.cpp"

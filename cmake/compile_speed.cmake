@@ -1,7 +1,12 @@
 # Faster compiles. Most of the compile time of a source file here is spent
 # parsing Qt's headers, so
-# - the window's library, cvgui, whose files all include the same widget
-#   headers, is compiled four files to a unit (CV_UNITY_GUI);
+# - the core, the window's library and the renderer, whose files include the
+#   same Qt headers, are compiled four files to a unit (CV_UNITY); the
+#   heaviest sources (the JSON mapping, the one-column design, the window's
+#   layout) each on its own, as are the CV library's three heavy sources: in a
+#   unit they would be the last step of the whole build. The meta-object code
+#   of a class is compiled with its source file (`#include "moc_x.cpp"`), not
+#   on its own;
 # - each group of targets that is compiled with the same settings parses the
 #   Qt headers once, into one precompiled header (CV_PCH):
 #   cvcore        the core headers; cvcli reuses it (CV_PCH_LIBRARIES);
@@ -25,11 +30,26 @@ else()
 endif()
 option(CV_PCH_LIBRARIES "Precompiled headers for cvcore and cvcli too (default: on with fewer than 8 cores)"
        ${cv_pch_libraries_default})
-option(CV_UNITY_GUI "Compile the window's library four source files to a unit" ON)
+option(CV_UNITY "Compile the core, the window's library and the renderer four sources to a unit" ON)
 
-if(CV_UNITY_GUI)
-    set_target_properties(cvgui PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
-endif()
+# cv_compile_in_units(TARGET [ALONE source...]): TARGET's sources go four to a
+# unit, the ALONE ones each compiled by itself. Two sources of one library
+# therefore must not define the same name in an unnamed namespace.
+function(cv_compile_in_units target)
+    if(NOT CV_UNITY)
+        return()
+    endif()
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "ALONE")
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 4)
+    if(arg_ALONE)
+        set_source_files_properties(${arg_ALONE} TARGET_DIRECTORY ${target}
+                                    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+endfunction()
+
+cv_compile_in_units(cvcore ALONE ${CMAKE_SOURCE_DIR}/store/cv_json_resume.cpp
+                                 ${CMAKE_SOURCE_DIR}/export/one_column_design.cpp)
+cv_compile_in_units(cvgui ALONE ${CMAKE_SOURCE_DIR}/app/creat_cv_layout.cpp)
 
 set(CV_PCH_CORE_HEADERS
     <QByteArray> <QString> <QStringList> <QStringView> <QList> <QHash> <QSet>
@@ -51,7 +71,7 @@ if(CV_PCH AND CV_PCH_LIBRARIES)
     target_precompile_headers(cvcore PRIVATE ${CV_PCH_CORE_HEADERS})
     # cvgui, compiled as a few units, parses the headers a few times only:
     # making a header first would cost it more than it saves.
-    if(NOT CV_UNITY_GUI)
+    if(NOT CV_UNITY)
         target_precompile_headers(cvgui PRIVATE ${CV_PCH_CORE_HEADERS} ${CV_PCH_WIDGET_HEADERS})
     endif()
 endif()

@@ -540,7 +540,7 @@ void writeReferees(PageTextLines& out, const CvScreen& screen, const Wording& wo
 }
 
 // Room for the page: the fixed markup and every field a few times over.
-qsizetype expectedPageChars(const CvScreen& screen) {
+qsizetype expectedOneColumnPageChars(const CvScreen& screen) {
     qsizetype fieldChars = 0;
     for (const QString& t : screen.text)
         fieldChars += t.size();
@@ -549,7 +549,7 @@ qsizetype expectedPageChars(const CvScreen& screen) {
 
 // The whole page of the one-column design in the language of the words.
 QString oneColumnPageIn(const cv::CvScreen& screen, const Wording& words) {
-    PageTextLines out(expectedPageChars(screen));
+    PageTextLines out(expectedOneColumnPageChars(screen));
     const QString name = shownText(screen.text[kOwnerNameField]);
     writeHead(out, words, name);
     out.add(u"<body>");

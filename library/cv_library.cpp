@@ -71,10 +71,6 @@ QString settingsApplication() {
     return u"CV Library"_s;
 }
 
-QString str(QStringView text) {
-    return text.toString();
-}
-
 // A short page in the preview's place: a heading and paragraphs, in UTF-8,
 // right to left. Every text is escaped.
 QByteArray messagePage(const QString& heading, const QStringList& paragraphs) {
@@ -954,3 +950,7 @@ void CvLibrary::openEditor() {
 }
 
 } // namespace cv::library
+
+// The meta-object code of the header, compiled with this file rather than
+// on its own: the Qt headers it needs are parsed once.
+#include "moc_cv_library.cpp"

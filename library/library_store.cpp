@@ -72,10 +72,6 @@ WriteResult refused(const QString& reason, const QString& arabic = {},
     return result;
 }
 
-QString str(QStringView text) {
-    return text.toString();
-}
-
 // Why the import's CV number place (from 1, in the file) is refused, in
 // Arabic.
 QStringList cvRefusalDetail(const resume::ImportedCv& cv, qsizetype place) {

@@ -166,3 +166,12 @@ inline QString keptLeftToRight(const QString& text) {
 }
 
 } // namespace cv::library::txt
+
+namespace cv::library {
+
+// One of the texts above (or any other view) as a string.
+inline QString str(QStringView text) {
+    return text.toString();
+}
+
+} // namespace cv::library

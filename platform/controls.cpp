@@ -54,3 +54,7 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 } // namespace cv
+
+// The meta-object code of the header, compiled with this file rather than
+// on its own: the Qt headers it needs are parsed once.
+#include "moc_controls.cpp"

@@ -184,3 +184,7 @@ void PicturePanel::focusInEvent(QFocusEvent* event) {
 }
 
 } // namespace cv
+
+// The meta-object code of the header, compiled with this file rather than
+// on its own: the Qt headers it needs are parsed once.
+#include "moc_picture_panel.cpp"

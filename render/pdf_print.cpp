@@ -98,3 +98,7 @@ void PdfPrint::finish(bool ok, const QString& message) {
 }
 
 } // namespace cv::render
+
+// The meta-object code of the header, compiled with this file rather than
+// on its own: the Qt headers it needs are parsed once.
+#include "moc_pdf_print.cpp"

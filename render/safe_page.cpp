@@ -223,3 +223,7 @@ void SafePage::settle(int generation, bool ok) {
 }
 
 } // namespace cv::render
+
+// The meta-object code of the header, compiled with this file rather than
+// on its own: the Qt headers it needs are parsed once.
+#include "moc_safe_page.cpp"
