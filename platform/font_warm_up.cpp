@@ -21,6 +21,8 @@ FontWarmUp::~FontWarmUp() {
 }
 
 void FontWarmUp::run() {
+    // Nothing of Qt until the order comes: the first thread that calls on Qt,
+    // before the application object exists, becomes Qt's main thread.
 #if defined(CV_HAVE_FONTCONFIG)
     // Qt's font database starts with the same call, which then finds the
     // configuration loaded.
