@@ -68,6 +68,18 @@ struct FileRequest {
     QString suggested;
 };
 
+// The window's settings go to a folder of this test process alone: the test
+// programs that run side by side would otherwise read the size and design
+// another one has just saved (the one file of Qt's test mode is shared).
+inline void keepSettingsToThisProcess() {
+    static QTemporaryDir folder;
+    static const bool set = [] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+        return true;
+    }();
+    Q_UNUSED(set);
+}
+
 class LibraryFixture {
 public:
     // helperFolder: where the window looks for cvtool-pdf and the preview
@@ -76,6 +88,7 @@ public:
     explicit LibraryFixture(const QByteArray& dataFile = {}, const QString& helperFolder = {},
                             bool keepSettings = false) {
         QStandardPaths::setTestModeEnabled(true);
+        keepSettingsToThisProcess();
         if (!keepSettings)
             QSettings(u"CV Designer"_s, u"CV Library"_s).clear();
         if (!dataFile.isEmpty())
