@@ -20,21 +20,6 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="$root/docs/pictures"
 
-# Inside the virtual X server: start the installed program, wait for its
-# window, let it paint, and save the window alone.
-if [ "${1:-}" = "--shoot-window" ]; then
-    program="$2"
-    shot="$3"
-    "$program" &
-    pid=$!
-    window="$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)"
-    sleep 1
-    import -window "$window" "$shot"
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    exit 0
-fi
-
 # The build, the install into a temporary home, the sample pages, Chromium.
 source "$root/scripts/lib/pictures.sh"
 pictures_prepare chromium imagemagick xvfb xauth xdotool
@@ -43,7 +28,7 @@ mkdir -p "$out"
 
 # --- the window --------------------------------------------------------------
 xvfb-run -a -s "-screen 0 800x700x24" \
-    bash "$root/scripts/make-readme-pictures.sh" --shoot-window "$program" "$work/shots/window.png"
+    bash "$root/scripts/lib/shoot-window.sh" "$program" "$work/shots/window.png"
 convert "$work/shots/window.png" -dither None -colors 64 -strip "PNG8:$out/window.png"
 
 # --- the pages ---------------------------------------------------------------

@@ -1,7 +1,8 @@
 # Sourced by the picture scripts (make-readme-pictures.sh, make-thumbnails.sh,
-# make-one-column-pictures.sh): one build, one install and one way of running
-# Chromium for all three, so that every picture is drawn by the same program
-# with the same fonts.
+# make-one-column-pictures.sh, make-library-picture.sh): one build, one
+# install and one way of running Chromium for all of them, so that every
+# picture is drawn by the same program with the same fonts. A window is drawn
+# under a virtual X server by lib/shoot-window.sh.
 #
 # pictures_prepare PKG...: installs what building needs (setup.sh) and the
 # given Debian packages; builds the program and the sample-page tool into

@@ -6,15 +6,17 @@
 #include "export/html_export.h"
 #include "export/one_column_design.h"
 #include "store/cv_catalogue.h"
+#include "support/page_parts.h"
 #include "support/test_support.h"
 
-#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
 
 using namespace cv::html;
 using namespace Qt::StringLiterals;
+using cvtest::headingsOf;
+using cvtest::labelsOf;
 using cvtest::loadFixture;
 using cvtest::screenWithName;
 
@@ -22,23 +24,6 @@ using ScreenEdit = std::function<void(cv::CvScreen&)>;
 Q_DECLARE_METATYPE(ScreenEdit)
 
 namespace {
-
-// Every match of the first group of pattern in text, in order.
-QStringList captures(const QString& text, const QString& pattern) {
-    QStringList found;
-    const QRegularExpression re(pattern);
-    for (const QRegularExpressionMatch& m : re.globalMatch(text))
-        found << m.captured(1);
-    return found;
-}
-
-QStringList headingsOf(const QString& page) {
-    return captures(page, u"<h2>(.*?)</h2>"_s);
-}
-
-QStringList labelsOf(const QString& page) {
-    return captures(page, u"<span class=\"label\">(.*?):</span>"_s);
-}
 
 // The lines of the page between "<body>" and "</body>".
 QStringList bodyLines(const QString& page) {
