@@ -3,16 +3,20 @@
 #include "export/export_refusal.h"
 #include "export/page_designs.h"
 #include "export/print_page.h"
+#include "photo/photo_fit.h"
 #include "platform/codepage.h"
 #include "platform/safe_file.h"
 #include "platform/text.h"
 #include "store/cv_catalogue.h"
 #include "store/cv_datafile.h"
 #include "store/cv_json_resume.h"
+#include "store/cv_photo.h"
 #include "store/cv_record.h"
+#include "store/cv_store.h"
 #include "store/folder_lock.h"
 #include "store/output_target.h"
 #include "store/refusal_messages.h"
+#include "cli/import_wording.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,6 +136,8 @@ struct Session {
     // Set by a command that removed the stray copies itself, under the
     // folder lock it held for its write.
     bool tidied = false;
+    // Set once the note of a database that cannot be read was given.
+    bool databaseNoted = false;
     ToolSetting setting;
     const Command* command = nullptr;
 
@@ -148,9 +154,11 @@ struct Session {
 // ---------------------------------------------------------------------------
 // The data file
 
-struct StoredCvs {
+// The stored CVs as the store reads them: each record with its full CV.
+struct ToolCvs {
     QString path;
     std::vector<CV_Record> records;
+    std::vector<WholeCv> cvs;
 };
 
 // Why the folder cannot hold a data file; empty when it is a folder.
@@ -162,23 +170,41 @@ QString folderProblem(const QString& folder) {
            (folderInfo.exists() ? u" is not a folder"_s : u" does not exist"_s);
 }
 
-// Reads the records of the data file as it is on disk now. A missing data
-// file holds no record (it is not created here).
-std::optional<StoredCvs> readStoredCvs(const QString& folder, QString& error) {
+// The note of a database whose full CVs cannot be read: the command goes
+// on with the records alone.
+QString unreadableDatabaseNote(const StoredCvs& stored) {
+    return u"the full CVs in "_s + QDir::toNativeSeparators(stored.databasePath) +
+           u" cannot be read ("_s + databaseProblemWords(stored.databaseProblem) +
+           (stored.databaseDetail.isEmpty() ? QString() : u": "_s + stored.databaseDetail) +
+           u"); each CV is read from its record alone, and the database is left as it is"_s;
+}
+
+// Reads the stored CVs as they are on disk now. A missing data file holds
+// no record (it is not created here). A database that cannot be read is
+// noted once a command on standard error.
+std::optional<ToolCvs> readStoredCvs(const QString& folder, QString& error,
+                                     bool* databaseNoted = nullptr) {
     error = folderProblem(folder);
     if (!error.isEmpty())
         return std::nullopt;
-    StoredCvs stored;
-    stored.path = CvDataFile::pathInFolder(folder);
-    const CvDataFile file(stored.path);
-    auto contents = file.readAll();
-    if (!contents) {
-        error = u"cannot read "_s + QDir::toNativeSeparators(stored.path) + u": "_s +
-                file.errorString();
+    CvStore store(folder);
+    auto stored = store.read();
+    if (!stored) {
+        error = u"cannot read "_s + QDir::toNativeSeparators(store.dataFilePath()) + u": "_s +
+                store.readError();
         return std::nullopt;
     }
-    stored.records = std::move(contents->records);
-    return stored;
+    if (stored->databaseUnreadable() && !(databaseNoted && *databaseNoted)) {
+        complain(unreadableDatabaseNote(*stored));
+        if (databaseNoted)
+            *databaseNoted = true;
+    }
+    ToolCvs out;
+    out.path = stored->dataFilePath;
+    for (const WholeCv& cv : stored->cvs)
+        out.records.push_back(cv.record);
+    out.cvs = std::move(stored->cvs);
+    return out;
 }
 
 bool isCompleteCv(const CvScreen& screen) {
@@ -200,7 +226,7 @@ std::optional<qsizetype> cvNumberOf(const QString& arg) {
 
 // Reads the data file and the record that the argument names. On failure
 // returns the exit status through status.
-std::optional<std::pair<StoredCvs, qsizetype>> storedCvOf(Session& session, const QString& arg,
+std::optional<std::pair<ToolCvs, qsizetype>> storedCvOf(Session& session, const QString& arg,
                                                           int& status) {
     const std::optional<qsizetype> n = cvNumberOf(arg);
     if (!n) {
@@ -208,7 +234,7 @@ std::optional<std::pair<StoredCvs, qsizetype>> storedCvOf(Session& session, cons
         return std::nullopt;
     }
     QString error;
-    auto stored = readStoredCvs(session.folder, error);
+    auto stored = readStoredCvs(session.folder, error, &session.databaseNoted);
     if (!stored) {
         complain(error);
         status = kExitFailed;
@@ -299,7 +325,7 @@ int runList(Session& session, const Parsed& parsed) {
     if (!parsed.positional.isEmpty())
         return session.usage(u"takes no arguments"_s);
     QString error;
-    const auto stored = readStoredCvs(session.folder, error);
+    const auto stored = readStoredCvs(session.folder, error, &session.databaseNoted);
     if (!stored) {
         complain(error);
         return kExitFailed;
@@ -308,17 +334,20 @@ int runList(Session& session, const Parsed& parsed) {
     QJsonArray all;
     QByteArray lines;
     qsizetype n = 0;
-    for (const CV_Record& record : stored->records) {
+    for (const WholeCv& cv : stored->cvs) {
         ++n;
-        const CvScreen screen = screenOfOpenedRecord(record);
-        const QString name = trimSpaces(screen.text[kOwnerNameField]);
-        const bool complete = isCompleteCv(screen);
+        const QString name = trimSpaces(cv.screen.text[kOwnerNameField]);
+        const bool complete = isCompleteCv(cv.screen);
         if (json) {
-            all.append(QJsonObject{
-                {u"number"_s, qint64(n)}, {u"name"_s, name}, {u"complete"_s, complete}});
+            all.append(QJsonObject{{u"number"_s, qint64(n)},
+                                   {u"name"_s, name},
+                                   {u"complete"_s, complete},
+                                   {u"full"_s, cv.hasFullCv()}});
         } else {
+            // A fourth column "+" marks a CV that holds more than its record.
             lines += (QString::number(n) + u'\t' + oneLineCell(name) + u'\t' +
-                      (complete ? u"complete"_s : u"incomplete"_s))
+                      (complete ? u"complete"_s : u"incomplete"_s) +
+                      (cv.hasFullCv() ? u"\t+"_s : QString()))
                          .toUtf8() +
                      '\n';
         }
@@ -330,6 +359,25 @@ int runList(Session& session, const Parsed& parsed) {
 // ---------------------------------------------------------------------------
 // show
 
+// The texts of a full CV's document, one line each: its JSON path, a tab,
+// the text on one line.
+void flattenDocument(const QJsonValue& value, const QString& path, QByteArray& out) {
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+            flattenDocument(it.value(), path.isEmpty() ? it.key() : path + u'.' + it.key(), out);
+    } else if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i)
+            flattenDocument(array.at(i), path + u'[' + QString::number(i) + u']', out);
+    } else if (value.isString() || value.isBool() || value.isDouble()) {
+        const QString text = value.isString() ? value.toString()
+                             : value.isBool() ? (value.toBool() ? u"true"_s : u"false"_s)
+                                              : QString::number(value.toDouble());
+        out += (path + u'\t' + oneLineCell(text)).toUtf8() + '\n';
+    }
+}
+
 int runShow(Session& session, const Parsed& parsed) {
     if (parsed.positional.size() != 1)
         return session.usage(u"takes one CV number"_s);
@@ -338,17 +386,30 @@ int runShow(Session& session, const Parsed& parsed) {
     if (!found)
         return status;
     const auto& [stored, n] = *found;
-    const CvScreen screen = screenOfOpenedRecord(stored.records[size_t(n - 1)]);
+    const WholeCv& cv = stored.cvs[size_t(n - 1)];
+    const CvScreen& screen = cv.screen;
     QByteArray out;
     for (int k = 0; k < kTextFieldCount; ++k)
         out += (QString::number(k) + u'\t' + fieldCaption(k) + u'\t' + oneLineCell(screen.text[k]))
                    .toUtf8() +
                '\n';
-    out += (u"marital\t"_s + screen.cvLab[4] + u'\t' + screen.comboText).toUtf8() + '\n';
-    out += (u"english\t"_s + screen.cvLab[17] + u'\t' +
+    out += (u"marital\t"_s + screen.cvLab[kMaritalStatusLab] + u'\t' + screen.comboText).toUtf8() +
+           '\n';
+    out += (u"english\t"_s + screen.cvLab[kEnglishLab] + u'\t' +
             screen.optionCaption[size_t(screen.englishLevel())])
                .toUtf8() +
            '\n';
+    // Then the full CV, every text of it, after an empty line.
+    if (cv.document) {
+        out += "\nfull CV\n";
+        QJsonObject document = *cv.document;
+        document.remove(u"meta"_s);
+        flattenDocument(document, QString(), out);
+        if (cv.photo)
+            out += (u"photo\t"_s + cv.photo->mimeType + u", %1 bytes"_s.arg(cv.photo->bytes.size()))
+                       .toUtf8() +
+                   '\n';
+    }
     writeBytes(stdout, out);
     return kExitOk;
 }
@@ -365,21 +426,35 @@ bool toStandardOutput(const QString& output) {
     return output.isEmpty() || output == u"-"_s;
 }
 
+// The document of a stored CV as export-json writes it: the full CV (or
+// the record's own document) with the record's exact layer; the photo as a
+// data: URL only when asked for.
+QJsonObject exportedDocument(const WholeCv& cv, bool withPhoto) {
+    QJsonObject document = resume::exportDocument(cv.record, cv.document);
+    if (withPhoto && cv.photo) {
+        QJsonObject basics = document.value(u"basics"_s).toObject();
+        basics.insert(u"image"_s, photoDataUrl(*cv.photo));
+        document.insert(u"basics"_s, basics);
+    }
+    return document;
+}
+
 int runExportJson(Session& session, const Parsed& parsed) {
     const bool all = parsed.flags.contains(u"--all"_s);
+    const bool withPhoto = parsed.flags.contains(u"--with-photo"_s);
     if (all == (parsed.positional.size() == 1) || parsed.positional.size() > 1)
         return session.usage(u"takes one CV number, or --all"_s);
     std::vector<QJsonObject> documents;
     QByteArray text;
     if (all) {
         QString error;
-        const auto stored = readStoredCvs(session.folder, error);
+        const auto stored = readStoredCvs(session.folder, error, &session.databaseNoted);
         if (!stored) {
             complain(error);
             return kExitFailed;
         }
-        for (const CV_Record& record : stored->records)
-            documents.push_back(resume::resumeFromRecord(record));
+        for (const WholeCv& cv : stored->cvs)
+            documents.push_back(exportedDocument(cv, withPhoto));
         text = resume::resumeText(documents);
     } else {
         int status = kExitOk;
@@ -387,7 +462,7 @@ int runExportJson(Session& session, const Parsed& parsed) {
         if (!found)
             return status;
         const auto& [stored, n] = *found;
-        text = resume::resumeText(resume::resumeFromRecord(stored.records[size_t(n - 1)]));
+        text = resume::resumeText(exportedDocument(stored.cvs[size_t(n - 1)], withPhoto));
     }
     const QString output = outputOf(parsed);
     if (toStandardOutput(output)) {
@@ -483,6 +558,32 @@ void complainStoreFull(qsizetype count, qsizetype adding) {
     complain(msg::kStoreFull.toString());
 }
 
+// The words of a change of the store that did not go through, and false;
+// true when it did. what is "added" or "removed".
+bool reportStoreChange(const CvStore::Change& change, const CvStore& store, const QString& what) {
+    switch (change.outcome) {
+    case CvStore::Outcome::Done:
+        return true;
+    case CvStore::Outcome::StoreFull:
+    case CvStore::Outcome::NotARecord:
+    case CvStore::Outcome::ChangedOnDisk:
+        complain(u"the data file changed while this command ran; nothing was "_s + what);
+        return false;
+    case CvStore::Outcome::DatabaseUnusable:
+        complain(u"the full CVs in "_s + QDir::toNativeSeparators(store.databasePath()) +
+                 u" cannot be written ("_s + databaseProblemWords(change.databaseProblem) +
+                 (change.detail.isEmpty() ? QString() : u": "_s + change.detail) +
+                 u"); nothing was "_s + what + u", so that no full CV is lost or put at "
+                 u"another CV's place"_s);
+        return false;
+    case CvStore::Outcome::Failed:
+        complain(u"cannot write "_s + QDir::toNativeSeparators(store.dataFilePath()) + u": "_s +
+                 change.detail + u"; nothing was "_s + what);
+        return false;
+    }
+    return false;
+}
+
 int runImportJson(Session& session, const Parsed& parsed) {
     if (parsed.positional.size() != 1)
         return session.usage(u"takes one JSON file (or - for standard input)"_s);
@@ -494,13 +595,13 @@ int runImportJson(Session& session, const Parsed& parsed) {
     // refused as a whole, before a word on any of its CVs. (The count is
     // taken again under the folder lock before the write.)
     QString readError;
-    const auto before = readStoredCvs(session.folder, readError);
+    const auto before = readStoredCvs(session.folder, readError, &session.databaseNoted);
     if (!before) {
         complain(readError + u"; nothing was added"_s);
         return kExitFailed;
     }
     const qsizetype storedBefore = qsizetype(before->records.size());
-    const resume::ImportedFile file =
+    resume::ImportedFile file =
         resume::recordsFromResumeText(*text, resume::roomForCvs(storedBefore));
     if (file.overCapacity) {
         complainStoreFull(storedBefore, file.cvCount);
@@ -510,14 +611,42 @@ int runImportJson(Session& session, const Parsed& parsed) {
         complain(QDir::toNativeSeparators(input) + u": "_s + file.error + u"; nothing was added"_s);
         return kExitRefused;
     }
+    // A relative photo path starts at the document's folder.
+    const QString documentFolder =
+        input == u"-"_s ? QDir::currentPath() : QFileInfo(input).absolutePath();
 
     bool refused = false;
+    std::vector<NewCv> newCvs;
     for (size_t i = 0; i < file.cvs.size(); ++i) {
-        const resume::ImportedCv& cv = file.cvs[i];
-        for (const QString& note : cv.notes)
-            complain(cvLabel(i, cv) + u": "_s + note);
-        if (cv.refusal == resume::Refusal::None)
+        resume::ImportedCv& cv = file.cvs[i];
+        if (cv.refusal == resume::Refusal::NotAResume) {
+            refused = true;
+            complain((file.cvs.size() == 1 ? QDir::toNativeSeparators(input)
+                                           : u"CV %1 of "_s.arg(i + 1) +
+                                                 QDir::toNativeSeparators(input)) +
+                     u" is not a JSON Resume document: it has no basics"_s);
             continue;
+        }
+        NewCv stored{cv.record, std::nullopt, std::nullopt};
+        if (cv.refusal == resume::Refusal::None && !cv.imageReference.isEmpty()) {
+            const PhotoLoad photo = loadPhoto(cv.imageReference, documentFolder, &fitPhoto);
+            if (photo.photo) {
+                stored.photo = photo.photo;
+            } else {
+                cv.notes.push_back({resume::ImportNote::Kind::PhotoSkipped, -1,
+                                    u"basics.image"_s, photoProblemWords(photo.problem), {}, 0});
+                ++cv.tally.notStored;
+            }
+        }
+        if (cv.needsFullCv || stored.photo)
+            stored.document = cv.fullDocument;
+        for (const QString& line : noteLines(cv))
+            complain(cvLabel(i, cv) + u": "_s + line);
+        if (cv.refusal == resume::Refusal::None) {
+            complain(cvLabel(i, cv) + u": "_s + tallyLine(cv.tally, stored.document.has_value()));
+            newCvs.push_back(std::move(stored));
+            continue;
+        }
         refused = true;
         complain(cvLabel(i, cv) + u" cannot be stored: "_s + cv.refusalText);
         if (cv.refusal == resume::Refusal::NotComplete)
@@ -535,45 +664,27 @@ int runImportJson(Session& session, const Parsed& parsed) {
     }
 
     // From here the folder is this program's: the count it reads stays true
-    // until the new file is in place.
+    // until the new files are in place.
     FolderLock lock(session.folder);
     if (!lockFolder(lock, session.folder)) {
         complain(u"nothing was added"_s);
         return kExitRefused;
     }
-    QString error;
-    const auto stored = readStoredCvs(session.folder, error);
-    if (!stored) {
-        complain(error + u"; nothing was added"_s);
-        return kExitFailed;
-    }
-    const qsizetype count = qsizetype(stored->records.size());
-    const qsizetype adding = qsizetype(file.cvs.size());
-    std::vector<CV_Record> records;
-    records.reserve(file.cvs.size());
-    for (const resume::ImportedCv& cv : file.cvs)
-        records.push_back(cv.record);
-    CvDataFile dataFile(stored->path);
-    const CvDataFile::Change change = dataFile.appendRecords(records);
+    CvStore store(session.folder);
+    const CvStore::Change change = store.addCvs(newCvs);
     // Only while this program holds the folder (not where no lock could be
     // made): no write of another is under way there.
     if (lock.isLocked())
         removeStrayCopies(session.folder);
     session.tidied = true;
-    switch (change) {
-    case CvDataFile::Change::Done:
-        break;
-    case CvDataFile::Change::StoreFull:
-        complainStoreFull(count, adding);
+    if (change.outcome == CvStore::Outcome::StoreFull) {
+        complainStoreFull(change.countBefore, qsizetype(newCvs.size()));
         return kExitRefused;
-    case CvDataFile::Change::NotARecord:
-    case CvDataFile::Change::Failed:
-        complain(u"cannot write "_s + QDir::toNativeSeparators(stored->path) + u": "_s +
-                 dataFile.errorString() + u"; nothing was added"_s);
-        return kExitFailed;
     }
-    for (qsizetype i = 0; i < adding; ++i)
-        say(QString::number(count + i + 1) + u'\t' + recordOwnerName(file.cvs[size_t(i)].record));
+    if (!reportStoreChange(change, store, u"added"_s))
+        return change.outcome == CvStore::Outcome::DatabaseUnusable ? kExitRefused : kExitFailed;
+    for (qsizetype i = 0; i < qsizetype(newCvs.size()); ++i)
+        say(QString::number(change.first + i) + u'\t' + recordOwnerName(newCvs[size_t(i)].record));
     return kExitOk;
 }
 
@@ -617,18 +728,15 @@ int runDelete(Session& session, const Parsed& parsed) {
     const qsizetype count = qsizetype(stored.records.size());
     const QString name = recordOwnerName(stored.records[size_t(n - 1)]);
 
-    CvDataFile dataFile(stored.path);
-    const CvDataFile::Change change = dataFile.deleteRecord(n);
+    CvStore store(session.folder);
+    const CvStore::Change change = store.deleteCv(n);
     // Only while this program holds the folder (not where no lock could be
     // made): no write of another is under way there.
     if (lock.isLocked())
         removeStrayCopies(session.folder);
     session.tidied = true;
-    if (change != CvDataFile::Change::Done) {
-        complain(u"cannot write "_s + QDir::toNativeSeparators(stored.path) + u": "_s +
-                 dataFile.errorString() + u"; nothing was removed"_s);
-        return kExitFailed;
-    }
+    if (!reportStoreChange(change, store, u"removed"_s))
+        return change.outcome == CvStore::Outcome::DatabaseUnusable ? kExitRefused : kExitFailed;
     say(u"removed CV %1"_s.arg(n) +
         (name.isEmpty() ? QString() : u" ("_s + oneLineCell(name) + u')'));
     say(movedUpLine(n, count));
@@ -638,8 +746,14 @@ int runDelete(Session& session, const Parsed& parsed) {
 // ---------------------------------------------------------------------------
 // page and pdf
 
+// The page of a stored CV in a design: the whole CV.
+QByteArray designBytes(const PageDesign& design, const WholeCv& cv) {
+    return design.pageBytes(cv.screen);
+}
+
 struct PageJob {
     const PageDesign* design = nullptr;
+    WholeCv cv;
     CvScreen screen;
     QString output; // the file to write; "-" for standard output
 };
@@ -670,7 +784,8 @@ std::optional<PageJob> preparePage(Session& session, const Parsed& parsed, int& 
     if (!found)
         return std::nullopt;
     const auto& [stored, n] = *found;
-    job.screen = screenOfOpenedRecord(stored.records[size_t(n - 1)]);
+    job.cv = stored.cvs[size_t(n - 1)];
+    job.screen = job.cv.screen;
     job.output = outputOf(parsed);
     // Without -o the page goes to the window's file, which the owner name
     // must be able to name.
@@ -701,7 +816,7 @@ int runPage(Session& session, const Parsed& parsed) {
     const auto job = preparePage(session, parsed, status, &samePath);
     if (!job)
         return status;
-    const QByteArray bytes = job->design->pageBytes(job->screen);
+    const QByteArray bytes = designBytes(*job->design, job->cv);
     if (job->output == u"-"_s) {
         writeBytes(stdout, bytes);
         return kExitOk;
@@ -740,7 +855,7 @@ int runPdf(Session& session, const Parsed& parsed) {
         return kExitFailed;
     }
     const QByteArray page =
-        pageForPrinting(job->design->pageBytes(job->screen), job->design->fontStandIns);
+        pageForPrinting(designBytes(*job->design, job->cv), job->design->fontStandIns);
     const QString output = QFileInfo(job->output).absoluteFilePath();
 
     QProcess process;
@@ -772,6 +887,54 @@ int runPdf(Session& session, const Parsed& parsed) {
 }
 
 // ---------------------------------------------------------------------------
+// photo
+
+int runPhoto(Session& session, const Parsed& parsed) {
+    const bool remove = parsed.flags.contains(u"--remove"_s);
+    if (parsed.positional.size() != (remove ? 1 : 2))
+        return session.usage(u"takes one CV number and a JPEG or PNG file, or a CV number and "
+                             u"--remove"_s);
+    const QString arg = parsed.positional.at(0);
+    if (!cvNumberOf(arg))
+        return session.usage(u"\""_s + arg + u"\" is not a CV number (1, 2, 3 ...)"_s);
+    std::optional<CvPhoto> photo;
+    if (!remove) {
+        const QString path = parsed.positional.at(1);
+        const PhotoLoad load = loadPhoto(path, QDir::currentPath(), &fitPhoto);
+        if (!load.photo) {
+            complain(u"cannot take the photo "_s + QDir::toNativeSeparators(path) + u": "_s +
+                     photoProblemWords(load.problem) +
+                     (load.detail.isEmpty() || load.problem == PhotoProblem::TooBig
+                          ? QString()
+                          : u" ("_s + load.detail + u')'));
+            return load.problem == PhotoProblem::Unreadable ? kExitFailed : kExitRefused;
+        }
+        photo = load.photo;
+    }
+    FolderLock lock(session.folder);
+    if (!lockFolder(lock, session.folder)) {
+        complain(u"nothing was changed"_s);
+        return kExitRefused;
+    }
+    int status = kExitOk;
+    const auto found = storedCvOf(session, arg, status);
+    if (!found) {
+        complain(u"nothing was changed"_s);
+        return status;
+    }
+    const qsizetype n = found->second;
+    CvStore store(session.folder);
+    const CvStore::Change change = store.setPhoto(n, photo);
+    if (lock.isLocked())
+        removeStrayCopies(session.folder);
+    session.tidied = true;
+    if (!reportStoreChange(change, store, u"changed"_s))
+        return change.outcome == CvStore::Outcome::DatabaseUnusable ? kExitRefused : kExitFailed;
+    say(remove ? u"removed the photo of CV %1"_s.arg(n) : u"set the photo of CV %1"_s.arg(n));
+    return kExitOk;
+}
+
+// ---------------------------------------------------------------------------
 // The commands and their help
 
 int runHelp(Session& session, const Parsed& parsed);
@@ -787,11 +950,13 @@ One line per stored CV, in the order of the data file, with no header:
 its number, a tab, the owner name (without the spaces around it), a tab,
 and "complete" when the CV passes both tests of the window's export and
 save (all fields together hold at least 100 characters, and the owner name
-at least 3), "incomplete" when it does not. A folder without a data file
-lists nothing.
+at least 3), "incomplete" when it does not; then, for a CV that holds more
+than its record (a full CV in CVDat.sqlite), a tab and "+". A folder
+without a data file lists nothing.
 
 Options:
-  --json    the list as a JSON array of {"number", "name", "complete"}
+  --json    the list as a JSON array of {"number", "name", "complete",
+            "full"}
 )"_s,
          {{u"--json"_s, QString(), false}},
          &runList},
@@ -803,7 +968,10 @@ Options:
 The fields of CV N as the window shows them after opening it: one line per
 field with the field number (0 to 32), a tab, the caption the window shows
 beside it, a tab, and its text; then "marital" with the marital status and
-"english" with the English level.
+"english" with the English level. For a CV that holds more than its record,
+an empty line and "full CV" follow, then every text of the full CV, one a
+line: its JSON path, a tab, and the text (the editor's changes to the
+record put in); and the photo's type and size when it has one.
 )"_s,
          {},
          &runShow},
@@ -813,18 +981,25 @@ beside it, a tab, and its text; then "marital" with the marital status and
          uR"(Usage: cvtool [--folder DIR] export-json (N | --all) [-o FILE]
 
 CV N as a JSON Resume document (schema v1.0.0), or with --all every CV as
-an array of documents, in UTF-8. Fields the schema has no place for are kept
-under "x-" keys of basics and references, and meta["x-cv-designer"] holds
-the 34 stored fields, so that import-json gives back the same record. The
-mapping is described in docs/cvtool.md.
+an array of documents, in UTF-8: the whole CV as it was imported, every
+section and key (the keys the schema does not know at the top under
+meta["x-top-level"]), with the editor's changes to its record put in. Fields
+the schema has no place for are kept under "x-" keys of basics and
+references, and meta["x-cv-designer"] holds the 34 stored fields, so that
+import-json gives back the same record and the same full CV. The mapping is
+described in docs/cvtool.md.
 
 Options:
   --all            every stored CV, as an array (empty when there is none)
+  --with-photo     the photo too, as a data: URL in basics.image (a CV
+                   sent elsewhere carries no photo unless asked for)
   -o, --output FILE
                    write FILE, all or nothing, and print its name; without
                    it, or with -, the document goes to standard output
 )"_s,
-         {{u"--all"_s, QString(), false}, {u"--output"_s, u"-o"_s, true}},
+         {{u"--all"_s, QString(), false},
+          {u"--with-photo"_s, QString(), false},
+          {u"--output"_s, u"-o"_s, true}},
          &runExportJson,
          true},
         {u"import-json"_s,
@@ -834,17 +1009,25 @@ Options:
 
 Adds each CV of FILE (a JSON Resume object, or an array of them; - reads
 standard input) as a new record at the end of the data file; no stored CV
-is ever overwritten. A document with meta["x-cv-designer"] (written by
-export-json) gives the 34 fields byte for byte as they were stored; any
-other JSON Resume document is mapped onto the fields (see docs/cvtool.md).
+is ever overwritten. The whole document is kept as the CV's full CV in
+CVDat.sqlite beside the data file (every section and key, any script), with
+its photo (basics.image: a file, a path relative to FILE's folder, or a
+data: URL; JPEG or PNG of at most 5 MB, scaled to 600 pixels at most); the
+record gets what its 34 fields of 50 characters can hold. A document with
+meta["x-cv-designer"] (written by export-json) gives the 34 fields byte for
+byte as they were stored; any other JSON Resume document is mapped onto the
+fields (see docs/cvtool.md). A file with no basics is no JSON Resume
+document and is refused.
 
-Any other CV goes through the rules of a saved record: texts lose the
-spaces around them, a field keeps at most 50 characters, the number fields
-keep only digits, "/", "-" and spaces (a leading "+" becomes "00",
-Arabic-Indic and Persian digits become 0-9), characters that windows-1256
-lacks are stored as "?", and the two completeness tests must pass. A JSON
-number where a text belongs refuses the CV (write it in quotes). Standard
-error names every cut, every drop and every JSON item that found no place.
+Any other CV's record goes through the rules of a saved record: texts lose
+the spaces around them, a field keeps at most 50 characters (cut at a
+word; a date range kept whole), the number fields keep only digits, "/",
+"-" and spaces (a leading "+" becomes "00", Arabic-Indic and Persian
+digits become 0-9), characters that windows-1256 lacks are stored as "?",
+and the two completeness tests must pass. A JSON number where a text
+belongs refuses the CV (write it in quotes). Standard error says, one line
+a field, what the record holds less of than the full CV, then a tally for
+each CV.
 
 The file is added all or nothing: when one CV is refused, or the data file
 would hold more than 25 CVs (then no CV is read at all), or the window (or
@@ -868,6 +1051,23 @@ window (or another cvtool) has the folder open.
 )"_s,
          {},
          &runDelete,
+         true},
+        {u"photo"_s,
+         u"N FILE|--remove"_s,
+         u"sets or removes the photo of CV N"_s,
+         uR"(Usage: cvtool [--folder DIR] photo N (FILE | --remove)
+
+Sets the photo of CV N to the JPEG or PNG picture FILE (at most 5 MB; a
+picture larger than 600 pixels on its longer side is scaled down), or
+removes it. The photo is kept in CVDat.sqlite with the CV's full CV and
+shown by designs 4 and 5. Refused while the window (or another cvtool) has
+the folder open.
+
+Options:
+  --remove         remove the photo
+)"_s,
+         {{u"--remove"_s, QString(), false}},
+         &runPhoto,
          true},
         {u"page"_s,
          u"N --design D"_s,

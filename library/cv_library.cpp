@@ -351,14 +351,13 @@ void CvLibrary::buildWidgets() {
     m_noticeText->setWordWrap(true);
     m_noticeText->setTextFormat(Qt::PlainText);
     m_noticeText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // The notes of an import are English: a list of their own, one a line,
-    // read left to right under the Arabic text.
+    // The notes of an import: a list of their own, one a line, in Arabic
+    // under the notice's text (their JSON paths kept left to right).
     m_noticeNotes = new QLabel(notice);
     m_noticeNotes->setObjectName(u"noticeNotes"_s);
     m_noticeNotes->setTextFormat(Qt::PlainText);
     m_noticeNotes->setWordWrap(true);
-    m_noticeNotes->setLayoutDirection(Qt::LeftToRight);
-    m_noticeNotes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_noticeNotes->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     m_noticeNotes->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                            Qt::TextSelectableByKeyboard);
     m_noticeNotes->hide();
@@ -584,7 +583,7 @@ std::optional<Page> CvLibrary::selectedPage() const {
     const StoredCv* cv = selectedCv();
     if (!cv)
         return std::nullopt;
-    return pageOf(m_folder, cv->screen, selectedDesign());
+    return pageOf(m_folder, cv->whole, selectedDesign());
 }
 
 void CvLibrary::updatePreview() {
@@ -859,10 +858,10 @@ void CvLibrary::exportJson(bool all) {
     if (all) {
         std::vector<QJsonObject> documents;
         for (const StoredCv& each : m_snapshot.cvs)
-            documents.push_back(resume::resumeFromRecord(each.record));
+            documents.push_back(resume::exportDocument(each.record, each.whole.document));
         text = resume::resumeText(documents);
     } else {
-        text = resume::resumeText(resume::resumeFromRecord(cv->record));
+        text = resume::resumeText(resume::exportDocument(cv->record, cv->whole.document));
     }
     QString reason;
     if (!writeFileAtomically(output, text, &reason)) {
@@ -895,7 +894,7 @@ void CvLibrary::importJson() {
         showError(str(txt::kCannotReadFile) + u'\n' + native(input) + u'\n' + readError);
         return;
     }
-    const WriteResult result = importResumeText(m_folder, text);
+    const WriteResult result = importResumeText(m_folder, text, QFileInfo(input).absolutePath());
     if (result.outcome != WriteOutcome::Done) {
         showWriteRefusal(str(txt::kImportRefused), result);
         return;

@@ -8,6 +8,10 @@
 #include "store/cv_catalogue.h"
 #include "store/cv_datafile.h"
 #include "store/cv_json_resume.h"
+#include "store/cv_photo.h"
+#include "store/cv_store.h"
+#include "library/import_notes.h"
+#include "photo/photo_fit.h"
 #include "store/folder_lock.h"
 #include "store/refusal_messages.h"
 
@@ -83,6 +87,9 @@ QStringList cvRefusalDetail(const resume::ImportedCv& cv, qsizetype place) {
     case resume::Refusal::NotAnObject:
         why = str(txt::kJsonNotAnObject);
         break;
+    case resume::Refusal::NotAResume:
+        why = str(txt::kJsonNoBasics);
+        break;
     case resume::Refusal::BadLayer:
         why = str(txt::kJsonBadLayer);
         break;
@@ -104,28 +111,34 @@ QStringList cvRefusalDetail(const resume::ImportedCv& cv, qsizetype place) {
 } // namespace
 
 std::optional<Snapshot> readSnapshot(const QString& programFolder, QString* reason) {
-    QString why;
-    auto contents = readDataFile(CvDataFile::pathInFolder(programFolder), &why);
-    if (!contents) {
+    CvStore store(programFolder);
+    auto stored = store.read();
+    if (!stored) {
+        const QString path = QDir::toNativeSeparators(store.dataFilePath());
         if (reason)
-            *reason = why;
+            *reason = store.readKind() != FileKind::Regular
+                          ? txt::keptLeftToRight(path) + u'\n' +
+                                msg::dataFileNotAFileReason(store.readKind())
+                          : txt::keptLeftToRight(path + u": "_s + store.readError());
         return std::nullopt;
     }
     Snapshot snapshot;
-    snapshot.cvs.reserve(contents->records.size());
+    snapshot.content = stored->content;
+    if (stored->databaseUnreadable())
+        snapshot.databaseProblem = databaseProblemInArabic(stored->databaseProblem);
+    snapshot.cvs.reserve(stored->cvs.size());
     qsizetype n = 0;
-    for (CV_Record& record : contents->records) {
+    for (size_t i = 0; i < stored->cvs.size(); ++i) {
         StoredCv cv;
         cv.number = ++n;
-        cv.bytes = record.toBytes();
-        cv.screen = screenOfOpenedRecord(record);
-        cv.record = std::move(record);
+        cv.bytes = stored->recordBytes[i];
+        cv.whole = std::move(stored->cvs[i]);
+        cv.screen = cv.whole.screen;
+        cv.record = cv.whole.record;
         cv.ownerName = trimSpaces(cv.screen.text[kOwnerNameField]);
         cv.complete = cvIsComplete(cv.screen.text) && cvHasOwnerName(cv.screen.text);
-        snapshot.content += cv.bytes;
         snapshot.cvs.push_back(std::move(cv));
     }
-    snapshot.content += contents->trailingBytes;
     return snapshot;
 }
 
@@ -140,8 +153,9 @@ PageRefusal pageRefusal(const CvScreen& screen, int design) {
     return exportRefusal(screen, html::findPageDesign(design));
 }
 
-std::optional<Page> pageOf(const QString& programFolder, const CvScreen& screen, int design) {
+std::optional<Page> pageOf(const QString& programFolder, const WholeCv& cv, int design) {
     const html::PageDesign* d = html::findPageDesign(design);
+    const CvScreen& screen = cv.screen;
     if (!d || pageRefusal(screen, design) != PageRefusal::None)
         return std::nullopt;
     Page page;
@@ -188,7 +202,8 @@ void tidyFolder(const FolderLock& lock, const QString& programFolder) {
 
 } // namespace
 
-WriteResult importResumeText(const QString& programFolder, const QByteArray& text) {
+WriteResult importResumeText(const QString& programFolder, const QByteArray& text,
+                             const QString& documentFolder) {
     // The room left in the store decides first: a file that cannot fit is
     // refused as a whole, before a word on any of its CVs. The count is
     // taken again under the folder lock before the write.
@@ -198,7 +213,7 @@ WriteResult importResumeText(const QString& programFolder, const QByteArray& tex
     if (!before)
         return failed(reason);
     const qsizetype storedBefore = qsizetype(before->records.size());
-    const resume::ImportedFile file =
+    resume::ImportedFile file =
         resume::recordsFromResumeText(text, resume::roomForCvs(storedBefore));
     if (file.overCapacity)
         return storeFull(storedBefore, file.cvCount);
@@ -223,39 +238,51 @@ WriteResult importResumeText(const QString& programFolder, const QByteArray& tex
     if (file.cvs.empty())
         return refused(u"the file holds no CV"_s, {}, {str(txt::kJsonNoCv)});
 
+    std::vector<NewCv> newCvs;
+    for (resume::ImportedCv& cv : file.cvs) {
+        NewCv stored{cv.record, std::nullopt, std::nullopt};
+        if (!cv.imageReference.isEmpty()) {
+            const PhotoLoad photo = loadPhoto(cv.imageReference, documentFolder, &fitPhoto);
+            if (photo.photo) {
+                stored.photo = photo.photo;
+            } else {
+                cv.notes.push_back({resume::ImportNote::Kind::PhotoSkipped, -1,
+                                    u"basics.image"_s, photoProblemInArabic(photo.problem), {}, 0});
+                ++cv.tally.notStored;
+            }
+        }
+        if (cv.needsFullCv || stored.photo)
+            stored.document = cv.fullDocument;
+        newCvs.push_back(std::move(stored));
+    }
+
     FolderLock lock(programFolder);
     if (auto held = refuseWhileHeld(lock))
         return *held;
-    // Under the lock the count read here stays true until the new file is
-    // in place.
-    const auto contents = readDataFile(path, &reason);
-    if (!contents)
-        return failed(reason);
-    const qsizetype count = qsizetype(contents->records.size());
-    const qsizetype adding = qsizetype(file.cvs.size());
-    std::vector<CV_Record> records;
-    for (const resume::ImportedCv& cv : file.cvs)
-        records.push_back(cv.record);
-    CvDataFile data(path);
-    const CvDataFile::Change change = data.appendRecords(records);
+    CvStore store(programFolder);
+    const CvStore::Change change = store.addCvs(newCvs);
     tidyFolder(lock, programFolder);
-    switch (change) {
-    case CvDataFile::Change::Done:
+    switch (change.outcome) {
+    case CvStore::Outcome::Done:
         break;
-    case CvDataFile::Change::StoreFull:
-        return storeFull(count, adding);
-    case CvDataFile::Change::NotARecord:
-    case CvDataFile::Change::Failed:
+    case CvStore::Outcome::StoreFull:
+        return storeFull(change.countBefore, qsizetype(newCvs.size()));
+    case CvStore::Outcome::DatabaseUnusable:
+        return refused(u"the database of full CVs cannot be written"_s, {},
+                       {databaseProblemInArabic(change.databaseProblem)});
+    case CvStore::Outcome::NotARecord:
+    case CvStore::Outcome::ChangedOnDisk:
+    case CvStore::Outcome::Failed:
         return failed(
-            txt::keptLeftToRight(QDir::toNativeSeparators(path) + u": "_s + data.errorString()));
+            txt::keptLeftToRight(QDir::toNativeSeparators(path) + u": "_s + change.detail));
     }
     WriteResult result;
-    result.first = count + 1;
-    result.added = adding;
-    // Each note under the number its CV has now in the data file.
+    result.first = change.first;
+    result.added = qsizetype(newCvs.size());
+    // Each CV's tally and notes under the number it has now in the data file.
     for (size_t i = 0; i < file.cvs.size(); ++i)
-        for (const QString& note : file.cvs[i].notes)
-            result.notes << u"CV %1: "_s.arg(result.first + qsizetype(i)) + note;
+        result.notes << importNoteLines(file.cvs[i], result.first + qsizetype(i),
+                                        newCvs[i].document.has_value());
     return result;
 }
 
@@ -263,20 +290,26 @@ WriteResult deleteCv(const QString& programFolder, qsizetype n, const QByteArray
     FolderLock lock(programFolder);
     if (auto held = refuseWhileHeld(lock))
         return *held;
-    const QString path = CvDataFile::pathInFolder(programFolder);
-    QString reason;
-    const auto contents = readDataFile(path, &reason);
-    if (!contents)
-        return failed(reason);
-    if (n < 1 || n > qsizetype(contents->records.size()) ||
-        contents->records[size_t(n - 1)].toBytes() != expected)
-        return refused(u"CV %1 changed in the data file since it was shown"_s.arg(n));
-    CvDataFile data(path);
-    const CvDataFile::Change change = data.deleteRecord(n);
+    CvStore store(programFolder);
+    const CvStore::Change change = store.deleteCv(n, expected);
     tidyFolder(lock, programFolder);
-    if (change != CvDataFile::Change::Done)
-        return failed(
-            txt::keptLeftToRight(QDir::toNativeSeparators(path) + u": "_s + data.errorString()));
+    switch (change.outcome) {
+    case CvStore::Outcome::Done:
+        break;
+    case CvStore::Outcome::NotARecord:
+    case CvStore::Outcome::ChangedOnDisk:
+    case CvStore::Outcome::StoreFull:
+        return refused(u"CV %1 changed in the data file since it was shown"_s.arg(n));
+    case CvStore::Outcome::DatabaseUnusable:
+        return refused(u"the database of full CVs cannot be written"_s, {},
+                       {databaseProblemInArabic(change.databaseProblem)});
+    case CvStore::Outcome::Failed:
+        if (change.dataFileKind != FileKind::Regular)
+            return failed(txt::keptLeftToRight(QDir::toNativeSeparators(store.dataFilePath())) +
+                          u'\n' + msg::dataFileNotAFileReason(change.dataFileKind));
+        return failed(txt::keptLeftToRight(QDir::toNativeSeparators(store.dataFilePath()) +
+                                           u": "_s + change.detail));
+    }
     WriteResult result;
     result.first = n;
     return result;

@@ -9,6 +9,7 @@
 #include "store/cv_record.h"
 #include "store/cv_screen.h"
 #include "store/folder_lock.h"
+#include "store/whole_cv.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,6 +25,7 @@ struct StoredCv {
     QByteArray bytes;     // the record as stored
     CV_Record record;
     CvScreen screen;   // as the editor shows it after opening the record
+    WholeCv whole;     // the record with its full CV, as every design and export draws it
     QString ownerName; // trimmed
     bool complete = false;
 };
@@ -32,6 +34,9 @@ struct StoredCv {
 struct Snapshot {
     QByteArray content; // the whole file; empty when there is none
     std::vector<StoredCv> cvs;
+    // Why the full CVs could not be read (each CV is then its record
+    // alone), in Arabic; empty when they were read.
+    QString databaseProblem;
 };
 
 // Reads the data file of the folder (a missing file holds no CV). nullopt
@@ -61,7 +66,7 @@ struct Page {
 };
 // The page of the CV in the design; nullopt when the design is unknown or
 // refusal is not None.
-std::optional<Page> pageOf(const QString& programFolder, const CvScreen& screen, int design);
+std::optional<Page> pageOf(const QString& programFolder, const WholeCv& cv, int design);
 
 // The page bytes with the print style, as cvtool pdf hands them to its
 // renderer.
@@ -83,8 +88,9 @@ struct WriteResult {
     QString reason;     // English detail for Refused and Failed
     QString arabic;     // the Arabic refusal shared with the editor, when there is one
     QStringList detail; // for Refused: why, in Arabic, one line each
-    // What the import changed in the documents (English), each after the
-    // number its CV has in the data file after the import.
+    // What the records hold less of than the full CVs, in Arabic, one line
+    // each after the number its CV has in the data file after the import:
+    // the tally of each CV, then its notes; the JSON paths after them.
     QStringList notes;
     qsizetype first = 0; // the number of the first CV added
     qsizetype added = 0;
@@ -95,9 +101,11 @@ struct WriteResult {
     QString lockFile;
 };
 
-// Adds every CV of the JSON Resume text at the end of the data file, all or
-// nothing, under the folder lock.
-WriteResult importResumeText(const QString& programFolder, const QByteArray& text);
+// Adds every CV of the JSON Resume text at the end of the data file, with
+// its full CV and photo, all or nothing, under the folder lock. A photo's
+// relative path starts at documentFolder.
+WriteResult importResumeText(const QString& programFolder, const QByteArray& text,
+                             const QString& documentFolder = QString());
 
 // Deletes CV number n under the folder lock, provided it still holds the
 // record the user confirmed (expected, its stored bytes); the CVs after it

@@ -70,10 +70,10 @@ inline constexpr QStringView kSavedPage = u"حُفظت الصفحة في:";
 inline constexpr QStringView kSavedJson = u"حُفظ ملف JSON في:";
 inline constexpr QStringView kOpenedInBrowser = u"فُتحت الصفحة في المتصفح، وهي محفوظة في:";
 inline constexpr QStringView kImported = u"أُضيفت %1 من ملف JSON إلى آخر القائمة.";
-// Followed, in a left-to-right list of its own, by the notes of the import
-// (English, one a line, each after the CV's number in the list).
+// Followed, in a list of its own, by each CV's tally and notes in Arabic
+// (library/import_notes.cpp), the JSON paths after them.
 inline constexpr QStringView kImportedNotes =
-    u"أُضيفت %1 من ملف JSON إلى آخر القائمة، وعُدّل في أثناء الاستيراد ما يلي:";
+    u"أُضيفت %1 من ملف JSON إلى آخر القائمة. كل سيرة محفوظة كاملة، وهذا ما لا يتسع له سجلها:";
 inline constexpr QStringView kDeleted = u"حُذفت السيرة «%1».";
 inline constexpr QStringView kPrinted = u"أُرسلت السيرة إلى الطابعة.";
 inline constexpr QStringView kMakingPdf = u"جارٍ إنشاء ملف PDF…";
@@ -108,6 +108,7 @@ inline constexpr QStringView kJsonTooMany =
 // "%1" is the CV's place in the imported file.
 inline constexpr QStringView kJsonCvRefused = u"السيرة رقم %1 في الملف المستورد: %2";
 inline constexpr QStringView kJsonNotAnObject = u"ليست كائن JSON.";
+inline constexpr QStringView kJsonNoBasics = u"ليست مستند JSON Resume: لا قسم basics فيها.";
 inline constexpr QStringView kJsonBadLayer =
     u"القسم meta.x-cv-designer فيها ليس من الإصدار 1 بأربعة وثلاثين نصاً.";
 inline constexpr QStringView kJsonNumberForText =

@@ -2,13 +2,14 @@
 # Installs what building, running and testing the program needs on a Debian
 # machine: the compiler and build tools, clang-format for the format check,
 # clang with its sanitizer and fuzzer runtimes (libclang-rt-14-dev, which
-# clang only recommends), the development files of Qt 6 and of fontconfig
+# clang only recommends), the development files of Qt 6, of fontconfig and of
+# SQLite (the full CVs are kept in an SQLite database)
 # (the windows read the desktop's fonts on a second thread while they start)
 # and Arabic fonts.
 # Does nothing when everything is already there.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libfontconfig-dev clang-format clang
+packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libfontconfig-dev libsqlite3-dev clang-format clang
           libclang-rt-14-dev fonts-noto-core fonts-hosny-amiri fonts-dejavu-core)
 # The desktop: Qt's translations, fonts for the pages, the page opener
 # (xdg-open) and the menu entry checker.

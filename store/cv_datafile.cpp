@@ -393,6 +393,24 @@ CvDataFile::GuardedWrite CvDataFile::writeRecordIfUnchanged(qint64 n, const CV_R
                : GuardedWrite::Failed;
 }
 
+std::optional<QByteArray> CvDataFile::readContent(bool forWriting) const {
+    m_error.clear();
+    return contentOnDisk(forWriting);
+}
+
+bool CvDataFile::replaceWholeContent(const QByteArray& expected, const QByteArray& content) {
+    m_error.clear();
+    const std::optional<QByteArray> current = contentOnDisk(true);
+    if (!current)
+        return false;
+    if (*current != expected) {
+        m_error = QStringLiteral("The data file is not what was read a moment ago: another "
+                                 "program changed it");
+        return false;
+    }
+    return replaceContent(content);
+}
+
 QString CvDataFile::path() const {
     return m_path;
 }

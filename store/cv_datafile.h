@@ -132,6 +132,19 @@ public:
     // reopened on the new content.
     Change deleteRecord(qint64 n);
 
+    // The bytes of the file on disk now (empty for a missing file), as
+    // readAll() reads them; nullopt with errorString() and unusableKind()
+    // when something stands at the path that cannot be read. forWriting
+    // also refuses a symbolic link to nothing, where a write would make a
+    // file at the link's target.
+    std::optional<QByteArray> readContent(bool forWriting = false) const;
+
+    // Replaces the whole file with content, all or nothing, provided that
+    // it still holds expected (the bytes the caller read, under the folder
+    // lock); false with errorString() otherwise or on failure. An open file
+    // is reopened on the new content.
+    bool replaceWholeContent(const QByteArray& expected, const QByteArray& content);
+
     QString path() const;
 
     // Where the data file's name is a symbolic link whose target does not

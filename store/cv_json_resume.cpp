@@ -3,11 +3,13 @@
 #include "platform/codepage.h"
 #include "platform/text.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QLocale>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -57,48 +59,6 @@ constexpr int kWorkLines = int(std::size(kExperienceFields));
 constexpr int kHobbyLines = int(std::size(kHobbyFields));
 constexpr int kAwardLines = int(std::size(kAwardFields));
 
-// What each record field holds, in the words of the notes.
-const std::array<const char16_t*, kRecordFieldCount> kFieldMeaning = {
-    u"address, line 1",
-    u"address, line 2",
-    u"address, line 3",
-    u"telephone",
-    u"fax",
-    u"e-mail",
-    u"owner name",
-    u"pager",
-    u"nationality",
-    u"date of birth",
-    u"place of birth",
-    u"education, line 1",
-    u"education, line 2",
-    u"education, line 3",
-    u"education, line 4",
-    u"qualifications, line 1",
-    u"qualifications, line 2",
-    u"work experience, line 1",
-    u"work experience, line 2",
-    u"skills",
-    u"mother tongue",
-    u"hobbies, line 1",
-    u"hobbies, line 2",
-    u"hobbies, line 3",
-    u"career objective",
-    u"awards, line 1",
-    u"awards, line 2",
-    u"first referee's name",
-    u"first referee's telephone",
-    u"second referee's name",
-    u"second referee's telephone",
-    u"other languages",
-    u"mobile",
-    u"selection code",
-};
-
-QString fieldLabel(int k) {
-    return QString::fromUtf16(kFieldMeaning[k]) + u", field "_s + QString::number(k);
-}
-
 // Keys of basics for the fields the schema has no place for.
 struct ExtraKey {
     QLatin1StringView key;
@@ -115,6 +75,20 @@ constexpr std::array<ExtraKey, 6> kBasicsExtras = {{
 constexpr QLatin1StringView kMaritalKey("x-maritalStatus");
 constexpr QLatin1StringView kRefereePhoneKey("x-phone");
 constexpr QLatin1StringView kLayerKey("x-cv-designer");
+// Where the full CV keeps the top-level keys the schema does not know (the
+// schema allows no other key at the top, and any key inside meta).
+constexpr QLatin1StringView kTopLevelKey("x-top-level");
+
+// The sections of the schema, in its order; any other top-level key is
+// unknown to it.
+const QStringList& schemaSections() {
+    static const QStringList sections = {
+        u"basics"_s,       u"work"_s,   u"volunteer"_s, u"education"_s,  u"awards"_s,
+        u"certificates"_s, u"publications"_s, u"skills"_s, u"languages"_s, u"interests"_s,
+        u"references"_s,   u"projects"_s,     u"meta"_s,
+    };
+    return sections;
+}
 
 // How the languages section marks the mother tongue and names English.
 QString motherTongueFluency() {
@@ -124,89 +98,92 @@ QString englishLanguageName() {
     return u"الإنجليزية"_s;
 }
 
-bool isEnglish(const QString& language) {
-    static const QStringList names = {
-        u"english"_s,    u"الإنجليزية"_s, u"الانجليزية"_s,       u"الإنكليزية"_s,
-        u"الانكليزية"_s, u"الإنجليزيه"_s, u"اللغة الإنجليزية"_s, u"اللغة الانجليزية"_s,
+// A name or a level word as it is compared: trimmed, in lower case, without
+// the punctuation around it, its spaces and hyphens as one space.
+QString comparable(const QString& text) {
+    QString t = text.trimmed().toLower();
+    static const QRegularExpression edges(u"^[\\s\\p{P}]+|[\\s\\p{P}]+$"_s);
+    t.remove(edges);
+    static const QRegularExpression gaps(u"[\\s\\-_]+"_s);
+    t.replace(gaps, u" "_s);
+    return t;
+}
+
+// English, by its name in the languages a CV is often written in.
+const QSet<QString>& englishNames() {
+    static const QSet<QString> names = {
+        u"english"_s,      u"english language"_s, u"anglais"_s,  u"englisch"_s,
+        u"inglés"_s,       u"ingles"_s,           u"inglese"_s,  u"inglês"_s,
+        u"engels"_s,       u"angielski"_s,        u"İngilizce"_s.toLower(),
+        u"ingilizce"_s,    u"английский"_s,       u"английский язык"_s,
+        u"англійська"_s,   u"英語"_s,             u"英语"_s,     u"英文"_s,
+        u"영어"_s,         u"انگلیسی"_s,          u"زبان انگلیسی"_s,
+        u"الإنجليزية"_s,   u"الانجليزية"_s,       u"الإنكليزية"_s, u"الانكليزية"_s,
+        u"الإنجليزيه"_s,   u"اللغة الإنجليزية"_s, u"اللغة الانجليزية"_s,
+        u"انجليزي"_s,      u"إنجليزي"_s,          u"انكليزي"_s,
     };
-    return names.contains(language.trimmed().toLower());
+    return names;
+}
+
+// The English level of a fluency, by its words: the four option buttons,
+// from "ضعيف" (0) to "ممتاز" (3). The table follows the CEFR: A1 and A2
+// (beginner, elementary, basic) are weak, B1 (intermediate) good, B2 and
+// C1 (upper intermediate, advanced, fluent) very good, C2 (proficient,
+// native, bilingual) excellent.
+const QHash<QString, int>& levelWords() {
+    static const QHash<QString, int> words = [] {
+        QHash<QString, int> w;
+        const auto add = [&w](int level, std::initializer_list<const char16_t*> list) {
+            for (const char16_t* word : list)
+                w.insert(comparable(QString::fromUtf16(word)), level);
+        };
+        add(0, {u"weak", u"basic", u"beginner", u"elementary", u"elementary proficiency",
+                u"pre intermediate", u"a1", u"a2", u"basic knowledge", u"notions",
+                // French, German, Spanish, Italian, Russian
+                u"débutant", u"debutant", u"élémentaire", u"elementaire", u"notions de base",
+                u"anfänger", u"grundkenntnisse", u"grundlegend", u"básico", u"basico",
+                u"principiante", u"elemental", u"base", u"elementare", u"начальный",
+                u"базовый", u"элементарный",
+                // Japanese, Chinese, Korean, Persian, Arabic
+                u"初級", u"初级", u"入门", u"초급", u"기초", u"مبتدی", u"ابتدایی", u"مقدماتی",
+                u"مبتدئ", u"مبتدأ", u"ضعيف", u"أساسي", u"اساسي"});
+        add(1, {u"good", u"intermediate", u"limited working proficiency", u"conversational",
+                u"b1", u"intermédiaire", u"intermediaire", u"mittelstufe", u"gut",
+                u"gute kenntnisse", u"intermedio", u"средний", u"中級", u"中级", u"日常会話",
+                u"중급", u"متوسط", u"جيد"});
+        add(2, {u"very good", u"upper intermediate", u"advanced", u"fluent",
+                u"professional working proficiency", u"business fluent", u"b2", u"c1",
+                u"avancé", u"avance", u"courant", u"fortgeschritten", u"fließend",
+                u"fliessend", u"sehr gut", u"sehr gute kenntnisse", u"verhandlungssicher",
+                u"avanzado", u"fluido", u"avanzato", u"fluente", u"выше среднего",
+                u"продвинутый", u"свободный", u"свободно", u"上級", u"流暢", u"ビジネスレベル",
+                u"高级", u"流利", u"고급", u"유창", u"유창함", u"پیشرفته", u"روان", u"خوب",
+                u"جيد جدا", u"جيد جداً", u"متقدم", u"بطلاقة", u"طلاقة", u"طليق"});
+        add(3, {u"excellent", u"native", u"native speaker", u"bilingual", u"proficient",
+                u"proficiency", u"full professional proficiency",
+                u"native or bilingual proficiency", u"mother tongue", u"c2", u"natif",
+                u"native", u"bilingue", u"langue maternelle", u"muttersprache",
+                u"muttersprachlich", u"zweisprachig", u"nativo", u"nativa", u"bilingüe",
+                u"lengua materna", u"madrelingua", u"родной", u"носитель языка", u"ネイティブ",
+                u"母国語", u"母語", u"母语", u"원어민", u"모국어", u"عالی", u"زبان مادری",
+                u"بومی", u"ممتاز", u"اللغة الأم", u"لغة أم"});
+        return w;
+    }();
+    return words;
 }
 
 bool isMotherTongue(const QString& fluency) {
-    const QString f = fluency.trimmed().toLower();
-    return f == motherTongueFluency() || f == u"لغة أم"_s || f.contains(u"native"_s) ||
-           f.contains(u"mother tongue"_s);
-}
-
-// The English level that a fluency names: the window's captions, or the
-// usual English words; nullopt when it names none.
-std::optional<int> englishLevelOf(const QString& fluency) {
-    const QString f = trimSpaces(fluency);
-    for (int i = 0; i < kOptionCount; ++i) {
-        if (f == optionCaption(i))
-            return i;
-    }
-    const QString word = f.toLower();
-    if (word == u"جيد جدا"_s) // "very good" without its tanween
-        return 2;
-    static const std::array<QStringList, kOptionCount> words = {
-        QStringList{u"weak"_s, u"basic"_s, u"beginner"_s, u"elementary"_s,
-                    u"elementary proficiency"_s},
-        QStringList{u"good"_s, u"intermediate"_s, u"limited working proficiency"_s},
-        QStringList{u"very good"_s, u"advanced"_s, u"fluent"_s,
-                    u"professional working proficiency"_s},
-        QStringList{u"excellent"_s, u"native"_s, u"native speaker"_s, u"bilingual"_s,
-                    u"full professional proficiency"_s, u"native or bilingual proficiency"_s},
-    };
-    for (int i = 0; i < kOptionCount; ++i) {
-        if (words[i].contains(word))
-            return i;
-    }
-    return std::nullopt;
+    const QString f = comparable(fluency);
+    return f == comparable(motherTongueFluency()) || f == u"لغة أم"_s ||
+           f.contains(u"native"_s) || f.contains(u"mother tongue"_s) ||
+           f == u"langue maternelle"_s || f == u"muttersprache"_s || f == u"lengua materna"_s ||
+           f == u"madrelingua"_s || f == u"родной"_s || f == u"母語"_s || f == u"母语"_s ||
+           f == u"모국어"_s || f == u"زبان مادری"_s;
 }
 
 void setText(QJsonObject& object, QLatin1StringView key, const QString& text) {
     if (!text.isEmpty())
         object.insert(key, text);
-}
-
-QString quoted(const QString& text) {
-    return u'"' + text + u'"';
-}
-
-// How many characters a note quotes of a text it drops: enough to find the
-// text again, little enough that a huge field cannot flood the messages.
-constexpr qsizetype kQuotedCharacters = 60;
-
-// The characters of text (a surrogate pair is one).
-qsizetype characterCount(const QString& text) {
-    qsizetype n = 0;
-    for (qsizetype i = 0; i < text.size(); ++i, ++n) {
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-    }
-    return n;
-}
-
-// The UTF-16 length of the first count characters of text.
-qsizetype unitsOfCharacters(const QString& text, qsizetype count) {
-    qsizetype i = 0;
-    for (qsizetype n = 0; n < count && i < text.size(); ++n) {
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        ++i;
-    }
-    return i;
-}
-
-// A dropped text in a note: quoted whole when it is short, else its first
-// 60 characters and its length.
-QString quotedDrop(const QString& text) {
-    const qsizetype total = characterCount(text);
-    if (total <= kQuotedCharacters)
-        return quoted(text);
-    return quoted(text.left(unitsOfCharacters(text, kQuotedCharacters))) +
-           u"… (%1 characters)"_s.arg(total);
 }
 
 bool isArabicLetter(QChar c) {
@@ -235,22 +212,36 @@ bool isLatinName(const QString& name) {
     return anyLetter;
 }
 
+// "work[3].highlights[0]" as the kind of path it is: "work[*].highlights[*]".
+QString pathKind(const QString& path) {
+    static const QRegularExpression index(u"\\[\\d+\\]"_s);
+    QString kind = path;
+    kind.replace(index, u"[*]"_s);
+    return kind;
+}
+
 // ---------------------------------------------------------------------------
-// Reading: one object of the document, the keys taken from it, and a note
-// for each key that is left.
+// Reading: one object of the document, the keys taken from it, and what is
+// left of it for the full CV alone.
 
 // What reading one document gathers besides the texts.
 struct Log {
-    QStringList& notes;
     // Where a JSON number stands in place of a text. Its digits cannot be
     // kept as written (JSON numbers are read as doubles), so the CV is
     // refused rather than stored with other digits.
     QStringList numbers;
+    // Items the record has no place for, by kind of path, with a count.
+    QMap<QString, qsizetype> onlyInFullCv;
+    std::vector<ImportNote> notes;
+
+    void notInRecord(const QString& path, qsizetype count = 1) {
+        onlyInFullCv[pathKind(path)] += count;
+    }
 };
 
 // The text of one JSON value at path: a string as it is, true/false
-// written out; a number is logged, anything else noted, and both read as
-// empty.
+// written out; a number is logged, anything else left to the full CV, and
+// both read as empty.
 QString textOf(const QJsonValue& v, const QString& path, Log& log) {
     if (v.isString())
         return v.toString();
@@ -259,7 +250,7 @@ QString textOf(const QJsonValue& v, const QString& path, Log& log) {
     else if (v.isBool())
         return v.toBool() ? u"true"_s : u"false"_s;
     else if (v.isArray() || v.isObject())
-        log.notes << path + u": not a text, dropped"_s;
+        log.notInRecord(path);
     return {};
 }
 
@@ -293,7 +284,7 @@ public:
         if (v.isArray())
             return v.toArray();
         if (!v.isUndefined() && !v.isNull())
-            m_log.notes << keyPath(key) + u": not a list, dropped"_s;
+            m_log.notInRecord(keyPath(key));
         return {};
     }
 
@@ -303,13 +294,13 @@ public:
         if (v.isObject())
             return v.toObject();
         if (!v.isUndefined() && !v.isNull())
-            m_log.notes << keyPath(key) + u": not an object, dropped"_s;
+            m_log.notInRecord(keyPath(key));
         return {};
     }
 
     void skip(const QString& key) { m_used.insert(key); }
 
-    // A note for every key not taken that holds something.
+    // Every key not taken that holds something is the full CV's alone.
     void noteUnused() {
         for (auto it = m_object.constBegin(); it != m_object.constEnd(); ++it) {
             if (m_used.contains(it.key()))
@@ -318,11 +309,7 @@ public:
             if (v.isNull() || (v.isString() && trimSpaces(v.toString()).isEmpty()) ||
                 (v.isArray() && v.toArray().isEmpty()) || (v.isObject() && v.toObject().isEmpty()))
                 continue;
-            QString what;
-            if (v.isArray())
-                what = v.toArray().size() == 1 ? u" (1 entry)"_s
-                                               : u" (%1 entries)"_s.arg(v.toArray().size());
-            m_log.notes << keyPath(it.key()) + what + u": no place in the CV record, dropped"_s;
+            m_log.notInRecord(keyPath(it.key()));
         }
     }
 
@@ -344,22 +331,57 @@ QString joined(const QStringList& parts, const QString& separator) {
     return kept.join(separator);
 }
 
+QString separatorFor(const QStringList& parts) {
+    const bool arabic = std::any_of(parts.begin(), parts.end(), holdsArabicLetter);
+    return arabic ? u"\u060C "_s : u", "_s;
+}
+
 // Joins the non-empty, trimmed parts of one field (degree, subject, school
 // and year; city and country ...) with the Arabic comma when any of them
 // holds an Arabic letter, with the Latin one otherwise.
 QString joinedParts(const QStringList& parts) {
-    const bool arabic = std::any_of(parts.begin(), parts.end(), holdsArabicLetter);
-    return joined(parts, arabic ? u"\u060C "_s : u", "_s);
+    return joined(parts, separatorFor(parts));
 }
 
-QString dateRange(const QString& start, const QString& end) {
+// A date range as a line shows it. An entry with a start and no end runs
+// until today.
+QString dateRange(const QString& start, const QString& end, bool arabicCv) {
     const QString s = trimSpaces(start);
     const QString e = trimSpaces(end);
     if (s.isEmpty())
         return e;
     if (e.isEmpty())
-        return s + u" -"_s;
+        return s + (arabicCv ? u" \u2013 الآن"_s : u" \u2013 present"_s);
     return s + u" - "_s + e;
+}
+
+// The text cut to at most width UTF-16 units at the last space within
+// them, the separators and spaces before the cut removed; at width itself
+// when the first word is longer (never inside a surrogate pair).
+QString cutAtWord(const QString& text, qsizetype width) {
+    if (text.size() <= width)
+        return text;
+    qsizetype cut = -1;
+    for (qsizetype i = width; i > 0; --i) {
+        if (text.at(i) == u' ') {
+            cut = i;
+            break;
+        }
+    }
+    QString kept;
+    if (cut > 0) {
+        kept = text.left(cut);
+        static const QRegularExpression trailing(u"[\\s,\u060C;:\u2013\\-]+$"_s);
+        kept.remove(trailing);
+        if (kept.isEmpty())
+            kept = text.left(cut);
+    } else {
+        qsizetype n = width;
+        if (n > 0 && text.at(n - 1).isHighSurrogate())
+            --n;
+        kept = text.left(n);
+    }
+    return kept;
 }
 
 // The characters of text that a numeric field refuses, in order; text keeps
@@ -378,94 +400,151 @@ QString dropRefusedByNumericField(QString& text) {
 }
 
 // Arabic-Indic (U+0660..U+0669) and Persian (U+06F0..U+06F9) digits as the
-// digits 0-9. Returns which kinds were there, in the words of a note.
-QString westernDigits(QString& text) {
-    bool arabicIndic = false;
-    bool persian = false;
+// digits 0-9. Returns whether there were any.
+bool westernDigits(QString& text) {
+    bool any = false;
     for (QChar& c : text) {
         const char16_t u = c.unicode();
         if (u >= 0x0660 && u <= 0x0669) {
             c = QChar(u'0' + (u - 0x0660));
-            arabicIndic = true;
+            any = true;
         } else if (u >= 0x06F0 && u <= 0x06F9) {
             c = QChar(u'0' + (u - 0x06F0));
-            persian = true;
+            any = true;
         }
     }
-    if (arabicIndic && persian)
-        return u"Arabic-Indic and Persian digits"_s;
-    if (arabicIndic)
-        return u"Arabic-Indic digits"_s;
-    if (persian)
-        return u"Persian digits"_s;
-    return {};
+    return any;
 }
 
-// "+", "(" ... one quoted item per character (a surrogate pair is one), at
-// most the first 60, then how many there were.
-QString characterList(const QString& chars) {
-    QStringList items;
-    const qsizetype total = characterCount(chars);
-    for (qsizetype i = 0; i < chars.size() && items.size() < kQuotedCharacters; ++i) {
+// The Persian letters yeh, keheh and heh with yeh above as the Arabic
+// letters a reader of the record expects. Returns whether there were any.
+bool arabicLettersForPersian(QString& text) {
+    bool any = false;
+    for (QChar& c : text) {
+        switch (c.unicode()) {
+        case 0x06CC: // ی
+            c = QChar(0x064A);
+            any = true;
+            break;
+        case 0x06A9: // ک
+            c = QChar(0x0643);
+            any = true;
+            break;
+        case 0x06C0: // ۀ
+            c = QChar(0x0647);
+            any = true;
+            break;
+        default:
+            break;
+        }
+    }
+    return any;
+}
+
+// The distinct characters of text, each once, in order (a surrogate pair
+// is one).
+QString distinctCharacters(const QString& text) {
+    QString out;
+    QSet<QString> seen;
+    for (qsizetype i = 0; i < text.size(); ++i) {
         qsizetype n = 1;
-        if (chars.at(i).isHighSurrogate() && i + 1 < chars.size() &&
-            chars.at(i + 1).isLowSurrogate())
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             n = 2;
-        items << quoted(chars.mid(i, n));
+        const QString c = text.mid(i, n);
+        if (!seen.contains(c)) {
+            seen.insert(c);
+            out += c;
+        }
         i += n - 1;
     }
-    QString list = items.join(u", "_s);
-    if (total > items.size())
-        list += u" \u2026 (%1 characters)"_s.arg(total);
-    return list;
+    return out;
 }
+
+// What a record field went through on its way in, for one note a field.
+struct FieldChanges {
+    QString path;
+    bool shortened = false;
+    bool controls = false;
+    bool persian = false;
+    QStringList numberChanges;
+    QString lettersLacking; // the distinct characters windows-1256 lacks
+};
 
 class Importer {
 public:
-    explicit Importer(QStringList& notes) : m_notes(notes) {}
+    Importer() = default;
 
     // Puts a text of a foreign document into field k under the rules of a
-    // record the window saves, noting every change. key names where the
-    // text came from.
-    void put(int k, const QString& value, const QString& key) {
-        const QString where = key + u" ("_s + fieldLabel(k) + u")"_s;
+    // record the window saves. path names where the text came from.
+    void put(int k, const QString& value, const QString& path) {
+        FieldChanges& c = m_changes[k];
+        c.path = path;
         bool controls = false;
         QString t = controlCharactersToSpaces(value, &controls);
-        if (controls)
-            m_notes << where + u": line breaks and other control characters became spaces"_s;
+        c.controls = controls;
         if (k < kTextFieldCount && isNumericField(k))
-            applyNumberRule(t, where);
+            applyNumberRule(t, c);
         t = trimSpaces(t);
         if (t.size() > kFieldWidth) {
-            m_notes << where + u": cut to %1 characters, dropped "_s.arg(kFieldWidth) +
-                           quotedDrop(t.mid(kFieldWidth));
-            t = t.left(kFieldWidth);
+            t = cutAtWord(t, kFieldWidth);
+            c.shortened = true;
         }
-        noteStorage(t, where);
-        m_fields[k] = t;
+        store(k, t, c);
+    }
+
+    // Puts a line of parts and a date range into field k: when the line is
+    // longer than a field, the other parts are cut (at a word) before the
+    // dates are.
+    void putLine(int k, const QStringList& before, const QString& range, const QStringList& after,
+                 const QString& path) {
+        QStringList all = before;
+        all << range << after;
+        const QString sep = separatorFor(all);
+        const QString line = joined(all, sep);
+        bool controls = false;
+        const QString flat = trimSpaces(controlCharactersToSpaces(line, &controls));
+        if (flat.size() <= kFieldWidth || trimSpaces(range).isEmpty()) {
+            put(k, line, path);
+            return;
+        }
+        FieldChanges& c = m_changes[k];
+        c.path = path;
+        c.controls = controls;
+        c.shortened = true;
+        const QString dates = trimSpaces(controlCharactersToSpaces(range));
+        const QString head = trimSpaces(controlCharactersToSpaces(joined(before, sep)));
+        QString t;
+        const qsizetype room = kFieldWidth - dates.size() - sep.size();
+        if (head.isEmpty() || room < 1)
+            t = cutAtWord(head.isEmpty() ? dates : head + sep + dates, kFieldWidth);
+        else
+            t = cutAtWord(head, room) + sep + dates;
+        store(k, t, c);
     }
 
     // Puts a field of the exact layer as it is: every character a record
     // can hold stays, spaces at its start included (those at its end are the
     // record's own fill). Only what a record cannot hold is changed, and
     // noted: text past the 50th character, characters windows-1256 lacks.
-    void putExact(int k, const QString& value, const QString& key) {
-        const QString where = key + u" ("_s + fieldLabel(k) + u")"_s;
+    void putExact(int k, const QString& value, const QString& path) {
+        FieldChanges& c = m_changes[k];
+        c.path = path;
         QString t = value;
         while (t.endsWith(u' '))
             t.chop(1);
         if (t.size() > kFieldWidth) {
-            m_notes << where + u": cut to %1 characters, dropped "_s.arg(kFieldWidth) +
-                           quotedDrop(t.mid(kFieldWidth));
             t = t.left(kFieldWidth);
+            c.shortened = true;
         }
-        noteStorage(t, where);
+        noteStorage(t, c);
         m_fields[k] = t;
     }
 
     void setSelection(int comboIndex, int level) {
         m_fields[kSelectionCode] = QString::number(comboIndex) + QString::number(level);
     }
+
+    void source(int k, FieldSource s) { m_sources[k] = std::move(s); }
 
     bool isEmpty(int k) const { return m_fields[k].isEmpty(); }
 
@@ -476,15 +555,55 @@ public:
         return r;
     }
 
+    const FieldSources& sources() const { return m_sources; }
+
+    // One note for each field that holds less than its text, and the tally.
+    void finish(std::vector<ImportNote>& notes, ImportTally& tally) const {
+        for (int k = 0; k < kRecordFieldCount; ++k) {
+            const FieldChanges& c = m_changes[k];
+            const QString& shown = m_fields[k];
+            if (c.path.isEmpty())
+                continue;
+            bool less = false;
+            if (c.shortened) {
+                notes.push_back({ImportNote::Kind::Shortened, k, c.path, {}, shown, 0});
+                less = true;
+            }
+            if (c.controls)
+                notes.push_back({ImportNote::Kind::ControlCharacters, k, c.path, {}, {}, 0});
+            if (!c.numberChanges.isEmpty())
+                notes.push_back({ImportNote::Kind::NumberForm, k, c.path,
+                                 c.numberChanges.join(u"; "_s), {}, 0});
+            if (c.persian)
+                notes.push_back({ImportNote::Kind::PersianLetters, k, c.path, {}, {}, 0});
+            if (!c.lettersLacking.isEmpty()) {
+                notes.push_back({ImportNote::Kind::LettersNotInCodePage, k, c.path,
+                                 c.lettersLacking, shown, 0});
+                less = true;
+            }
+            if (shown.isEmpty())
+                continue;
+            if (less)
+                ++tally.shortenedInRecord;
+            else
+                ++tally.keptWhole;
+        }
+    }
+
 private:
+    void store(int k, QString t, FieldChanges& c) {
+        c.persian = arabicLettersForPersian(t) || c.persian;
+        noteStorage(t, c);
+        m_fields[k] = t;
+    }
+
     // A number field keeps the digits 0-9, "/", "-" and spaces. Foreign
     // numbers keep their digits and their international form: Arabic-Indic
     // and Persian digits become 0-9, and a leading "+" becomes "00" (the
     // form that a number field takes); anything else is dropped.
-    void applyNumberRule(QString& t, const QString& where) {
-        const QString kinds = westernDigits(t);
-        if (!kinds.isEmpty())
-            m_notes << where + u": "_s + kinds + u" became 0-9"_s;
+    void applyNumberRule(QString& t, FieldChanges& c) {
+        if (westernDigits(t))
+            c.numberChanges << u"digits"_s;
         // An extension at the end ("x12", "ext. 7") would run into the
         // number once its letters are dropped: it goes, named.
         static const QRegularExpression extension(
@@ -492,8 +611,7 @@ private:
             QRegularExpression::CaseInsensitiveOption);
         const QRegularExpressionMatch ext = extension.match(t);
         if (ext.hasMatch()) {
-            m_notes << where + u": the extension "_s + quotedDrop(ext.captured().trimmed()) +
-                           u" dropped, so that the number stays one to dial"_s;
+            c.numberChanges << u"extension "_s + ext.captured().trimmed();
             t.truncate(ext.capturedStart());
         }
         // The "+" counts as leading after spaces and an opening bracket too:
@@ -503,87 +621,96 @@ private:
             ++first;
         if (first < t.size() && t.at(first) == u'+') {
             t.replace(first, 1, u"00"_s);
-            m_notes << where + u": the leading \"+\" became \"00\""_s;
+            c.numberChanges << u"plus"_s;
             // "+966 (0) 50 ...": the national 0 is not dialled after the
             // country code.
             static const QRegularExpression trunk(u" *\\(0\\) *"_s);
             if (t.contains(trunk)) {
                 t.replace(trunk, u" "_s);
-                m_notes << where + u": \"(0)\" dropped (after the country code the 0 is "
-                                   u"not dialled)"_s;
+                c.numberChanges << u"trunk zero"_s;
             }
         }
         const QString dropped = dropRefusedByNumericField(t);
         if (!dropped.isEmpty())
-            m_notes << where + u": dropped "_s + characterList(dropped) +
-                           u" (a number field takes only the digits 0-9, \"/\", \"-\" "
-                           u"and spaces)"_s;
+            c.numberChanges << u"dropped "_s + distinctCharacters(dropped);
     }
 
-    // How the record stores characters windows-1256 lacks ('?', or the
-    // ASCII digit for an Arabic-Indic or Persian digit).
-    void noteStorage(const QString& t, const QString& where) {
+    // The characters windows-1256 lacks, which the record stores as '?' (or
+    // an Arabic-Indic or Persian digit as its ASCII digit).
+    static void noteStorage(const QString& t, FieldChanges& c) {
         const QString stored = decodeCp1256(encodeCp1256Record(t));
         if (stored == t)
             return;
-        QStringList changes;
+        QString lacking;
         for (qsizetype i = 0; i < t.size() && i < stored.size(); ++i) {
             if (stored.at(i) == t.at(i))
                 continue;
             qsizetype n = 1;
             if (t.at(i).isHighSurrogate() && i + 1 < t.size() && t.at(i + 1).isLowSurrogate())
                 n = 2;
-            changes << quoted(t.mid(i, n)) + u" is stored as "_s + quoted(stored.mid(i, n));
+            lacking += t.mid(i, n);
             i += n - 1;
         }
-        m_notes << where + u": windows-1256 lacks characters: "_s + changes.join(u", "_s);
+        c.lettersLacking = distinctCharacters(c.lettersLacking + lacking);
     }
 
-    QStringList& m_notes;
     std::array<QString, kRecordFieldCount> m_fields;
+    std::array<FieldChanges, kRecordFieldCount> m_changes;
+    FieldSources m_sources;
 };
 
-// The text of a list entry that may be a plain text instead of an object:
-// line makes the text of an object entry from its reader.
+// One line of a list entry: its parts, with the date range apart so that a
+// line too long for its field keeps the dates whole.
+struct Line {
+    QStringList before;
+    QString range;
+    QStringList after;
+};
+
+// The line of a list entry that may be a plain text instead of an object:
+// line makes the line of an object entry from its reader.
 template <typename LineOf>
-std::optional<QString> entryText(const QJsonValue& entry, const QString& path, Log& log,
-                                 LineOf line) {
+std::optional<Line> entryLine(const QJsonValue& entry, const QString& path, Log& log,
+                              LineOf line) {
     if (entry.isString())
-        return entry.toString();
+        return Line{{entry.toString()}, {}, {}};
     if (entry.isDouble()) {
         log.numbers << path;
         return std::nullopt;
     }
     if (!entry.isObject()) {
-        log.notes << path + u": not an object, dropped"_s;
+        if (!entry.isNull())
+            log.notInRecord(path);
         return std::nullopt;
     }
     Reader reader(entry.toObject(), path, log);
-    const QString text = line(reader);
+    const Line text = line(reader);
     reader.noteUnused();
     return text;
 }
 
+bool lineIsEmpty(const Line& line) {
+    return trimSpaces(joined(line.before + QStringList{line.range} + line.after, u" "_s)).isEmpty();
+}
+
 // One line per entry of a list section, into the fields first .. first +
-// count - 1; entries beyond are noted as dropped.
+// count - 1; entries beyond are the full CV's alone.
 template <typename LineOf>
 void putLines(Importer& in, Log& log, Reader& top, const QString& section, int first, int count,
-              const QString& itemWords, LineOf line) {
+              LineOf line) {
     const QJsonArray entries = top.array(section);
     int next = 0;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QString path = section + u'[' + QString::number(i) + u']';
-        const std::optional<QString> text = entryText(entries.at(i), path, log, line);
-        if (!text || trimSpaces(*text).isEmpty())
+        const std::optional<Line> text = entryLine(entries.at(i), path, log, line);
+        if (!text || lineIsEmpty(*text))
             continue;
         if (next >= count) {
-            log.notes << path +
-                             u": no field left (%1 holds %2 lines), dropped "_s.arg(itemWords).arg(
-                                 count) +
-                             quotedDrop(trimSpaces(*text));
+            log.notInRecord(path);
             continue;
         }
-        in.put(first + next, *text, path);
+        in.putLine(first + next, text->before, text->range, text->after, path);
+        in.source(first + next, {FieldSource::Kind::Entry, section, int(i), {}});
         ++next;
     }
 }
@@ -607,7 +734,7 @@ QString countryOf(const QString& code, bool arabicCv, const QString& path, Log& 
         return c;
     const QLocale::Territory territory = QLocale::codeToTerritory(c.toUpper());
     if (territory == QLocale::AnyTerritory) {
-        log.notes << path + u": "_s + quotedDrop(c) + u" is no country code known, kept as it is"_s;
+        log.notes.push_back({ImportNote::Kind::UnknownCountryCode, -1, path, c, {}, 0});
         return c;
     }
     const QString english = QLocale::territoryToString(territory);
@@ -616,20 +743,24 @@ QString countryOf(const QString& code, bool arabicCv, const QString& path, Log& 
     const QLocale arabic(QLocale::Arabic, territory);
     if (arabic.language() == QLocale::Arabic && arabic.territory() == territory)
         return arabic.nativeTerritoryName();
-    log.notes << path + u": no Arabic name known for "_s + quoted(c) + u", written as "_s +
-                     quoted(english);
+    log.notes.push_back({ImportNote::Kind::NoArabicCountryName, -1, path, c, english, 0});
     return english;
 }
 
-void mapBasics(Importer& in, Log& log, Reader& top, int& comboIndex) {
+void mapBasics(Importer& in, Log& log, Reader& top, int& comboIndex, bool arabicCv) {
     Reader basics(top.object(u"basics"_s), u"basics"_s, log);
-    const QString name = basics.text(u"name"_s);
-    in.put(kName, name, u"basics.name"_s);
-    in.put(kEmail, basics.text(u"email"_s), u"basics.email"_s);
-    in.put(kMobile, basics.text(u"phone"_s), u"basics.phone"_s);
-    in.put(kObjective, basics.text(u"summary"_s), u"basics.summary"_s);
+    const auto basicsKey = [&](int k, const QString& key) {
+        const QString text = basics.text(key);
+        in.put(k, text, u"basics."_s + key);
+        if (!trimSpaces(text).isEmpty())
+            in.source(k, {FieldSource::Kind::BasicsKey, key, -1, {}});
+    };
+    basicsKey(kName, u"name"_s);
+    basicsKey(kEmail, u"email"_s);
+    basicsKey(kMobile, u"phone"_s);
+    basicsKey(kObjective, u"summary"_s);
     for (const ExtraKey& extra : kBasicsExtras)
-        in.put(extra.field, basics.text(extra.key), u"basics."_s + extra.key);
+        basicsKey(extra.field, extra.key);
 
     const QString marital = trimSpaces(basics.text(kMaritalKey));
     if (!marital.isEmpty()) {
@@ -639,9 +770,8 @@ void mapBasics(Importer& in, Log& log, Reader& top, int& comboIndex) {
         else if (marital == comboItemText(2) || m == u"married"_s)
             comboIndex = 2;
         else
-            log.notes << u"basics.x-maritalStatus: "_s + quotedDrop(marital) +
-                             u" is none of \"%1\" (single) and \"%2\" (married), dropped"_s.arg(
-                                 comboItemText(1), comboItemText(2));
+            log.notes.push_back({ImportNote::Kind::UnknownMaritalStatus, -1,
+                                 u"basics.x-maritalStatus"_s, marital, {}, 0});
     }
 
     // The address lines, then one line for the place.
@@ -661,7 +791,7 @@ void mapBasics(Importer& in, Log& log, Reader& top, int& comboIndex) {
     const QString postalCity =
         joined({location.text(u"postalCode"_s), location.text(u"city"_s)}, u" "_s);
     const QString region = location.text(u"region"_s);
-    const QString country = countryOf(location.text(u"countryCode"_s), holdsArabicLetter(name),
+    const QString country = countryOf(location.text(u"countryCode"_s), arabicCv,
                                       u"basics.location.countryCode"_s, log);
     const QString place = joinedParts({postalCity, region, country});
     if (!place.isEmpty()) {
@@ -669,13 +799,12 @@ void mapBasics(Importer& in, Log& log, Reader& top, int& comboIndex) {
         keys << u"basics.location"_s;
     }
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i < kAddressLines)
+        if (i < kAddressLines) {
             in.put(kAddress1 + int(i), lines.at(i), keys.at(i));
-        else
-            log.notes << keys.at(i) +
-                             u": no field left (the address holds %1 lines), dropped "_s.arg(
-                                 kAddressLines) +
-                             quotedDrop(trimSpaces(lines.at(i)));
+            in.source(kAddress1 + int(i), {FieldSource::Kind::Location, {}, -1, {}});
+        } else {
+            log.notInRecord(keys.at(i));
+        }
     }
     location.noteUnused();
     basics.noteUnused();
@@ -684,6 +813,7 @@ void mapBasics(Importer& in, Log& log, Reader& top, int& comboIndex) {
 void mapLanguages(Importer& in, Log& log, Reader& top, int& level) {
     const QJsonArray entries = top.array(u"languages"_s);
     QStringList others;
+    QList<int> otherEntries;
     QString otherKey;
     QString englishKey;
     for (qsizetype i = 0; i < entries.size(); ++i) {
@@ -701,49 +831,49 @@ void mapLanguages(Importer& in, Log& log, Reader& top, int& level) {
             fluency = entry.text(u"fluency"_s);
             entry.noteUnused();
         } else {
-            log.notes << path + u": not an object, dropped"_s;
+            if (!entries.at(i).isNull())
+                log.notInRecord(path);
             continue;
         }
         if (trimSpaces(language).isEmpty()) {
             if (!trimSpaces(fluency).isEmpty())
-                log.notes << path + u": a fluency without a language, dropped"_s;
+                log.notInRecord(path + u".fluency"_s);
             continue;
         }
         const QString f = trimSpaces(fluency);
-        if (isEnglish(language)) {
+        if (namesEnglish(language)) {
             if (englishKey.isEmpty()) {
                 englishKey = path;
-                if (const auto l = englishLevelOf(fluency)) {
+                if (const auto l = englishLevelOfFluency(fluency))
                     level = *l;
-                } else {
-                    log.notes << path + u".fluency: "_s + quotedDrop(f) +
-                                     u" names no English level (%1, %2, %3, %4); %5 kept"_s.arg(
-                                         optionCaption(0), optionCaption(1), optionCaption(2),
-                                         optionCaption(3), optionCaption(level));
-                }
+                else
+                    log.notes.push_back({ImportNote::Kind::UnknownEnglishLevel, -1,
+                                         path + u".fluency"_s, f, optionCaption(level), 0});
                 continue;
             }
             // The level has one place; a further English entry is kept with
             // the other languages.
-            log.notes << path + u": English again; the English level is taken from "_s +
-                             englishKey + u", this entry goes to the other languages"_s;
         } else if (in.isEmpty(kMotherTongue) && isMotherTongue(fluency)) {
             in.put(kMotherTongue, language, path + u".language"_s);
+            in.source(kMotherTongue, {FieldSource::Kind::MotherTongue, {}, int(i), {}});
             continue;
         }
         others << (f.isEmpty() ? trimSpaces(language)
                                : trimSpaces(language) + u" ("_s + f + u")"_s);
+        otherEntries << int(i);
         otherKey = otherKey.isEmpty() ? path : otherKey;
     }
-    if (!others.isEmpty())
+    if (!others.isEmpty()) {
         in.put(kOtherLanguages, joinedParts(others),
                others.size() == 1 ? otherKey : u"languages"_s);
+        in.source(kOtherLanguages, {FieldSource::Kind::OtherLanguages, {}, -1, otherEntries});
+    }
     // The record always holds one of the four levels, and the pages and
-    // the export show it as the CV's own: say that it was not given.
+    // the export of the record show it as the CV's own: say that it was not
+    // given (the full CV states none).
     if (englishKey.isEmpty())
-        log.notes << u"languages: no English entry gives the English level (%1, %2, %3, %4); "
-                     u"%5 kept"_s.arg(optionCaption(0), optionCaption(1), optionCaption(2),
-                                      optionCaption(3), optionCaption(level));
+        log.notes.push_back({ImportNote::Kind::NoEnglishLevel, -1, u"languages"_s, {},
+                             optionCaption(level), 0});
 }
 
 void mapReferences(Importer& in, Log& log, Reader& top) {
@@ -756,7 +886,8 @@ void mapReferences(Importer& in, Log& log, Reader& top) {
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const QString path = u"references["_s + QString::number(i) + u']';
         if (!entries.at(i).isObject()) {
-            log.notes << path + u": not an object, dropped"_s;
+            if (!entries.at(i).isNull())
+                log.notInRecord(path);
             continue;
         }
         Reader entry(entries.at(i).toObject(), path, log);
@@ -766,12 +897,13 @@ void mapReferences(Importer& in, Log& log, Reader& top) {
         if (trimSpaces(name).isEmpty() && trimSpaces(phone).isEmpty())
             continue;
         if (next >= int(kRows.size())) {
-            log.notes << path + u": no field left (the record holds 2 referees), dropped "_s +
-                             quotedDrop(joined({name, phone}, u" "_s));
+            log.notInRecord(path);
             continue;
         }
         in.put(kRows[next][0], name, path + u".name"_s);
         in.put(kRows[next][1], phone, path + u'.' + kRefereePhoneKey);
+        in.source(kRows[next][0], {FieldSource::Kind::RefereeName, {}, int(i), {}});
+        in.source(kRows[next][1], {FieldSource::Kind::RefereePhone, {}, int(i), {}});
         ++next;
     }
 }
@@ -783,25 +915,29 @@ void mapSections(Importer& in, Log& log, const QJsonObject& document) {
     top.skip(u"meta"_s);
     int comboIndex = 0;
     int level = CvScreen::atStartUp().englishLevel();
-    mapBasics(in, log, top, comboIndex);
+    const bool arabicCv =
+        holdsArabicLetter(document.value(u"basics"_s).toObject().value(u"name"_s).toString());
+    mapBasics(in, log, top, comboIndex, arabicCv);
 
-    putLines(in, log, top, u"education"_s, kEducation1, kEducationLines, u"education"_s,
-             [](Reader& e) {
-                 return joinedParts(
-                     {e.text(u"studyType"_s), e.text(u"area"_s), e.text(u"institution"_s),
-                      dateRange(e.text(u"startDate"_s), e.text(u"endDate"_s)), e.text(u"score"_s)});
-             });
-    putLines(in, log, top, u"certificates"_s, kQualification1, kQualificationLines,
-             u"qualifications"_s, [](Reader& e) {
-                 return joinedParts({e.text(u"name"_s), e.text(u"issuer"_s), e.text(u"date"_s)});
-             });
-    putLines(in, log, top, u"work"_s, kWork1, kWorkLines, u"work experience"_s, [](Reader& e) {
-        return joinedParts({e.text(u"position"_s), e.text(u"name"_s),
-                            dateRange(e.text(u"startDate"_s), e.text(u"endDate"_s))});
+    const auto range = [arabicCv](Reader& e) {
+        return dateRange(e.text(u"startDate"_s), e.text(u"endDate"_s), arabicCv);
+    };
+    putLines(in, log, top, u"education"_s, kEducation1, kEducationLines, [&](Reader& e) {
+        return Line{{e.text(u"studyType"_s), e.text(u"area"_s), e.text(u"institution"_s)},
+                    range(e),
+                    {e.text(u"score"_s)}};
     });
-    putLines(in, log, top, u"interests"_s, kHobby1, kHobbyLines, u"hobbies"_s, nameWithKeywords);
-    putLines(in, log, top, u"awards"_s, kAward1, kAwardLines, u"awards"_s, [](Reader& e) {
-        return joinedParts({e.text(u"title"_s), e.text(u"awarder"_s), e.text(u"date"_s)});
+    putLines(in, log, top, u"certificates"_s, kQualification1, kQualificationLines,
+             [](Reader& e) {
+                 return Line{{e.text(u"name"_s), e.text(u"issuer"_s)}, e.text(u"date"_s), {}};
+             });
+    putLines(in, log, top, u"work"_s, kWork1, kWorkLines, [&](Reader& e) {
+        return Line{{e.text(u"position"_s), e.text(u"name"_s)}, range(e), {}};
+    });
+    putLines(in, log, top, u"interests"_s, kHobby1, kHobbyLines,
+             [](Reader& e) { return Line{{nameWithKeywords(e)}, {}, {}}; });
+    putLines(in, log, top, u"awards"_s, kAward1, kAwardLines, [](Reader& e) {
+        return Line{{e.text(u"title"_s), e.text(u"awarder"_s)}, e.text(u"date"_s), {}};
     });
 
     // Every skill goes into the one skills field.
@@ -810,18 +946,153 @@ void mapSections(Importer& in, Log& log, const QJsonObject& document) {
         QStringList skills;
         for (qsizetype i = 0; i < entries.size(); ++i) {
             const QString path = u"skills["_s + QString::number(i) + u']';
-            if (const auto text = entryText(entries.at(i), path, log, nameWithKeywords))
-                skills << *text;
+            const auto line = entryLine(entries.at(i), path, log,
+                                        [](Reader& e) { return Line{{nameWithKeywords(e)}, {}, {}}; });
+            if (line)
+                skills << line->before;
         }
         const QString all = joinedParts(skills);
-        if (!all.isEmpty())
+        if (!all.isEmpty()) {
             in.put(kSkills, all, entries.size() == 1 ? u"skills[0]"_s : u"skills"_s);
+            in.source(kSkills, {FieldSource::Kind::AllSkills, {}, -1, {}});
+        }
     }
 
     mapLanguages(in, log, top, level);
     mapReferences(in, log, top);
     top.noteUnused();
     in.setSelection(comboIndex, level);
+}
+
+// A document as the full CV keeps it: the old keys read as today's, the
+// top-level keys the schema does not know under meta, without "$schema",
+// the exact layer and a local or embedded photo (kept apart).
+struct Normalized {
+    QJsonObject document;
+    QString imageReference;
+    qsizetype unknownTopLevelKeys = 0;
+};
+
+// The entries of a section with the old key read as the new one, where the
+// entry has no new one.
+QJsonValue renamedInEntries(const QJsonValue& section,
+                            std::initializer_list<std::pair<QLatin1StringView, QLatin1StringView>>
+                                renames) {
+    if (!section.isArray())
+        return section;
+    QJsonArray entries = section.toArray();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (!entries.at(i).isObject())
+            continue;
+        QJsonObject entry = entries.at(i).toObject();
+        bool changed = false;
+        for (const auto& [from, to] : renames) {
+            if (entry.contains(from) && !entry.contains(to)) {
+                entry.insert(to, entry.value(from));
+                entry.remove(from);
+                changed = true;
+            }
+        }
+        if (changed)
+            entries.replace(i, entry);
+    }
+    return entries;
+}
+
+// Whether basics.image names a picture of this machine or the document
+// itself (a path, a file: URL, a data: URL) rather than a remote address,
+// which is kept as text and never loaded.
+bool isLocalImage(const QString& image) {
+    const QString t = image.trimmed();
+    if (t.isEmpty())
+        return false;
+    if (t.startsWith(u"data:"_s, Qt::CaseInsensitive) ||
+        t.startsWith(u"file:"_s, Qt::CaseInsensitive))
+        return true;
+    if (t.startsWith(u"//"_s))
+        return false; // an address without its scheme: remote
+    static const QRegularExpression scheme(u"^[A-Za-z][A-Za-z0-9+.\\-]*:"_s);
+    // "C:\\photo.jpg" has a scheme of one letter: a drive, so a path.
+    const QRegularExpressionMatch m = scheme.match(t);
+    return !m.hasMatch() || m.capturedLength() == 2;
+}
+
+Normalized normalized(const QJsonObject& document) {
+    Normalized n;
+    QJsonObject unknown;
+    QJsonObject meta;
+    for (auto it = document.constBegin(); it != document.constEnd(); ++it) {
+        const QString key = it.key();
+        if (key == u"$schema"_s)
+            continue;
+        if (key == u"meta"_s) {
+            if (it.value().isObject()) {
+                meta = it.value().toObject();
+                meta.remove(kLayerKey);
+            } else if (!it.value().isNull()) {
+                unknown.insert(key, it.value());
+            }
+            continue;
+        }
+        if (schemaSections().contains(key))
+            n.document.insert(key, it.value());
+        else
+            unknown.insert(key, it.value()); // in key order: each insert appends
+    }
+    n.unknownTopLevelKeys = unknown.size();
+    if (!unknown.isEmpty()) {
+        QJsonObject kept = meta.value(kTopLevelKey).toObject();
+        for (auto it = unknown.constBegin(); it != unknown.constEnd(); ++it)
+            kept.insert(it.key(), it.value());
+        meta.insert(kTopLevelKey, kept);
+    }
+    if (!meta.isEmpty())
+        n.document.insert(u"meta"_s, meta);
+
+    if (n.document.value(u"basics"_s).isObject()) {
+        QJsonObject basics = n.document.value(u"basics"_s).toObject();
+        for (const auto& [from, to] : {std::pair{QLatin1StringView("picture"), QLatin1StringView("image")},
+                                       std::pair{QLatin1StringView("website"), QLatin1StringView("url")}}) {
+            if (basics.contains(from) && !basics.contains(to)) {
+                basics.insert(to, basics.value(from));
+                basics.remove(from);
+            }
+        }
+        const QJsonValue image = basics.value(u"image"_s);
+        if (image.isString()) {
+            const QString ref = image.toString().trimmed();
+            if (ref.isEmpty()) {
+                basics.remove(u"image"_s);
+            } else if (isLocalImage(ref)) {
+                n.imageReference = ref;
+                basics.remove(u"image"_s);
+            }
+        }
+        n.document.insert(u"basics"_s, basics);
+    }
+    const auto rename = [&n](const QString& section,
+                             std::initializer_list<std::pair<QLatin1StringView, QLatin1StringView>>
+                                 renames) {
+        if (n.document.contains(section))
+            n.document.insert(section, renamedInEntries(n.document.value(section), renames));
+    };
+    rename(u"work"_s, {{QLatin1StringView("company"), QLatin1StringView("name")},
+                       {QLatin1StringView("website"), QLatin1StringView("url")}});
+    rename(u"volunteer"_s, {{QLatin1StringView("website"), QLatin1StringView("url")}});
+    rename(u"publications"_s, {{QLatin1StringView("website"), QLatin1StringView("url")}});
+    rename(u"projects"_s, {{QLatin1StringView("website"), QLatin1StringView("url")}});
+    return n;
+}
+
+QJsonObject withoutSchemaAndLayer(QJsonObject document) {
+    document.remove(u"$schema"_s);
+    QJsonObject meta = document.value(u"meta"_s).toObject();
+    meta.remove(kLayerKey);
+    if (meta.isEmpty())
+        document.remove(u"meta"_s);
+    else
+        document.insert(u"meta"_s, meta);
+    return document;
 }
 
 std::array<QString, kTextFieldCount> screenTexts(const CV_Record& record) {
@@ -878,13 +1149,331 @@ Layer layerOf(const QJsonObject& document) {
     return layer;
 }
 
-QJsonObject withoutMeta(QJsonObject document) {
-    document.remove(u"meta"_s);
-    return document;
+
+
+// The notes of the items the record has no place for, one a kind, and
+// their count in the tally.
+void noteOnlyInFullCv(const Log& log, qsizetype unknownTopLevelKeys, ImportedCv& cv) {
+    if (unknownTopLevelKeys > 0) {
+        cv.notes.push_back({ImportNote::Kind::OnlyInFullCv, -1, u"top-level keys"_s, {}, {},
+                            unknownTopLevelKeys});
+        cv.tally.onlyInFullCv += int(unknownTopLevelKeys);
+    }
+    for (auto it = log.onlyInFullCv.constBegin(); it != log.onlyInFullCv.constEnd(); ++it) {
+        cv.notes.push_back({ImportNote::Kind::OnlyInFullCv, -1, it.key(), {}, {}, it.value()});
+        cv.tally.onlyInFullCv += int(it.value());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The editor's changes to a record put back into the document of its full
+// CV.
+
+// The key of an entry's line that takes the editor's text, by section; the
+// other keys of the line go with the old text.
+struct LineKeys {
+    QLatin1StringView section;
+    QLatin1StringView textKey;
+    std::initializer_list<QLatin1StringView> lineKeys;
+    int firstField;
+    int lines;
+};
+
+const std::array<LineKeys, 5>& lineSections() {
+    using L = QLatin1StringView;
+    static const std::array<LineKeys, 5> sections = {{
+        {L("education"), L("institution"),
+         {L("studyType"), L("area"), L("institution"), L("startDate"), L("endDate"), L("score")},
+         kEducation1, kEducationLines},
+        {L("certificates"), L("name"), {L("name"), L("issuer"), L("date")}, kQualification1,
+         kQualificationLines},
+        {L("work"), L("position"), {L("position"), L("name"), L("startDate"), L("endDate")}, kWork1,
+         kWorkLines},
+        {L("interests"), L("name"), {L("name"), L("keywords")}, kHobby1, kHobbyLines},
+        {L("awards"), L("title"), {L("title"), L("awarder"), L("date")}, kAward1, kAwardLines},
+    }};
+    return sections;
+}
+
+// The changes to one list section: entries replaced, removed, added at the
+// end; applied at once so that the indexes of the sources stay valid.
+struct SectionEdit {
+    QMap<int, QJsonValue> replaced;
+    QSet<int> removed;
+    QJsonArray added;
+    // A new entry put in place of an entry (the other languages).
+    QMap<int, QJsonValue> before;
+
+    bool isEmpty() const {
+        return replaced.isEmpty() && removed.isEmpty() && added.isEmpty() && before.isEmpty();
+    }
+    QJsonArray applied(const QJsonArray& entries) const {
+        QJsonArray out;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            if (before.contains(int(i)))
+                out.append(before.value(int(i)));
+            if (removed.contains(int(i)))
+                continue;
+            out.append(replaced.value(int(i), entries.at(i)));
+        }
+        for (const QJsonValue& v : added)
+            out.append(v);
+        return out;
+    }
+};
+
+// The text of a field as its document keeps it, when that text is longer
+// than the record's: the record's text with the rest of the document's
+// after it, so that a word mended in the editor keeps the rest. Otherwise
+// the edited text alone.
+QString editedText(const QString& documentText, const QString& baseText, const QString& edited) {
+    const QString whole = trimSpaces(controlCharactersToSpaces(documentText));
+    if (!baseText.isEmpty() && whole.size() > baseText.size() && whole.startsWith(baseText) &&
+        !edited.isEmpty())
+        return edited + whole.mid(baseText.size());
+    return edited;
 }
 
 } // namespace
 
+std::optional<int> englishLevelOfFluency(const QString& fluency) {
+    const QString f = comparable(fluency);
+    if (f.isEmpty())
+        return std::nullopt;
+    for (int i = 0; i < kOptionCount; ++i) {
+        if (trimSpaces(fluency) == optionCaption(i))
+            return i;
+    }
+    const auto& words = levelWords();
+    if (const auto it = words.constFind(f); it != words.constEnd())
+        return it.value();
+    // A CEFR level inside a longer text: "C1 (Advanced)", "Level B2".
+    static const QRegularExpression cefr(u"(?<![A-Za-z0-9])([ABCabc])([12])(?![0-9])"_s);
+    const QRegularExpressionMatch m = cefr.match(fluency);
+    if (m.hasMatch()) {
+        const QString level = m.captured(1).toLower() + m.captured(2);
+        return words.value(level);
+    }
+    // Words before a qualifier: "Native speaker (bilingual)", "Fluent - written".
+    static const QRegularExpression qualifier(u"\\s*[\\(\\[,;/\u2013\u2014\\-].*$"_s);
+    QString head = fluency;
+    head.remove(qualifier);
+    head = comparable(head);
+    if (!head.isEmpty() && head != f) {
+        if (const auto it = words.constFind(head); it != words.constEnd())
+            return it.value();
+    }
+    return std::nullopt;
+}
+
+bool namesEnglish(const QString& language) {
+    return englishNames().contains(comparable(language));
+}
+
+FieldSources fieldSourcesOf(const QJsonObject& fullDocument) {
+    Importer in;
+    Log log;
+    mapSections(in, log, fullDocument);
+    return in.sources();
+}
+
+QJsonObject withRecordEdits(const QJsonObject& fullDocument, const CV_Record& base,
+                            const CV_Record& edited) {
+    const auto b = [&base](int k) { return trimSpaces(base.field[k]); };
+    const auto e = [&edited](int k) { return trimSpaces(edited.field[k]); };
+    bool any = false;
+    for (int k = 0; k < kRecordFieldCount && !any; ++k)
+        any = k < kTextFieldCount ? b(k) != e(k) : base.field[k].left(2) != edited.field[k].left(2);
+    if (!any)
+        return fullDocument;
+
+    const FieldSources sources = fieldSourcesOf(fullDocument);
+    QJsonObject doc = fullDocument;
+    QJsonObject basics = doc.value(u"basics"_s).toObject();
+    QMap<QString, SectionEdit> edits;
+    const bool arabicCv = !isLatinName(e(kName));
+
+    // The texts of basics, each in its key.
+    const std::array<std::pair<int, QLatin1StringView>, 10> basicsFields = {{
+        {kName, QLatin1StringView("name")},
+        {kEmail, QLatin1StringView("email")},
+        {kMobile, QLatin1StringView("phone")},
+        {kObjective, QLatin1StringView("summary")},
+        {kTelephone, kBasicsExtras[0].key},
+        {kFax, kBasicsExtras[1].key},
+        {kPager, kBasicsExtras[2].key},
+        {kNationality, kBasicsExtras[3].key},
+        {kBirthDate, kBasicsExtras[4].key},
+        {kBirthPlace, kBasicsExtras[5].key},
+    }};
+    for (const auto& [k, key] : basicsFields) {
+        if (b(k) == e(k))
+            continue;
+        const QString text = editedText(basics.value(key).toString(), b(k), e(k));
+        if (text.isEmpty())
+            basics.remove(key);
+        else
+            basics.insert(key, text);
+    }
+
+    // The address: the editor's three lines in place of the location.
+    if (b(kAddress1) != e(kAddress1) || b(kAddress1 + 1) != e(kAddress1 + 1) ||
+        b(kAddress1 + 2) != e(kAddress1 + 2)) {
+        QStringList lines;
+        for (int i = 0; i < kAddressLines; ++i) {
+            if (!e(kAddress1 + i).isEmpty())
+                lines << e(kAddress1 + i);
+        }
+        if (lines.isEmpty())
+            basics.remove(u"location"_s);
+        else
+            basics.insert(u"location"_s, QJsonObject{{u"address"_s, lines.join(u'\n')}});
+    }
+
+    // The lines of the list sections: an entry's line replaced, an emptied
+    // line's entry removed, a new line added as an entry.
+    for (const LineKeys& s : lineSections()) {
+        const QJsonArray entries = doc.value(s.section).toArray();
+        SectionEdit& edit = edits[s.section];
+        for (int line = 0; line < s.lines; ++line) {
+            const int k = s.firstField + line;
+            if (b(k) == e(k))
+                continue;
+            const FieldSource& src = sources[k];
+            if (src.kind == FieldSource::Kind::Entry && src.entry < entries.size()) {
+                if (e(k).isEmpty()) {
+                    edit.removed.insert(src.entry);
+                    continue;
+                }
+                QJsonObject entry = entries.at(src.entry).toObject();
+                for (const QLatin1StringView key : s.lineKeys)
+                    entry.remove(key);
+                entry.insert(s.textKey, e(k));
+                edit.replaced.insert(src.entry, entry);
+            } else if (!e(k).isEmpty()) {
+                edit.added.append(QJsonObject{{s.textKey, e(k)}});
+            }
+        }
+    }
+
+    // The skills field holds every skill: the editor's text is the one skill.
+    if (b(kSkills) != e(kSkills)) {
+        if (e(kSkills).isEmpty())
+            doc.remove(u"skills"_s);
+        else
+            doc.insert(u"skills"_s, QJsonArray{QJsonObject{{u"name"_s, e(kSkills)}}});
+    }
+
+    // Languages: the mother tongue, the other languages, the English level.
+    {
+        const QJsonArray entries = doc.value(u"languages"_s).toArray();
+        SectionEdit& edit = edits[u"languages"_s];
+        if (b(kMotherTongue) != e(kMotherTongue)) {
+            const FieldSource& src = sources[kMotherTongue];
+            if (src.kind == FieldSource::Kind::MotherTongue && src.entry < entries.size()) {
+                if (e(kMotherTongue).isEmpty()) {
+                    edit.removed.insert(src.entry);
+                } else {
+                    QJsonObject entry = entries.at(src.entry).toObject();
+                    entry.insert(u"language"_s, e(kMotherTongue));
+                    edit.replaced.insert(src.entry, entry);
+                }
+            } else if (!e(kMotherTongue).isEmpty()) {
+                edit.added.append(QJsonObject{{u"language"_s, e(kMotherTongue)},
+                                              {u"fluency"_s, motherTongueFluency()}});
+            }
+        }
+        if (b(kOtherLanguages) != e(kOtherLanguages)) {
+            const FieldSource& src = sources[kOtherLanguages];
+            const QJsonObject entry{{u"language"_s, e(kOtherLanguages)}};
+            if (src.kind == FieldSource::Kind::OtherLanguages && !src.entries.isEmpty()) {
+                for (int i : src.entries)
+                    edit.removed.insert(i);
+                if (!e(kOtherLanguages).isEmpty())
+                    edit.before.insert(src.entries.first(), entry);
+            } else if (!e(kOtherLanguages).isEmpty()) {
+                edit.added.append(entry);
+            }
+        }
+        const QChar baseLevel = base.field[kSelectionCode].at(1);
+        const QChar editedLevel = edited.field[kSelectionCode].at(1);
+        if (baseLevel != editedLevel && editedLevel.isDigit() &&
+            editedLevel.digitValue() < kOptionCount) {
+            const int level = editedLevel.digitValue();
+            const QString fluency = arabicCv ? optionCaption(level) : optionCaptionInEnglish(level);
+            qsizetype english = -1;
+            for (qsizetype i = 0; i < entries.size() && english < 0; ++i) {
+                if (namesEnglish(entries.at(i).toObject().value(u"language"_s).toString()))
+                    english = i;
+            }
+            if (english >= 0) {
+                QJsonObject entry =
+                    edit.replaced.value(int(english), entries.at(english)).toObject();
+                entry.insert(u"fluency"_s, fluency);
+                edit.replaced.insert(int(english), entry);
+            } else {
+                edit.added.append(
+                    QJsonObject{{u"language"_s, arabicCv ? englishLanguageName() : u"English"_s},
+                                {u"fluency"_s, fluency}});
+            }
+        }
+    }
+
+    // The referees, a row each.
+    {
+        const QJsonArray entries = doc.value(u"references"_s).toArray();
+        SectionEdit& edit = edits[u"references"_s];
+        for (const auto& [nameField, phoneField] :
+             {std::pair{kReferee1Name, kReferee1Phone}, std::pair{kReferee2Name, kReferee2Phone}}) {
+            if (b(nameField) == e(nameField) && b(phoneField) == e(phoneField))
+                continue;
+            int entryIndex = sources[nameField].entry;
+            if (sources[nameField].kind != FieldSource::Kind::RefereeName)
+                entryIndex = -1;
+            if (entryIndex >= 0 && entryIndex < entries.size()) {
+                if (e(nameField).isEmpty() && e(phoneField).isEmpty()) {
+                    edit.removed.insert(entryIndex);
+                    continue;
+                }
+                QJsonObject entry = entries.at(entryIndex).toObject();
+                entry.remove(u"name"_s);
+                entry.remove(kRefereePhoneKey);
+                setText(entry, QLatin1StringView("name"), e(nameField));
+                setText(entry, kRefereePhoneKey, e(phoneField));
+                edit.replaced.insert(entryIndex, entry);
+            } else if (!e(nameField).isEmpty() || !e(phoneField).isEmpty()) {
+                QJsonObject entry;
+                setText(entry, QLatin1StringView("name"), e(nameField));
+                setText(entry, kRefereePhoneKey, e(phoneField));
+                edit.added.append(entry);
+            }
+        }
+    }
+
+    // The marital status, the first choice of field 33.
+    const QChar baseStatus = base.field[kSelectionCode].at(0);
+    const QChar editedStatus = edited.field[kSelectionCode].at(0);
+    if (baseStatus != editedStatus) {
+        const int index = editedStatus.isDigit() ? editedStatus.digitValue() : 0;
+        if (index >= 1 && index < kComboItemCount)
+            basics.insert(kMaritalKey, arabicCv ? comboItemText(index)
+                                                : (index == 1 ? u"Single"_s : u"Married"_s));
+        else if (index == 0)
+            basics.remove(kMaritalKey);
+    }
+
+    doc.insert(u"basics"_s, basics);
+    for (auto it = edits.constBegin(); it != edits.constEnd(); ++it) {
+        if (it.value().isEmpty())
+            continue;
+        const QJsonArray entries = it.value().applied(doc.value(it.key()).toArray());
+        if (entries.isEmpty())
+            doc.remove(it.key());
+        else
+            doc.insert(it.key(), entries);
+    }
+    return doc;
+}
 QString schemaUrl() {
     return u"https://raw.githubusercontent.com/jsonresume/resume-schema/v1.0.0/schema.json"_s;
 }
@@ -994,9 +1583,15 @@ QByteArray resumeText(const std::vector<QJsonObject>& documents) {
 
 ImportedCv recordFromResume(const QJsonObject& document) {
     ImportedCv cv;
-    Importer in(cv.notes);
-    Log log{cv.notes, {}};
+    if (!document.value(u"basics"_s).isObject()) {
+        cv.refusal = Refusal::NotAResume;
+        cv.refusalText = u"it is not a JSON Resume document: it has no basics"_s;
+        return cv;
+    }
+    Importer in;
+    Log log;
     const Layer layer = layerOf(document);
+    const Normalized full = normalized(document);
     if (layer.present) {
         if (!layer.problem.isEmpty()) {
             cv.refusal = Refusal::BadLayer;
@@ -1008,7 +1603,7 @@ ImportedCv recordFromResume(const QJsonObject& document) {
             in.putExact(k, layer.fields.at(k),
                         u"meta.x-cv-designer.fields["_s + QString::number(k) + u']');
     } else {
-        mapSections(in, log, document);
+        mapSections(in, log, full.document);
     }
     cv.record = in.record();
     if (!log.numbers.isEmpty()) {
@@ -1025,14 +1620,19 @@ ImportedCv recordFromResume(const QJsonObject& document) {
                              n == 1 ? u"it"_s : u"them"_s);
         return cv;
     }
+    in.finish(cv.notes, cv.tally);
+    cv.notes.insert(cv.notes.end(), log.notes.begin(), log.notes.end());
+    if (!cv.fromExactLayer)
+        noteOnlyInFullCv(log, full.unknownTopLevelKeys, cv);
 
-    // The sections as this program writes them for the record, the English
-    // level in either form (earlier exports wrote it in Arabic for every CV).
-    const QJsonObject sections = withoutMeta(document);
-    if (cv.fromExactLayer && withoutMeta(documentOf(cv.record, false)) != sections &&
-        withoutMeta(documentOf(cv.record, true)) != sections)
-        cv.notes << u"the JSON Resume sections differ from meta.x-cv-designer, which gives the "
-                    u"fields; remove meta.x-cv-designer to take the sections instead"_s;
+    // The full CV is kept when the document holds more than the record's
+    // own document (in either form of the English level: earlier exports
+    // wrote it in Arabic for every CV).
+    cv.fullDocument = full.document;
+    cv.imageReference = full.imageReference;
+    cv.needsFullCv = !cv.imageReference.isEmpty() ||
+                     (withoutSchemaAndLayer(documentOf(cv.record, false)) != full.document &&
+                      withoutSchemaAndLayer(documentOf(cv.record, true)) != full.document);
 
     const auto text = screenTexts(cv.record);
     Refusal failed = Refusal::None;
@@ -1049,7 +1649,7 @@ ImportedCv recordFromResume(const QJsonObject& document) {
         failed = Refusal::NoOwnerName;
         why = text[kName].isEmpty()
                   ? u"it has no owner name (basics.name)"_s
-                  : u"its owner name "_s + quoted(text[kName]) + u" has fewer than 3 characters"_s;
+                  : u"its owner name \"%1\" has fewer than 3 characters"_s.arg(text[kName]);
     }
     if (failed == Refusal::None)
         return cv;
@@ -1058,14 +1658,26 @@ ImportedCv recordFromResume(const QJsonObject& document) {
     // 50), so a backup must restore them as they were. Only a foreign
     // document is held to the rules of a new CV.
     if (cv.fromExactLayer) {
-        cv.notes << u"stored as it was, incomplete ("_s + why +
-                        u"): complete it in the window before making its pages"_s;
+        cv.notes.push_back({ImportNote::Kind::StoredIncomplete, -1, {}, why, {}, 0});
         return cv;
     }
     cv.refusal = failed;
     cv.refusalText = why;
     cv.fieldCharacters = fieldCharacters;
     return cv;
+}
+
+QJsonObject exportDocument(const CV_Record& record,
+                           const std::optional<QJsonObject>& fullDocument) {
+    const QJsonObject own = resumeFromRecord(record);
+    if (!fullDocument)
+        return own;
+    QJsonObject document = *fullDocument;
+    document.insert(u"$schema"_s, schemaUrl());
+    QJsonObject meta = document.value(u"meta"_s).toObject();
+    meta.insert(kLayerKey, own.value(u"meta"_s).toObject().value(kLayerKey));
+    document.insert(u"meta"_s, meta);
+    return document;
 }
 
 ImportedFile recordsFromResumeText(const QByteArray& text, qsizetype room) {

@@ -506,12 +506,16 @@ void TestLibraryWindow::importNotesAreAListUnderTheStoredNumbers() {
     QVERIFY(text && notes);
     QCOMPARE(text->text(), txt::kImportedNotes.toString().arg(u"سيرتان"_s));
     QVERIFY(!notes->isHidden());
-    QCOMPARE(notes->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(notes->layoutDirection(), Qt::RightToLeft);
+    // The tally of each CV first, in Arabic, then the notes: the second CV's
+    // name is kept whole in its full CV, its record holds it cut at a word.
     const QStringList lines = notes->text().split(u'\n');
-    QVERIFY2(!lines.isEmpty(), qPrintable(notes->text()));
-    for (const QString& line : lines)
-        QVERIFY2(line.startsWith(u"CV 6: "_s), qPrintable(notes->text()));
-    QCOMPARE(f.rows().at(5).section(u'|', 1, 1), longName.left(50).trimmed());
+    QVERIFY2(lines.size() >= 3, qPrintable(notes->text()));
+    QVERIFY2(lines.at(0).startsWith(u"السيرة 5: "_s), qPrintable(notes->text()));
+    QVERIFY2(lines.contains(u"السيرة 6: الاسم: محفوظ كاملاً في السيرة الكاملة، ويحمل السجل أول 44 "
+                            u"حرفاً منه \u2066[basics.name]\u2069"_s),
+             qPrintable(notes->text()));
+    QCOMPARE(f.rows().at(5).section(u'|', 1, 1), u"منى سالم عبدالله محمد الأحمد من مدينة جدة في"_s);
 }
 
 // A named pipe chosen as the JSON file would block the window on reading.

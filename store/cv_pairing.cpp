@@ -1,0 +1,53 @@
+#include "store/cv_pairing.h"
+
+#include "platform/text.h"
+#include "store/cv_json_resume.h"
+
+namespace cv {
+
+Pairing pairingOf(const QByteArray& recordBytes, const QByteArray& storedWith) {
+    if (storedWith.size() != kRecordSize || recordBytes.size() != kRecordSize)
+        return Pairing::AnotherCv;
+    if (recordBytes == storedWith)
+        return Pairing::Same;
+    const CV_Record record = CV_Record::fromBytes(recordBytes);
+    const CV_Record base = CV_Record::fromBytes(storedWith);
+    const QString name = recordOwnerName(record);
+    if (name.isEmpty() || name != recordOwnerName(base))
+        return Pairing::AnotherCv;
+    int filled = 0;
+    int changed = 0;
+    for (int k = 0; k < kTextFieldCount; ++k) {
+        const QString a = trimSpaces(record.field[k]);
+        const QString b = trimSpaces(base.field[k]);
+        if (a.isEmpty() && b.isEmpty())
+            continue;
+        ++filled;
+        if (a != b)
+            ++changed;
+    }
+    return changed * 2 <= filled ? Pairing::EditedInEditor : Pairing::AnotherCv;
+}
+
+WholeCv readCv(const QByteArray& recordBytes, const StoredFullCv* fullCv) {
+    const CV_Record record = CV_Record::fromBytes(recordBytes);
+    WholeCv cv = WholeCv::ofRecord(record);
+    if (!fullCv)
+        return cv;
+    switch (pairingOf(recordBytes, fullCv->record)) {
+    case Pairing::Same:
+        cv.document = fullCv->document;
+        cv.photo = fullCv->photo;
+        break;
+    case Pairing::EditedInEditor:
+        cv.document = resume::withRecordEdits(fullCv->document,
+                                              CV_Record::fromBytes(fullCv->record), record);
+        cv.photo = fullCv->photo;
+        break;
+    case Pairing::AnotherCv:
+        break;
+    }
+    return cv;
+}
+
+} // namespace cv

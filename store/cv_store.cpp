@@ -1,0 +1,249 @@
+#include "store/cv_store.h"
+
+#include "platform/text.h"
+#include "store/cv_datafile.h"
+#include "store/cv_json_resume.h"
+#include "store/cv_pairing.h"
+
+#include <algorithm>
+
+namespace cv {
+
+using namespace Qt::StringLiterals;
+
+CvStore::CvStore(const QString& programFolder) : m_folder(programFolder) {}
+
+QString CvStore::dataFilePath() const {
+    return CvDataFile::pathInFolder(m_folder);
+}
+
+QString CvStore::databasePath() const {
+    return FullCvDatabase::pathInFolder(m_folder);
+}
+
+std::optional<StoredCvs> CvStore::read() {
+    m_readError.clear();
+    m_readKind = FileKind::Regular;
+    CvDataFile file(dataFilePath());
+    const std::optional<QByteArray> content = file.readContent();
+    if (!content) {
+        m_readError = file.errorString();
+        m_readKind = file.unusableKind();
+        return std::nullopt;
+    }
+    StoredCvs out;
+    out.dataFilePath = dataFilePath();
+    out.databasePath = databasePath();
+    out.content = *content;
+    const qsizetype count = content->size() / kRecordSize;
+    FullCvDatabase database(databasePath());
+    FullCvDatabase::Problem problem = FullCvDatabase::Problem::Missing;
+    std::optional<std::map<qsizetype, StoredFullCv>> fullCvs;
+    // A data file without records has no CV to pair: the database is not
+    // even opened.
+    if (count > 0) {
+        problem = database.openForReading();
+        if (problem == FullCvDatabase::Problem::None) {
+            fullCvs = database.fullCvs(*content);
+            if (!fullCvs)
+                problem = database.problem();
+        }
+    }
+    out.databaseProblem = problem;
+    out.databaseDetail = database.detail();
+    out.recordBytes.reserve(size_t(count));
+    out.cvs.reserve(size_t(count));
+    for (qsizetype n = 1; n <= count; ++n) {
+        const QByteArray bytes = content->mid((n - 1) * kRecordSize, kRecordSize);
+        const StoredFullCv* fullCv = nullptr;
+        if (fullCvs) {
+            const auto it = fullCvs->find(n);
+            if (it != fullCvs->end())
+                fullCv = &it->second;
+        }
+        out.recordBytes.push_back(bytes);
+        out.cvs.push_back(readCv(bytes, fullCv));
+    }
+    return out;
+}
+
+CvStore::Change CvStore::change(bool needsDatabase, bool movesCvs, const Planner& plan) {
+    Change result;
+    CvDataFile file(dataFilePath());
+    const std::optional<QByteArray> before = file.readContent(true);
+    if (!before) {
+        result.outcome = Outcome::Failed;
+        result.detail = file.errorString();
+        result.dataFileKind = file.unusableKind();
+        return result;
+    }
+    result.countBefore = before->size() / kRecordSize;
+
+    FullCvDatabase database(databasePath());
+    const bool databaseThere =
+        fileKindAt(databasePath(), LinkHandling::DoNotFollow) != FileKind::Missing;
+    bool useDatabase = needsDatabase || databaseThere;
+    std::map<qsizetype, StoredFullCv> fullCvs;
+    if (useDatabase) {
+        FullCvDatabase::Problem problem = database.openForWriting();
+        if (problem == FullCvDatabase::Problem::None && !database.settle(*before))
+            problem = database.problem();
+        if (problem == FullCvDatabase::Problem::None) {
+            if (auto rows = database.fullCvs(*before))
+                fullCvs = std::move(*rows);
+            else
+                problem = database.problem();
+        }
+        if (problem != FullCvDatabase::Problem::None) {
+            if (needsDatabase || movesCvs) {
+                result.outcome = Outcome::DatabaseUnusable;
+                result.databaseProblem = problem;
+                result.detail = database.detail();
+                return result;
+            }
+            useDatabase = false; // adding records alone moves no full CV
+        }
+    }
+
+    const std::optional<Plan> planned = plan(*before, fullCvs, result);
+    if (!planned)
+        return result;
+    const bool staged = useDatabase && planned->fullCvsChanged;
+    if (staged && !database.stage(planned->fullCvs, planned->content)) {
+        result.outcome = Outcome::DatabaseUnusable;
+        result.databaseProblem = database.problem();
+        result.detail = database.detail();
+        return result;
+    }
+    if (!file.replaceWholeContent(*before, planned->content)) {
+        if (staged)
+            database.dropStaged();
+        result.outcome = Outcome::Failed;
+        result.detail = file.errorString();
+        result.dataFileKind = file.unusableKind();
+        return result;
+    }
+    // Should this fail, readers take the staged full CVs all the same (the
+    // data file's hash is the staged one) and the next change commits them.
+    if (staged)
+        database.commit();
+    result.outcome = Outcome::Done;
+    return result;
+}
+
+CvStore::Change CvStore::addCvs(const std::vector<NewCv>& cvs) {
+    const bool anyFull = std::any_of(cvs.begin(), cvs.end(), [](const NewCv& cv) {
+        return cv.document.has_value() || cv.photo.has_value();
+    });
+    return change(anyFull, false,
+                  [&cvs](const QByteArray& content,
+                         const std::map<qsizetype, StoredFullCv>& fullCvs,
+                         Change& result) -> std::optional<Plan> {
+                      const qsizetype count = content.size() / kRecordSize;
+                      if (count + qsizetype(cvs.size()) > kMaxStoredCvs) {
+                          result.outcome = Outcome::StoreFull;
+                          return std::nullopt;
+                      }
+                      QByteArray added;
+                      Plan plan;
+                      plan.fullCvs = fullCvs;
+                      for (size_t i = 0; i < cvs.size(); ++i) {
+                          const QByteArray bytes = cvs[i].record.toBytes();
+                          added += bytes;
+                          const qsizetype position = count + qsizetype(i) + 1;
+                          // A full CV left at this place by a change that was
+                          // never completed goes: the new CV takes the place.
+                          if (plan.fullCvs.erase(position) > 0)
+                              plan.fullCvsChanged = true;
+                          if (!cvs[i].document && !cvs[i].photo)
+                              continue;
+                          StoredFullCv full;
+                          full.position = position;
+                          full.record = bytes;
+                          full.document = cvs[i].document
+                                              ? *cvs[i].document
+                                              : resume::recordFromResume(
+                                                    resume::resumeFromRecord(cvs[i].record))
+                                                    .fullDocument;
+                          full.photo = cvs[i].photo;
+                          plan.fullCvs[position] = std::move(full);
+                          plan.fullCvsChanged = true;
+                      }
+                      // The new records start after the last whole record;
+                      // bytes beyond them stay unless the new records cover
+                      // them.
+                      const qsizetype offset = count * kRecordSize;
+                      plan.content =
+                          content.left(offset) + added + content.mid(offset + added.size());
+                      result.first = count + 1;
+                      return plan;
+                  });
+}
+
+CvStore::Change CvStore::deleteCv(qsizetype n, const std::optional<QByteArray>& expected) {
+    return change(false, true,
+                  [n, &expected](const QByteArray& content,
+                                 const std::map<qsizetype, StoredFullCv>& fullCvs,
+                                 Change& result) -> std::optional<Plan> {
+                      const qsizetype count = content.size() / kRecordSize;
+                      if (n < 1 || n > count) {
+                          result.outcome = Outcome::NotARecord;
+                          return std::nullopt;
+                      }
+                      const qsizetype offset = (n - 1) * kRecordSize;
+                      if (expected && content.mid(offset, kRecordSize) != *expected) {
+                          result.outcome = Outcome::ChangedOnDisk;
+                          return std::nullopt;
+                      }
+                      Plan plan;
+                      plan.content = content.left(offset) + content.mid(offset + kRecordSize);
+                      for (const auto& [position, full] : fullCvs) {
+                          if (position == n) {
+                              plan.fullCvsChanged = true;
+                              continue;
+                          }
+                          StoredFullCv moved = full;
+                          if (position > n) {
+                              moved.position = position - 1;
+                              plan.fullCvsChanged = true;
+                          }
+                          plan.fullCvs[moved.position] = std::move(moved);
+                      }
+                      return plan;
+                  });
+}
+
+CvStore::Change CvStore::setPhoto(qsizetype n, const std::optional<CvPhoto>& photo) {
+    return change(true, false,
+                  [n, &photo](const QByteArray& content,
+                              const std::map<qsizetype, StoredFullCv>& fullCvs,
+                              Change& result) -> std::optional<Plan> {
+                      const qsizetype count = content.size() / kRecordSize;
+                      if (n < 1 || n > count) {
+                          result.outcome = Outcome::NotARecord;
+                          return std::nullopt;
+                      }
+                      const QByteArray bytes = content.mid((n - 1) * kRecordSize, kRecordSize);
+                      Plan plan;
+                      plan.content = content;
+                      plan.fullCvs = fullCvs;
+                      plan.fullCvsChanged = true;
+                      const auto it = fullCvs.find(n);
+                      // The CV as it reads now keeps its full CV (with the
+                      // editor's changes put in) and gets the photo.
+                      const WholeCv now = readCv(bytes, it == fullCvs.end() ? nullptr : &it->second);
+                      StoredFullCv full;
+                      full.position = n;
+                      full.record = bytes;
+                      full.document = now.document
+                                          ? *now.document
+                                          : resume::recordFromResume(
+                                                resume::resumeFromRecord(now.record))
+                                                .fullDocument;
+                      full.photo = photo;
+                      plan.fullCvs[n] = std::move(full);
+                      return plan;
+                  });
+}
+
+} // namespace cv

@@ -1,0 +1,115 @@
+// CvStore: the stored CVs of a program folder as one store: the records of
+// the data file "CVDat.MRV" and the full CVs of the database
+// "CVDat.sqlite" beside it, read as one through the pairing rule
+// (cv_pairing.h), and changed together, all or nothing (the steps are told
+// in full_cv_database.h). Every front end beyond the editor reads and
+// changes the stored CVs through this class; it returns outcomes without
+// words, which each front end words in its own language.
+//
+// Reads take no lock. The changes must be made while the caller holds the
+// folder lock (FolderLock), so that no other program writes meanwhile.
+#pragma once
+
+#include "platform/safe_file.h"
+#include "store/full_cv_database.h"
+#include "store/whole_cv.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace cv {
+
+// The stored CVs as they were read at one moment.
+struct StoredCvs {
+    QString dataFilePath;
+    QByteArray content;                   // the data file's bytes; empty when there is none
+    std::vector<QByteArray> recordBytes; // each whole record as stored
+    std::vector<WholeCv> cvs;            // in the order of the data file, number = index + 1
+    // Why the full CVs were not read (then every CV is its record alone);
+    // None or Missing when nothing kept them from being read.
+    FullCvDatabase::Problem databaseProblem = FullCvDatabase::Problem::None;
+    QString databaseDetail;
+    QString databasePath;
+
+    bool databaseUnreadable() const {
+        return databaseProblem != FullCvDatabase::Problem::None &&
+               databaseProblem != FullCvDatabase::Problem::Missing;
+    }
+};
+
+// A CV to store.
+struct NewCv {
+    CV_Record record;
+    std::optional<QJsonObject> document; // the full CV, when it holds more than the record
+    std::optional<CvPhoto> photo;
+};
+
+class CvStore {
+public:
+    enum class Outcome {
+        Done,
+        StoreFull,     // the data file would hold more than 25 CVs
+        NotARecord,    // no CV of that number
+        ChangedOnDisk, // the CV is not the one the caller saw there
+        // The database cannot be read or written (databaseProblem()): a
+        // change that needs it is not made, so that no full CV is lost or
+        // put at the wrong place.
+        DatabaseUnusable,
+        Failed, // a file could not be read or written: detail()
+    };
+
+    struct Change {
+        Outcome outcome = Outcome::Done;
+        QString detail; // the system's reason for Failed
+        FullCvDatabase::Problem databaseProblem = FullCvDatabase::Problem::None;
+        FileKind dataFileKind = FileKind::Regular; // what stands at the data file's name
+        qsizetype countBefore = 0; // CVs in the data file before the change
+        qsizetype first = 0;       // addCvs: the number of the first CV added
+    };
+
+    explicit CvStore(const QString& programFolder);
+
+    QString dataFilePath() const;
+    QString databasePath() const;
+
+    // The stored CVs. nullopt when the data file cannot be read (then
+    // readError() and readKind() say why). A database that cannot be read
+    // leaves the CVs their records alone and says why in the result.
+    std::optional<StoredCvs> read();
+    QString readError() const { return m_readError; }
+    FileKind readKind() const { return m_readKind; }
+
+    // Adds the CVs after the last one, all of them or none.
+    Change addCvs(const std::vector<NewCv>& cvs);
+    // Removes CV n (from 1); the CVs after it move up one place with their
+    // full CVs. expected, when given, is the record the caller saw there.
+    Change deleteCv(qsizetype n, const std::optional<QByteArray>& expected = std::nullopt);
+    // Sets or removes the photo of CV n. A CV without a full CV gets one
+    // (its record's own document) to keep the photo.
+    Change setPhoto(qsizetype n, const std::optional<CvPhoto>& photo);
+
+private:
+    // The data file's content and the full CVs after a change.
+    struct Plan {
+        QByteArray content;
+        std::map<qsizetype, StoredFullCv> fullCvs;
+        bool fullCvsChanged = false;
+    };
+    using Planner = std::function<std::optional<Plan>(
+        const QByteArray& content, const std::map<qsizetype, StoredFullCv>& fullCvs, Change&)>;
+    // Reads, plans and writes one change. needsDatabase: the change stores
+    // full CVs; a change that does not may go on without a database that
+    // cannot be opened when it moves no CV (adding at the end).
+    Change change(bool needsDatabase, bool movesCvs, const Planner& plan);
+
+    QString m_folder;
+    QString m_readError;
+    FileKind m_readKind = FileKind::Regular;
+};
+
+} // namespace cv

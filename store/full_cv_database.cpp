@@ -1,0 +1,392 @@
+#include "store/full_cv_database.h"
+
+#include "platform/safe_file.h"
+#include "platform/text.h"
+
+#include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include <sqlite3.h>
+
+namespace cv {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// "CVDS" in the database header, so that another program's database at the
+// name is told apart from this program's.
+constexpr int kApplicationId = 0x43564453;
+constexpr int kSchemaVersion = 1;
+// How long a read or a change waits for another program's transaction.
+constexpr int kBusyMilliseconds = 2000;
+
+const char* const kSchema =
+    "CREATE TABLE IF NOT EXISTS state ("
+    " only INTEGER PRIMARY KEY CHECK (only = 1),"
+    " generation INTEGER NOT NULL,"
+    " pending INTEGER,"
+    " pending_hash BLOB);"
+    "INSERT OR IGNORE INTO state (only, generation) VALUES (1, 0);"
+    "CREATE TABLE IF NOT EXISTS full_cv ("
+    " generation INTEGER NOT NULL,"
+    " position INTEGER NOT NULL,"
+    " record BLOB NOT NULL,"
+    " document TEXT NOT NULL,"
+    " photo BLOB,"
+    " photo_type TEXT,"
+    " PRIMARY KEY (generation, position));";
+
+// A prepared statement, finalized when it goes.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { m_rc = sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr); }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ok() const { return m_rc == SQLITE_OK && m_stmt; }
+    int prepareResult() const { return m_rc; }
+    sqlite3_stmt* get() const { return m_stmt; }
+
+    void bind(int i, qint64 value) { sqlite3_bind_int64(m_stmt, i, value); }
+    void bind(int i, const QByteArray& blob) {
+        sqlite3_bind_blob(m_stmt, i, blob.constData(), int(blob.size()), SQLITE_TRANSIENT);
+    }
+    void bindText(int i, const QByteArray& utf8) {
+        sqlite3_bind_text(m_stmt, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    void bindNull(int i) { sqlite3_bind_null(m_stmt, i); }
+    int step() { return sqlite3_step(m_stmt); }
+    void reset() {
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+    }
+
+    qint64 integer(int column) const { return sqlite3_column_int64(m_stmt, column); }
+    bool isNull(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
+    QByteArray blob(int column) const {
+        const void* data = sqlite3_column_blob(m_stmt, column);
+        const int size = sqlite3_column_bytes(m_stmt, column);
+        return data ? QByteArray(static_cast<const char*>(data), size) : QByteArray();
+    }
+
+private:
+    sqlite3_stmt* m_stmt = nullptr;
+    int m_rc = SQLITE_ERROR;
+};
+
+bool isDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
+}
+
+bool isBusy(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+} // namespace
+
+QByteArray dataFileHash(const QByteArray& content) {
+    return QCryptographicHash::hash(content, QCryptographicHash::Sha256);
+}
+
+QString FullCvDatabase::fileName() {
+    return u"CVDat.sqlite"_s;
+}
+
+QString FullCvDatabase::pathInFolder(const QString& programFolder) {
+    return programFolderWithSeparator(programFolder) + fileName();
+}
+
+FullCvDatabase::FullCvDatabase(const QString& path) : m_path(path) {}
+
+FullCvDatabase::~FullCvDatabase() {
+    if (m_db)
+        sqlite3_close_v2(m_db);
+}
+
+bool FullCvDatabase::fail(Problem problem) {
+    m_problem = problem;
+    return false;
+}
+
+bool FullCvDatabase::failFromSqlite() {
+    const int rc = m_db ? sqlite3_extended_errcode(m_db) : SQLITE_ERROR;
+    m_detail = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString();
+    if (isDamage(rc))
+        return fail(Problem::Damaged);
+    if (isBusy(rc))
+        return fail(Problem::Busy);
+    return fail(Problem::Failed);
+}
+
+bool FullCvDatabase::execute(const char* sql) {
+    char* error = nullptr;
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &error);
+    if (rc == SQLITE_OK)
+        return true;
+    sqlite3_free(error);
+    return failFromSqlite();
+}
+
+FullCvDatabase::Problem FullCvDatabase::openForReading() {
+    return open(false);
+}
+
+FullCvDatabase::Problem FullCvDatabase::openForWriting() {
+    return open(true);
+}
+
+FullCvDatabase::Problem FullCvDatabase::open(bool forWriting) {
+    m_problem = Problem::None;
+    m_detail.clear();
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+    // Only a plain file is opened: a link could aim the writes anywhere,
+    // and a named pipe would keep the program waiting.
+    const FileKind kind = fileKindAt(m_path, LinkHandling::DoNotFollow);
+    if (kind == FileKind::Missing && !forWriting)
+        return m_problem = Problem::Missing;
+    if (kind != FileKind::Missing && kind != FileKind::Regular) {
+        m_detail = fileKindDescription(kind);
+        return m_problem = Problem::NotARegularFile;
+    }
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | (forWriting ? SQLITE_OPEN_CREATE : 0);
+    int rc = sqlite3_open_v2(m_path.toUtf8().constData(), &m_db, flags, nullptr);
+    if (rc != SQLITE_OK && !forWriting) {
+        // A database the process may only read is read all the same.
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+        rc = sqlite3_open_v2(m_path.toUtf8().constData(), &m_db,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        failFromSqlite();
+        return m_problem;
+    }
+    sqlite3_busy_timeout(m_db, kBusyMilliseconds);
+    sqlite3_extended_result_codes(m_db, 1);
+
+    Statement header(m_db, "PRAGMA application_id");
+    if (!header.ok() || header.step() != SQLITE_ROW) {
+        failFromSqlite();
+        return m_problem;
+    }
+    const qint64 applicationId = header.integer(0);
+    Statement version(m_db, "PRAGMA user_version");
+    if (!version.ok() || version.step() != SQLITE_ROW) {
+        failFromSqlite();
+        return m_problem;
+    }
+    const qint64 schemaVersion = version.integer(0);
+    Statement tables(m_db, "SELECT count(*) FROM sqlite_schema");
+    if (!tables.ok() || tables.step() != SQLITE_ROW) {
+        failFromSqlite();
+        return m_problem;
+    }
+    const bool empty = tables.integer(0) == 0 && applicationId == 0 && schemaVersion == 0;
+    if (!empty && applicationId != kApplicationId) {
+        m_detail = u"not a database of this program"_s;
+        return m_problem = Problem::Damaged;
+    }
+    if (schemaVersion > kSchemaVersion)
+        return m_problem = Problem::NewerVersion;
+    if (empty && !forWriting)
+        return m_problem = Problem::Missing; // no full CV was ever stored in it
+    if (empty || schemaVersion < kSchemaVersion) {
+        const QByteArray setUp = "BEGIN IMMEDIATE;" + QByteArray(kSchema) +
+                                 "PRAGMA application_id = " + QByteArray::number(kApplicationId) +
+                                 ";PRAGMA user_version = " + QByteArray::number(kSchemaVersion) +
+                                 ";COMMIT;";
+        if (!execute("PRAGMA journal_mode = DELETE") || !execute(setUp.constData())) {
+            execute("ROLLBACK");
+            return m_problem;
+        }
+    }
+    if (forWriting && !execute("PRAGMA synchronous = FULL"))
+        return m_problem;
+    return m_problem;
+}
+
+std::optional<qint64> FullCvDatabase::currentGeneration(std::optional<qint64>* pending,
+                                                        QByteArray* pendingHash) {
+    Statement state(m_db, "SELECT generation, pending, pending_hash FROM state WHERE only = 1");
+    if (!state.ok()) {
+        failFromSqlite();
+        return std::nullopt;
+    }
+    const int rc = state.step();
+    if (rc != SQLITE_ROW) {
+        if (rc == SQLITE_DONE) {
+            m_detail = u"the state of the database is missing"_s;
+            m_problem = Problem::Damaged;
+        } else {
+            failFromSqlite();
+        }
+        return std::nullopt;
+    }
+    if (pending)
+        *pending = state.isNull(1) ? std::nullopt : std::optional<qint64>(state.integer(1));
+    if (pendingHash)
+        *pendingHash = state.blob(2);
+    return state.integer(0);
+}
+
+std::optional<std::map<qsizetype, StoredFullCv>>
+FullCvDatabase::fullCvs(const QByteArray& dataFileContent) {
+    if (!m_db) {
+        if (m_problem == Problem::None)
+            m_problem = Problem::Failed;
+        return std::nullopt;
+    }
+    if (!execute("BEGIN"))
+        return std::nullopt;
+    std::optional<qint64> pending;
+    QByteArray pendingHash;
+    const std::optional<qint64> current = currentGeneration(&pending, &pendingHash);
+    if (!current) {
+        execute("ROLLBACK");
+        return std::nullopt;
+    }
+    // A change whose data file is in place but which was not committed
+    // (killed in between) counts as done.
+    const qint64 generation =
+        pending && pendingHash == dataFileHash(dataFileContent) ? *pending : *current;
+    Statement rows(m_db, "SELECT position, record, document, photo, photo_type FROM full_cv "
+                         "WHERE generation = ?1 ORDER BY position");
+    if (!rows.ok()) {
+        failFromSqlite();
+        execute("ROLLBACK");
+        return std::nullopt;
+    }
+    rows.bind(1, generation);
+    std::map<qsizetype, StoredFullCv> out;
+    int rc = SQLITE_ROW;
+    while ((rc = rows.step()) == SQLITE_ROW) {
+        StoredFullCv cv;
+        cv.position = qsizetype(rows.integer(0));
+        cv.record = rows.blob(1);
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(rows.blob(2), &error);
+        if (error.error != QJsonParseError::NoError || !document.isObject() ||
+            cv.record.size() != kRecordSize) {
+            m_detail = u"a full CV of the database cannot be read"_s;
+            m_problem = Problem::Damaged;
+            execute("ROLLBACK");
+            return std::nullopt;
+        }
+        cv.document = document.object();
+        if (!rows.isNull(3))
+            cv.photo = CvPhoto{rows.blob(3), QString::fromUtf8(rows.blob(4))};
+        out[cv.position] = std::move(cv);
+    }
+    if (rc != SQLITE_DONE) {
+        failFromSqlite();
+        execute("ROLLBACK");
+        return std::nullopt;
+    }
+    execute("COMMIT");
+    return out;
+}
+
+bool FullCvDatabase::settle(const QByteArray& dataFileContent) {
+    std::optional<qint64> pending;
+    QByteArray pendingHash;
+    if (!currentGeneration(&pending, &pendingHash))
+        return false;
+    if (!pending)
+        return true;
+    return pendingHash == dataFileHash(dataFileContent) ? commit() : dropStaged();
+}
+
+bool FullCvDatabase::stage(const std::map<qsizetype, StoredFullCv>& fullCvs,
+                           const QByteArray& dataFileContentAfter) {
+    if (!execute("BEGIN IMMEDIATE"))
+        return false;
+    const auto rollback = [this] {
+        const Problem p = m_problem;
+        const QString d = m_detail;
+        execute("ROLLBACK");
+        m_problem = p;
+        m_detail = d;
+        return false;
+    };
+    std::optional<qint64> pending;
+    const std::optional<qint64> current = currentGeneration(&pending, nullptr);
+    if (!current)
+        return rollback();
+    const qint64 next = std::max(*current, pending.value_or(0)) + 1;
+    if (!execute("DELETE FROM full_cv WHERE generation > (SELECT generation FROM state)"))
+        return rollback();
+    Statement insert(m_db, "INSERT INTO full_cv (generation, position, record, document, photo, "
+                           "photo_type) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+    if (!insert.ok()) {
+        failFromSqlite();
+        return rollback();
+    }
+    for (const auto& [position, cv] : fullCvs) {
+        insert.bind(1, next);
+        insert.bind(2, qint64(position));
+        insert.bind(3, cv.record);
+        insert.bindText(4, QJsonDocument(cv.document).toJson(QJsonDocument::Compact));
+        if (cv.photo) {
+            insert.bind(5, cv.photo->bytes);
+            insert.bindText(6, cv.photo->mimeType.toUtf8());
+        } else {
+            insert.bindNull(5);
+            insert.bindNull(6);
+        }
+        if (insert.step() != SQLITE_DONE) {
+            failFromSqlite();
+            return rollback();
+        }
+        insert.reset();
+    }
+    Statement mark(m_db, "UPDATE state SET pending = ?1, pending_hash = ?2 WHERE only = 1");
+    if (!mark.ok()) {
+        failFromSqlite();
+        return rollback();
+    }
+    mark.bind(1, next);
+    mark.bind(2, dataFileHash(dataFileContentAfter));
+    if (mark.step() != SQLITE_DONE) {
+        failFromSqlite();
+        return rollback();
+    }
+    return execute("COMMIT") || rollback();
+}
+
+bool FullCvDatabase::commit() {
+    if (!execute("BEGIN IMMEDIATE"))
+        return false;
+    if (execute("UPDATE state SET generation = pending, pending = NULL, pending_hash = NULL "
+                "WHERE only = 1 AND pending IS NOT NULL") &&
+        execute("DELETE FROM full_cv WHERE generation <> (SELECT generation FROM state)") &&
+        execute("COMMIT"))
+        return true;
+    const Problem p = m_problem;
+    execute("ROLLBACK");
+    m_problem = p;
+    return false;
+}
+
+bool FullCvDatabase::dropStaged() {
+    if (!execute("BEGIN IMMEDIATE"))
+        return false;
+    if (execute("DELETE FROM full_cv WHERE generation > (SELECT generation FROM state)") &&
+        execute("UPDATE state SET pending = NULL, pending_hash = NULL WHERE only = 1") &&
+        execute("COMMIT"))
+        return true;
+    const Problem p = m_problem;
+    execute("ROLLBACK");
+    m_problem = p;
+    return false;
+}
+
+} // namespace cv

@@ -1,0 +1,104 @@
+// FullCvDatabase: the database "CVDat.sqlite" beside the data file, which
+// keeps the full CV of each stored CV that holds more than its record (the
+// document, the photo, and the record it was stored with, so that a reader
+// can tell whether the record still belongs to it).
+//
+// The database and the data file are two files, written one after the
+// other; every change goes in two steps so that a kill at any moment leaves
+// a folder whose CVs read as before the change or after it:
+// 1. the new placement of the full CVs is written as a pending generation,
+//    with the SHA-256 of the data file's content after the change, in one
+//    transaction;
+// 2. the data file is replaced (all or nothing);
+// 3. the pending generation becomes the current one, in one transaction.
+// A reader takes the pending generation when the data file's hash is that
+// of the change (step 2 done), the current one otherwise. The next writer
+// finishes or drops a pending generation left by a kill. The database uses
+// SQLite's own rollback journal.
+#pragma once
+
+#include "store/whole_cv.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+struct sqlite3;
+
+namespace cv {
+
+// One full CV at its place (record number, from 1) in the data file.
+struct StoredFullCv {
+    qsizetype position = 0;
+    QByteArray record; // the 1700 bytes it was stored with
+    QJsonObject document;
+    std::optional<CvPhoto> photo;
+};
+
+class FullCvDatabase {
+public:
+    // Why the database cannot be used.
+    enum class Problem {
+        None,
+        Missing,         // no database: no CV has a full CV
+        NotARegularFile, // a folder, a link, a named pipe ... at its name
+        Damaged,         // not a database of this program, or corrupt
+        Busy,            // another program keeps it locked
+        NewerVersion,    // written by a newer version of this program
+        Failed,          // the system refused (permissions, disk): detail()
+    };
+
+    static QString fileName(); // "CVDat.sqlite"
+    static QString pathInFolder(const QString& programFolder);
+
+    explicit FullCvDatabase(const QString& path);
+    ~FullCvDatabase();
+    FullCvDatabase(const FullCvDatabase&) = delete;
+    FullCvDatabase& operator=(const FullCvDatabase&) = delete;
+
+    // Opens an existing database for reading (Missing when there is none).
+    Problem openForReading();
+    // Opens it for a change, making it when missing; the caller holds the
+    // folder lock.
+    Problem openForWriting();
+
+    // The full CVs that belong to the data file whose content is given,
+    // by position. nullopt, with problem(), when they cannot be read.
+    std::optional<std::map<qsizetype, StoredFullCv>> fullCvs(const QByteArray& dataFileContent);
+
+    // Step 0 of a change: finishes or drops what a killed change left,
+    // against the data file's content now.
+    bool settle(const QByteArray& dataFileContent);
+    // Step 1: the full CVs as they are to be after the change, and the
+    // data file's content after it.
+    bool stage(const std::map<qsizetype, StoredFullCv>& fullCvs,
+               const QByteArray& dataFileContentAfter);
+    // Step 3, once the data file holds the content staged.
+    bool commit();
+    // The change did not reach the data file: forgets the staged step.
+    bool dropStaged();
+
+    Problem problem() const { return m_problem; }
+    QString detail() const { return m_detail; }
+
+private:
+    Problem open(bool forWriting);
+    bool execute(const char* sql);
+    bool fail(Problem problem);
+    bool failFromSqlite();
+    std::optional<qint64> currentGeneration(std::optional<qint64>* pending, QByteArray* pendingHash);
+
+    QString m_path;
+    sqlite3* m_db = nullptr;
+    Problem m_problem = Problem::None;
+    QString m_detail;
+};
+
+// The SHA-256 of a data file's content, as the database keeps it.
+QByteArray dataFileHash(const QByteArray& content);
+
+} // namespace cv
