@@ -643,7 +643,10 @@ int runImportJson(Session& session, const Parsed& parsed) {
         for (const QString& line : noteLines(cv))
             complain(cvLabel(i, cv) + u": "_s + line);
         if (cv.refusal == resume::Refusal::None) {
-            complain(cvLabel(i, cv) + u": "_s + tallyLine(cv.tally, stored.document.has_value()));
+            // The tally ends the notes of a CV whose record holds less than
+            // its document; a CV that comes in whole is not reported.
+            if (stored.document || cv.tally.shortenedInRecord > 0 || cv.tally.notStored > 0)
+                complain(cvLabel(i, cv) + u": "_s + tallyLine(cv.tally, stored.document.has_value()));
             newCvs.push_back(std::move(stored));
             continue;
         }

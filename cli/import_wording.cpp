@@ -51,6 +51,18 @@ QString quoted(const QString& text) {
     return u'"' + text + u'"';
 }
 
+// A text of the document in a note: whole when short, else its first 60
+// characters and its length, so that a huge value cannot flood the notes.
+QString quotedShort(const QString& text) {
+    constexpr qsizetype kQuoted = 60;
+    if (text.size() <= kQuoted)
+        return quoted(text);
+    qsizetype n = kQuoted;
+    if (text.at(n - 1).isHighSurrogate())
+        --n;
+    return quoted(text.left(n)) + u"\u2026 (%1 characters)"_s.arg(text.size());
+}
+
 QString where(const resume::ImportNote& note) {
     return note.path.isEmpty() ? QString() : u" ["_s + note.path + u']';
 }
@@ -93,6 +105,9 @@ QString noteLine(const resume::ImportNote& note) {
     case Kind::ControlCharacters:
         return field + u"line breaks and tabs are spaces in the record"_s + where(note);
     case Kind::NumberForm: {
+        if (note.field >= 0 && note.field < kTextFieldCount && !isNumericField(note.field))
+            return field + u"the record holds its Arabic-Indic or Persian digits as 0-9"_s +
+                   where(note);
         QStringList changes;
         for (const QString& c : note.detail.split(u"; "_s))
             changes << numberChangeWords(c);
@@ -115,19 +130,19 @@ QString noteLine(const resume::ImportNote& note) {
         return u"no English level is given: the record holds "_s + quoted(note.shown) +
                u" (it needs one); the full CV states none"_s + where(note);
     case Kind::UnknownEnglishLevel:
-        return u"the English level "_s + quoted(note.detail) +
+        return u"the English level "_s + quotedShort(note.detail) +
                u" is none the record knows: the record holds "_s + quoted(note.shown) +
                u", the full CV the level as written"_s + where(note);
     case Kind::UnknownMaritalStatus:
-        return u"the marital status "_s + quoted(note.detail) +
+        return u"the marital status "_s + quotedShort(note.detail) +
                u" is neither \"%1\" (single) nor \"%2\" (married): the record leaves it blank, "
                u"the full CV keeps it"_s.arg(comboItemText(1), comboItemText(2)) +
                where(note);
     case Kind::UnknownCountryCode:
-        return u"the country code "_s + quoted(note.detail) + u" is none known: kept as written"_s +
+        return u"the country code "_s + quotedShort(note.detail) + u" is none known: kept as written"_s +
                where(note);
     case Kind::NoArabicCountryName:
-        return u"no Arabic name is known for the country "_s + quoted(note.detail) +
+        return u"no Arabic name is known for the country "_s + quotedShort(note.detail) +
                u": written as "_s + quoted(note.shown) + where(note);
     case Kind::StoredIncomplete:
         return u"stored as it was, incomplete ("_s + note.detail +
@@ -177,7 +192,7 @@ QString tallyLine(const resume::ImportTally& tally, bool fullCvStored) {
     if (tally.notStored > 0)
         parts << count(tally.notStored, u"item not stored"_s, u"items not stored"_s);
     if (!fullCvStored)
-        parts << u"no full CV needed"_s;
+        parts << u"no full CV stored"_s;
     return parts.join(u", "_s);
 }
 

@@ -50,7 +50,13 @@ const std::array<const char16_t*, kRecordFieldCount> kFieldInArabic = {
 };
 
 QString quoted(const QString& text) {
-    return u"«"_s + txt::keptLeftToRight(text) + u"»"_s;
+    // A huge value of the document cannot flood the notes.
+    constexpr qsizetype kQuoted = 60;
+    QString shown = text;
+    if (shown.size() > kQuoted)
+        shown = shown.left(shown.at(kQuoted - 1).isHighSurrogate() ? kQuoted - 1 : kQuoted) +
+                u"\u2026"_s;
+    return u"«"_s + txt::keptLeftToRight(shown) + u"»"_s;
 }
 
 // The JSON path after the words, kept left to right.
@@ -83,6 +89,9 @@ QString noteLine(const resume::ImportNote& note) {
     case Kind::ControlCharacters:
         return field + u"فواصل الأسطر فيه مسافات في السجل"_s + pathAfter(note.path);
     case Kind::NumberForm:
+        if (note.field >= 0 && note.field < kTextFieldCount && !isNumericField(note.field))
+            return field + u"يحمل السجل أرقامه الهندية أو الفارسية بالأرقام 0-9"_s +
+                   pathAfter(note.path);
         return field +
                u"يحمله السجل كما يقبله حقل الأرقام (الأرقام 0-9 و/ و- والمسافات فقط)"_s +
                pathAfter(note.path);
@@ -120,6 +129,10 @@ QString noteLine(const resume::ImportNote& note) {
 } // namespace
 
 QStringList importNoteLines(const resume::ImportedCv& cv, qsizetype number, bool fullCvStored) {
+    if (cv.notes.empty())
+        return {};
+    // A CV whose record holds all of its document has no tally, only notes.
+    const bool tallied = fullCvStored || cv.tally.shortenedInRecord > 0 || cv.tally.notStored > 0;
     const QString label = u"السيرة %1: "_s.arg(number);
     QStringList tally;
     tally << u"%1 حقلاً محفوظاً كاملاً في السجل"_s.arg(cv.tally.keptWhole);
@@ -130,9 +143,9 @@ QStringList importNoteLines(const resume::ImportedCv& cv, qsizetype number, bool
         tally << u"%1 عنصراً في السيرة الكاملة وحدها"_s.arg(cv.tally.onlyInFullCv);
     if (cv.tally.notStored > 0)
         tally << u"%1 لم يُحفظ"_s.arg(cv.tally.notStored);
-    if (!fullCvStored)
-        tally << u"ولا حاجة إلى سيرة كاملة: السجل يحملها كلها"_s;
-    QStringList lines{label + tally.join(u"، "_s)};
+    QStringList lines;
+    if (tallied)
+        lines << label + tally.join(u"، "_s);
     QStringList onlyFull;
     for (const resume::ImportNote& note : cv.notes) {
         if (note.kind == resume::ImportNote::Kind::OnlyInFullCv) {

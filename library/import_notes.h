@@ -14,7 +14,8 @@ namespace cv::library {
 
 // The lines of CV number (in the data file) of an import: first the tally
 // in plain words, then one line a note, each after "السيرة n:"; the JSON
-// paths of a note come after its words, kept left to right.
+// paths of a note come after its words, kept left to right. None for a CV
+// whose record holds all of its document.
 QStringList importNoteLines(const resume::ImportedCv& cv, qsizetype number, bool fullCvStored);
 
 QString databaseProblemInArabic(FullCvDatabase::Problem problem);

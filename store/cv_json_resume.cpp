@@ -175,8 +175,9 @@ const QHash<QString, int>& levelWords() {
 bool isMotherTongue(const QString& fluency) {
     const QString f = comparable(fluency);
     return f == comparable(motherTongueFluency()) || f == u"لغة أم"_s ||
-           f.contains(u"native"_s) || f.contains(u"mother tongue"_s) ||
-           f == u"langue maternelle"_s || f == u"muttersprache"_s || f == u"lengua materna"_s ||
+           f.contains(u"native"_s) || f.contains(u"mother tongue"_s) || f == u"natif"_s ||
+           f == u"nativo"_s || f == u"nativa"_s || f == u"muttersprachlich"_s ||
+           f == u"ネイティブ"_s || f == u"원어민"_s || f == u"بومی"_s || f == u"langue maternelle"_s || f == u"muttersprache"_s || f == u"lengua materna"_s ||
            f == u"madrelingua"_s || f == u"родной"_s || f == u"母語"_s || f == u"母语"_s ||
            f == u"모국어"_s || f == u"زبان مادری"_s;
 }
@@ -578,10 +579,10 @@ public:
                 notes.push_back({ImportNote::Kind::PersianLetters, k, c.path, {}, {}, 0});
             if (!c.lettersLacking.isEmpty()) {
                 notes.push_back({ImportNote::Kind::LettersNotInCodePage, k, c.path,
-                                 c.lettersLacking, shown, 0});
+                                 c.lettersLacking, decodeCp1256(encodeCp1256Record(shown)), 0});
                 less = true;
             }
-            if (shown.isEmpty())
+            if (shown.isEmpty() || k >= kTextFieldCount)
                 continue;
             if (less)
                 ++tally.shortenedInRecord;
@@ -635,8 +636,9 @@ private:
             c.numberChanges << u"dropped "_s + distinctCharacters(dropped);
     }
 
-    // The characters windows-1256 lacks, which the record stores as '?' (or
-    // an Arabic-Indic or Persian digit as its ASCII digit).
+    // The characters windows-1256 lacks, which the record stores as '?'.
+    // Arabic-Indic and Persian digits it stores as the digits 0-9: nothing
+    // of the text is lost there, only their form.
     static void noteStorage(const QString& t, FieldChanges& c) {
         const QString stored = decodeCp1256(encodeCp1256Record(t));
         if (stored == t)
@@ -645,6 +647,12 @@ private:
         for (qsizetype i = 0; i < t.size() && i < stored.size(); ++i) {
             if (stored.at(i) == t.at(i))
                 continue;
+            const char16_t u = t.at(i).unicode();
+            if ((u >= 0x0660 && u <= 0x0669) || (u >= 0x06F0 && u <= 0x06F9)) {
+                if (!c.numberChanges.contains(u"digits"_s))
+                    c.numberChanges << u"digits"_s;
+                continue;
+            }
             qsizetype n = 1;
             if (t.at(i).isHighSurrogate() && i + 1 < t.size() && t.at(i + 1).isLowSurrogate())
                 n = 2;
@@ -846,6 +854,9 @@ void mapLanguages(Importer& in, Log& log, Reader& top, int& level) {
                 englishKey = path;
                 if (const auto l = englishLevelOfFluency(fluency))
                     level = *l;
+                else if (f.isEmpty())
+                    log.notes.push_back({ImportNote::Kind::NoEnglishLevel, -1, path, {},
+                                         optionCaption(level), 0});
                 else
                     log.notes.push_back({ImportNote::Kind::UnknownEnglishLevel, -1,
                                          path + u".fluency"_s, f, optionCaption(level), 0});
@@ -919,20 +930,24 @@ void mapSections(Importer& in, Log& log, const QJsonObject& document) {
         holdsArabicLetter(document.value(u"basics"_s).toObject().value(u"name"_s).toString());
     mapBasics(in, log, top, comboIndex, arabicCv);
 
-    const auto range = [arabicCv](Reader& e) {
-        return dateRange(e.text(u"startDate"_s), e.text(u"endDate"_s), arabicCv);
+    // An entry that runs until today says so in the language of its line.
+    const auto range = [arabicCv](Reader& e, const QStringList& line) {
+        const bool arabic =
+            arabicCv || std::any_of(line.begin(), line.end(), holdsArabicLetter);
+        return dateRange(e.text(u"startDate"_s), e.text(u"endDate"_s), arabic);
     };
     putLines(in, log, top, u"education"_s, kEducation1, kEducationLines, [&](Reader& e) {
-        return Line{{e.text(u"studyType"_s), e.text(u"area"_s), e.text(u"institution"_s)},
-                    range(e),
-                    {e.text(u"score"_s)}};
+        const QStringList before{e.text(u"studyType"_s), e.text(u"area"_s),
+                                 e.text(u"institution"_s)};
+        return Line{before, range(e, before), {e.text(u"score"_s)}};
     });
     putLines(in, log, top, u"certificates"_s, kQualification1, kQualificationLines,
              [](Reader& e) {
                  return Line{{e.text(u"name"_s), e.text(u"issuer"_s)}, e.text(u"date"_s), {}};
              });
     putLines(in, log, top, u"work"_s, kWork1, kWorkLines, [&](Reader& e) {
-        return Line{{e.text(u"position"_s), e.text(u"name"_s)}, range(e), {}};
+        const QStringList before{e.text(u"position"_s), e.text(u"name"_s)};
+        return Line{before, range(e, before), {}};
     });
     putLines(in, log, top, u"interests"_s, kHobby1, kHobbyLines,
              [](Reader& e) { return Line{{nameWithKeywords(e)}, {}, {}}; });

@@ -2,6 +2,7 @@
 // documents as records (the fields they give, the notes on everything cut,
 // dropped or stored differently, the refusals), the exact layer, and the
 // shapes of a file.
+#include "cli/import_wording.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
 #include "store/cv_json_resume.h"
@@ -53,6 +54,18 @@ private slots:
     void fileShapes();
     void fileTooBigForTheStore_data();
     void fileTooBigForTheStore();
+    void fullDocumentKeepsEverything();
+    void oldKeysReadAsToday_data();
+    void oldKeysReadAsToday();
+    void recordCutsAtAWord_data();
+    void recordCutsAtAWord();
+    void englishUnderOtherNames_data();
+    void englishUnderOtherNames();
+    void persianLettersInTheRecordOnly();
+    void noBasicsIsNoResume_data();
+    void noBasicsIsNoResume();
+    void manyUnknownKeysGiveOneNote();
+    void exportGivesTheFullCvBack();
 };
 
 namespace {
@@ -83,6 +96,11 @@ QStringList filledFields(const cv::CV_Record& record) {
 }
 
 // Every expected piece is in a note of its own, and there is no other note.
+void compareNotes(const QStringList& notes, const QStringList& expected);
+// The notes as cvtool words them, one a line.
+void compareNotes(const cv::resume::ImportedCv& cv, const QStringList& expected) {
+    compareNotes(cv::cli::noteLines(cv), expected);
+}
 void compareNotes(const QStringList& notes, const QStringList& expected) {
     QStringList left = notes;
     for (const QString& piece : expected) {
@@ -197,8 +215,8 @@ std::vector<cv::resume::ImportedCv> throughText(const std::vector<cv::CV_Record>
 // The note of a document that gives no English level: the record holds one
 // all the same, the window's start-up choice.
 const QString kNoEnglishLevel =
-    u"languages: no English entry gives the English level (ضعيف, جيد, جيد جداً, ممتاز); ممتاز "
-    u"kept"_s;
+    u"no English level is given: the record holds \"ممتاز\" (it needs one); the full CV states "
+    u"none"_s;
 
 void TestCvJsonResume::foreignDocument_data() {
     QTest::addColumn<QByteArray>("json");
@@ -224,36 +242,28 @@ void TestCvJsonResume::foreignDocument_data() {
                        u"1=CA 94115 San Francisco, California, United States"_s,
                        u"5=richard.hendriks@mail.com"_s,
                        u"6=Richard Hendriks"_s,
-                       u"11=Bachelor, Information Technology, University of Ok"_s,
+                       u"11=Bachelor, Information, 2011-06-01 - 2014-01-01"_s,
                        u"15=Certificate, Company, 2021-11-07"_s,
                        u"17=CEO/President, Pied Piper, 2013-12-01 - 2014-12-01"_s,
                        u"19=Web Development (HTML, CSS), Compression"_s,
                        u"21=Wildlife (Ferrets, Unicorns)"_s,
                        u"24=Richard hopes to win the Pied Piper contest"_s,
-                       u"25="_s +
-                           u"Digital Compression Pioneer Award, Techcrunch, 2014-11-01"_s.left(50),
+                       u"25=Digital Compression Pioneer Award, 2014-11-01"_s,
                        u"27=Erlich Bachman"_s,
                        u"32=912 555-4321"_s}
         << u"03"_s
-        << QStringList{u"basics.phone (mobile, field 32): dropped \"(\", \")\""_s,
-                       u"basics.label: no place"_s,
-                       u"basics.url: no place"_s,
-                       u"basics.profiles (1 entry): no place"_s,
-                       u"work[0].url: no place"_s,
-                       u"work[0].summary: no place"_s,
-                       u"work[0].highlights (1 entry): no place"_s,
-                       u"volunteer (1 entry): no place"_s,
-                       u"education[0].url: no place"_s,
-                       u"education[0].courses (1 entry): no place"_s,
-                       u"education[0] (education, line 1, field 11): cut to 50 characters, "
-                       u"dropped \"lahoma, 2011-06-01 - 2014-01-01, 4.0\""_s,
-                       u"awards[0].summary: no place"_s,
-                       u"awards[0] (awards, line 1, field 25): cut to 50 characters"_s,
-                       u"certificates[0].url: no place"_s,
-                       u"publications (1 entry): no place"_s,
-                       u"skills[0].level: no place"_s,
-                       u"references[0].reference: no place"_s,
-                       u"projects (1 entry): no place"_s}
+        << QStringList{u"mobile: the record holds it as a number field does (0-9, \"/\", \"-\", "
+                       u"spaces): left out \"(\", \")\" [basics.phone]"_s,
+                       u"education, line 1: kept whole in the full CV; the record holds its "
+                       u"first 46 characters, \"Bachelor, Information, 2011-06-01 - "
+                       u"2014-01-01\" [education[0]]"_s,
+                       u"awards, line 1: kept whole in the full CV; the record holds its first "
+                       u"45 characters"_s,
+                       u"in the full CV only (the record has no place for them): awards[*].summary, "
+                       u"basics.label, basics.profiles, basics.url, certificates[*].url, "
+                       u"education[*].courses, education[*].url, projects, publications, "
+                       u"references[*].reference, skills[*].level, volunteer, work[*].highlights, "
+                       u"work[*].summary, work[*].url"_s}
         << int(Refusal::None);
 
     const QString longName = u"Abdulrahman Mohammed Abdullah Al-Qahtani Al-Dosari"_s + u" Jr."_s;
@@ -272,12 +282,12 @@ void TestCvJsonResume::foreignDocument_data() {
         << QStringList{u"0=Line one"_s,
                        u"1=Line two"_s,
                        u"2=Line three"_s,
-                       u"6="_s + longName.left(50),
+                       u"6=Abdulrahman Mohammed Abdullah Al-Qahtani Al-Dosari"_s,
                        u"11=E1"_s,
                        u"12=E2"_s,
                        u"13=E3"_s,
                        u"14=E4"_s,
-                       u"19=Accounting, auditing, budgeting and forecasting, E"_s,
+                       u"19=Accounting, auditing, budgeting and forecasting"_s,
                        u"21=Chess"_s,
                        u"22=Reading"_s,
                        u"23=Swimming"_s,
@@ -285,18 +295,14 @@ void TestCvJsonResume::foreignDocument_data() {
                        u"28=0501"_s,
                        u"29=R2"_s}
         << u"03"_s
-        << QStringList{u"basics.name (owner name, field 6): cut to 50 characters, dropped "
-                       u"\" Jr.\""_s,
-                       u"basics.location.address: no field left (the address holds 3 lines), "
-                       u"dropped \"Line four\""_s,
-                       u"basics.location: no field left (the address holds 3 lines), dropped "
-                       u"\"Dammam\""_s,
-                       u"education[4]: no field left (education holds 4 lines), dropped \"E5\""_s,
-                       u"interests[3]: no field left (hobbies holds 3 lines), dropped "
-                       u"\"Running\""_s,
-                       u"references[2]: no field left (the record holds 2 referees), dropped "
-                       u"\"R3 0503\""_s,
-                       u"skills (skills, field 19): cut to 50 characters, dropped \"xcel\""_s,
+        << QStringList{u"owner name: kept whole in the full CV; the record holds its first 50 "
+                       u"characters, \"Abdulrahman Mohammed Abdullah Al-Qahtani Al-Dosari\" "
+                       u"[basics.name]"_s,
+                       u"skills: kept whole in the full CV; the record holds its first 47 "
+                       u"characters"_s,
+                       u"in the full CV only (the record has no place for them): "
+                       u"basics.location, basics.location.address, education[*], interests[*], "
+                       u"references[*]"_s,
                        kNoEnglishLevel}
         << int(Refusal::None);
 
@@ -309,12 +315,13 @@ void TestCvJsonResume::foreignDocument_data() {
                        u"17=مهندس في أرامكو منذ 2012 – حتى الآن"_s,
                        u"24=العمل في شركة رائدة ? في مجال الطاقة ??"_s}
         << u"03"_s
-        << QStringList{u"basics.summary (career objective, field 24): windows-1256 lacks "
-                       u"characters: \"王\" is stored as \"?\", \"😀\" is stored as \"??\""_s,
-                       u"basics.x-birthDate (date of birth, field 9): windows-1256 lacks "
-                       u"characters: \"١\" is stored as \"1\""_s,
-                       u"work[0] (work experience, line 1, field 17): windows-1256 lacks "
-                       u"characters: \"٢\" is stored as \"2\""_s,
+        << QStringList{u"career objective: the record cannot hold \"王\", \"😀\" (it shows "
+                       u"\"العمل في شركة رائدة ? في مجال الطاقة ??\"); the full CV keeps them "
+                       u"[basics.summary]"_s,
+                       u"date of birth: the record holds its Arabic-Indic or Persian digits as "
+                       u"0-9 [basics.x-birthDate]"_s,
+                       u"work experience, line 1: the record holds its Arabic-Indic or Persian "
+                       u"digits as 0-9 [work[0]]"_s,
                        kNoEnglishLevel}
         << int(Refusal::None);
 
@@ -327,10 +334,9 @@ void TestCvJsonResume::foreignDocument_data() {
                        u"17=Accountant at Riyadh Bank since 2015"_s,
                        u"24=Senior accountant  seeking a post in a large bank"_s}
         << u"03"_s
-        << QStringList{u"basics.name (owner name, field 6): line breaks and other control "
-                       u"characters became spaces"_s,
-                       u"basics.summary (career objective, field 24): line breaks and other "
-                       u"control characters became spaces"_s,
+        << QStringList{u"owner name: line breaks and tabs are spaces in the record [basics.name]"_s,
+                       u"career objective: line breaks and tabs are spaces in the record "
+                       u"[basics.summary]"_s,
                        kNoEnglishLevel}
         << int(Refusal::None);
 
@@ -343,10 +349,10 @@ void TestCvJsonResume::foreignDocument_data() {
                        u"17=Accountant at Riyadh Bank since 2015"_s,
                        u"24=Senior accountant seeking a post ???? in a bank"_s}
         << u"03"_s
-        << QStringList{u"basics.name (owner name, field 6): windows-1256 lacks characters: "
-                       u"\"王\" is stored as \"?\", \"中\" is stored as \"?\""_s,
-                       u"basics.summary (career objective, field 24): windows-1256 lacks "
-                       u"characters: \"😀\" is stored as \"??\", \"😀\" is stored as \"??\""_s,
+        << QStringList{u"owner name: the record cannot hold \"王\", \"中\" (it shows \"Sara Ali "
+                       u"??\")"_s,
+                       u"career objective: the record cannot hold \"😀\" (it shows \"Senior "
+                       u"accountant seeking a post ???? in a bank\")"_s,
                        kNoEnglishLevel}
         << int(Refusal::None);
 
@@ -363,12 +369,15 @@ void TestCvJsonResume::foreignDocument_data() {
                        u"28=050 765-4321"_s,
                        u"32=00966 50 123 4567"_s}
         << u"03"_s
-        << QStringList{u"basics.phone (mobile, field 32): the leading \"+\" became \"00\""_s,
-                       u"basics.x-telephone (telephone, field 3): the leading \"+\" became \"00\""_s,
-                       u"basics.x-fax (fax, field 4): Arabic-Indic digits became 0-9"_s,
-                       u"basics.x-fax (fax, field 4): the extension \"ext. 7\" dropped"_s,
-                       u"references[0].x-phone (first referee's telephone, field 28): dropped "
-                       u"\"(\", \")\""_s,
+        << QStringList{u"mobile: the record holds it as a number field does (0-9, \"/\", \"-\", "
+                       u"spaces): the leading \"+\" written as \"00\" [basics.phone]"_s,
+                       u"telephone: the record holds it as a number field does (0-9, \"/\", "
+                       u"\"-\", spaces): the leading \"+\" written as \"00\" [basics.x-telephone]"_s,
+                       u"fax: the record holds it as a number field does (0-9, \"/\", \"-\", "
+                       u"spaces): Arabic-Indic or Persian digits written as 0-9, the extension "
+                       u"\"ext. 7\" left out [basics.x-fax]"_s,
+                       u"first referee's telephone: the record holds it as a number field does "
+                       u"(0-9, \"/\", \"-\", spaces): left out \"(\", \")\" [references[0].x-phone]"_s,
                        kNoEnglishLevel}
         << int(Refusal::None);
 
@@ -398,11 +407,11 @@ void TestCvJsonResume::foreignDocument_data() {
                        "languages": [{"language": "english", "fluency": "B2"}]})")
         << QStringList{u"6=Faisal Nasser"_s, u"11=KFUPM"_s,
                        u"17=Network engineer at STC, 2016 - 2022"_s,
-                       u"24=Seeking a post as a network engineer in Jeddah city"_s.left(53)}
-        << u"03"_s
-        << QStringList{u"basics.x-maritalStatus: \"divorced\" is none of"_s,
-                       u"basics.summary (career objective, field 24): cut to 50 characters"_s,
-                       u"languages[0].fluency: \"B2\" names no English level"_s}
+                       u"24=Seeking a post as a network engineer in Jeddah"_s}
+        << u"02"_s
+        << QStringList{u"the marital status \"divorced\" is neither"_s,
+                       u"career objective: kept whole in the full CV; the record holds its first "
+                       u"46 characters"_s}
         << int(Refusal::None);
 
     QTest::newRow("no name")
@@ -411,9 +420,9 @@ void TestCvJsonResume::foreignDocument_data() {
                        "work": [{"position": "Accountant at Riyadh Bank since the year 2015"}]})")
         << QStringList{u"5=someone@example.com"_s,
                        u"17=Accountant at Riyadh Bank since the year 2015"_s,
-                       u"24=A long enough objective for the first of the two tests"_s.left(53)}
+                       u"24=A long enough objective for the first of the two"_s}
         << u"03"_s
-        << QStringList{u"basics.summary (career objective, field 24): cut"_s, kNoEnglishLevel}
+        << QStringList{u"career objective: kept whole in the full CV"_s, kNoEnglishLevel}
         << int(Refusal::NoOwnerName);
 
     QTest::newRow("name of two letters")
@@ -423,9 +432,9 @@ void TestCvJsonResume::foreignDocument_data() {
                        "work": ["Accountant at Riyadh Bank since the year 2015"]})")
         << QStringList{u"5=al@example.com"_s, u"6=Al"_s,
                        u"17=Accountant at Riyadh Bank since the year 2015"_s,
-                       u"24=A long enough objective for the first of the two tests"_s.left(53)}
+                       u"24=A long enough objective for the first of the two"_s}
         << u"03"_s
-        << QStringList{u"basics.summary (career objective, field 24): cut"_s, kNoEnglishLevel}
+        << QStringList{u"career objective: kept whole in the full CV"_s, kNoEnglishLevel}
         << int(Refusal::NoOwnerName);
 
     QTest::newRow("too little text")
@@ -446,7 +455,7 @@ void TestCvJsonResume::foreignDocument() {
     const cv::resume::ImportedCv cv = cv::resume::recordFromResume(document);
     QCOMPARE(filledFields(cv.record), fields);
     QCOMPARE(cv::trimSpaces(cv.record.field[cv::kTextFieldCount]), selection);
-    compareNotes(cv.notes, notes);
+    compareNotes(cv, notes);
     QCOMPARE(int(cv.refusal), refusal);
     QCOMPARE(cv.refusalText.isEmpty(), refusal == int(Refusal::None));
     QVERIFY(!cv.fromExactLayer);
@@ -554,7 +563,7 @@ void TestCvJsonResume::sectionsGiveBackTheRecord() {
     const cv::resume::ImportedCv cv = cv::resume::recordFromResume(d);
     QCOMPARE(cv.refusal, Refusal::None);
     QVERIFY(!cv.fromExactLayer);
-    compareNotes(cv.notes, {});
+    compareNotes(cv, {});
     QCOMPARE(cv.record.toBytes(), record.toBytes());
 }
 
@@ -568,7 +577,7 @@ void TestCvJsonResume::exactLayerGivesTheStoredFields() {
     const cv::resume::ImportedCv cv = cv::resume::recordFromResume(d);
     QVERIFY(cv.fromExactLayer);
     QCOMPARE(cv.refusal, Refusal::None);
-    compareNotes(cv.notes, {});
+    compareNotes(cv, {});
     QCOMPARE(cv.record.toBytes(), record.toBytes());
 
     // The layer keeps what a record can hold, even what the window's keys
@@ -585,10 +594,9 @@ void TestCvJsonResume::exactLayerGivesTheStoredFields() {
     const cv::resume::ImportedCv ruled = cv::resume::recordFromResume(edited);
     QCOMPARE(cv::trimSpaces(ruled.record.field[32]), u"+966 501112233"_s);
     QCOMPARE(ruled.record.field[6], QString(50, u'ن'));
-    compareNotes(ruled.notes,
-                 {u"meta.x-cv-designer.fields[6] (owner name, field 6): cut to 50 characters, "
-                  u"dropped \"نننننننننن\""_s,
-                  u"the JSON Resume sections differ from meta.x-cv-designer"_s});
+    compareNotes(ruled, {u"owner name: kept whole in the full CV; the record holds its first 50 "
+                         u"characters, \""_s +
+                             QString(50, u'ن') + u"\" [meta.x-cv-designer.fields[6]]"_s});
 
     // A layer this program cannot read refuses the CV.
     layer[u"version"_s] = 2;
@@ -614,16 +622,22 @@ void TestCvJsonResume::exactLayerGivesTheStoredFields() {
     QCOMPARE(cv::resume::recordFromResume(edited).refusal, Refusal::BadLayer);
 }
 
+// The layer gives the record; sections edited by hand are the full CV's.
 void TestCvJsonResume::exactLayerWinsOverEditedSections() {
     const cv::CV_Record record = fullCvRecord();
     QJsonObject d = cv::resume::resumeFromRecord(record);
+    QCOMPARE(cv::resume::recordFromResume(d).needsFullCv, false);
     QJsonObject basics = d.value(u"basics"_s).toObject();
     basics[u"name"_s] = u"Someone Else"_s;
     d[u"basics"_s] = basics;
     const cv::resume::ImportedCv cv = cv::resume::recordFromResume(d);
     QCOMPARE(cv.record.toBytes(), record.toBytes());
-    compareNotes(cv.notes, {u"the JSON Resume sections differ from meta.x-cv-designer, which "
-                            u"gives the fields"_s});
+    compareNotes(cv, {});
+    QVERIFY(cv.needsFullCv);
+    QCOMPARE(cv.fullDocument.value(u"basics"_s).toObject().value(u"name"_s).toString(),
+             u"Someone Else"_s);
+    QVERIFY(!cv.fullDocument.contains(u"$schema"_s));
+    QVERIFY(!cv.fullDocument.contains(u"meta"_s));
 }
 
 // Export then import gives the same 1700 bytes whatever the fields hold,
@@ -652,7 +666,7 @@ void TestCvJsonResume::exactLayerKeepsEveryByte() {
     QCOMPARE(cvs.size(), size_t(1));
     QVERIFY(cvs[0].fromExactLayer);
     QCOMPARE(cvs[0].record.toBytes(), bytes);
-    compareNotes(cvs[0].notes, {});
+    compareNotes(cvs[0], {});
 }
 
 // Random records, a fixed seed: the bytes of every field drawn from the
@@ -684,9 +698,9 @@ void TestCvJsonResume::randomRecordsComeBackByteForByte() {
             for (int k = 0; k < cv::kTextFieldCount; ++k)
                 text[size_t(k)] = cv::trimSpaces(records[n].field[k]);
             if (cv::cvIsComplete(text) && cv::cvHasOwnerName(text))
-                compareNotes(cvs[n].notes, {});
+                compareNotes(cvs[n], {});
             else
-                compareNotes(cvs[n].notes, {u"stored as it was, incomplete ("_s});
+                compareNotes(cvs[n], {u"stored as it was, incomplete ("_s});
         }
     }
 }
@@ -723,8 +737,9 @@ void TestCvJsonResume::incompleteStoredRecordsComeBack() {
     QCOMPARE(cvs[0].refusal, Refusal::None);
     QCOMPARE(cvs[0].refusalText, QString());
     QCOMPARE(cvs[0].record.toBytes(), bytes);
-    QCOMPARE(cvs[0].notes, QStringList{u"stored as it was, incomplete ("_s + reason +
-                                       u"): complete it in the window before making its pages"_s});
+    QCOMPARE(cv::cli::noteLines(cvs[0]),
+             QStringList{u"stored as it was, incomplete ("_s + reason +
+                         u"): complete it in the window before making its pages"_s});
 
     QJsonObject mapped = cv::resume::resumeFromRecord(recordOfBytes(bytes));
     mapped.remove(u"meta"_s);
@@ -755,11 +770,11 @@ void TestCvJsonResume::maritalStatus() {
     QCOMPARE(cv.refusal, Refusal::None);
     QCOMPARE(cv.record.field[33].left(2), QString::number(comboIndex) + u'3');
     if (noted)
-        compareNotes(cv.notes, {u"basics.x-maritalStatus: \""_s + status +
-                                u"\" is none of \"أعزب\" (single) and \"متزوج\" (married), "
-                                u"dropped"_s});
+        compareNotes(cv, {u"the marital status \""_s + status +
+                          u"\" is neither \"أعزب\" (single) nor \"متزوج\" (married): the record "
+                          u"leaves it blank, the full CV keeps it [basics.x-maritalStatus]"_s});
     else
-        compareNotes(cv.notes, {});
+        compareNotes(cv, {});
 }
 
 // Every word that names an English level, and one that names none.
@@ -795,7 +810,29 @@ void TestCvJsonResume::englishLevelWords_data() {
     };
     for (const auto& [word, level] : words)
         QTest::newRow(qPrintable(word)) << word << level << false;
-    QTest::newRow("B2 names no level") << u"B2"_s << 3 << true;
+    // The CEFR levels and the usual words in other languages.
+    QTest::newRow("A1") << u"A1"_s << 0 << false;
+    QTest::newRow("A2 (elementary)") << u"A2 (elementary)"_s << 0 << false;
+    QTest::newRow("B1") << u"B1"_s << 1 << false;
+    QTest::newRow("B2") << u"B2"_s << 2 << false;
+    QTest::newRow("Level C1") << u"Level C1"_s << 2 << false;
+    QTest::newRow("C2") << u"C2"_s << 3 << false;
+    QTest::newRow("Proficient") << u"Proficient"_s << 3 << false;
+    QTest::newRow("Upper intermediate") << u"Upper-Intermediate"_s << 2 << false;
+    QTest::newRow("Courant") << u"Courant"_s << 2 << false;
+    QTest::newRow("Débutant") << u"Débutant"_s << 0 << false;
+    QTest::newRow("Fließend") << u"Fließend"_s << 2 << false;
+    QTest::newRow("Muttersprache") << u"Muttersprache"_s << 3 << false;
+    QTest::newRow("Intermedio") << u"Intermedio"_s << 1 << false;
+    QTest::newRow("Avanzado") << u"Avanzado"_s << 2 << false;
+    QTest::newRow("Свободный") << u"Свободный"_s << 2 << false;
+    QTest::newRow("上級") << u"上級"_s << 2 << false;
+    QTest::newRow("流利") << u"流利"_s << 2 << false;
+    QTest::newRow("중급") << u"중급"_s << 1 << false;
+    QTest::newRow("پیشرفته") << u"پیشرفته"_s << 2 << false;
+    QTest::newRow("متوسط") << u"متوسط"_s << 1 << false;
+    QTest::newRow("Fluent - written and spoken") << u"Fluent - written and spoken"_s << 2 << false;
+    QTest::newRow("an unknown word") << u"Foreign language"_s << 3 << true;
     QTest::newRow("no fluency") << QString() << 3 << true;
 }
 
@@ -807,12 +844,14 @@ void TestCvJsonResume::englishLevelWords() {
                                                                     {u"fluency"_s, fluency}}}}};
     const auto cv = importPatched(QJsonDocument(patch).toJson());
     QCOMPARE(cv.record.field[33].left(2), u'0' + QString::number(level));
-    if (noted)
-        compareNotes(cv.notes,
-                     {u"languages[0].fluency: \""_s + cv::trimSpaces(fluency) +
-                      u"\" names no English level (ضعيف, جيد, جيد جداً, ممتاز); ممتاز kept"_s});
+    if (noted && fluency.isEmpty())
+        compareNotes(cv, {kNoEnglishLevel + u" [languages[0]]"_s});
+    else if (noted)
+        compareNotes(cv, {u"the English level \""_s + cv::trimSpaces(fluency) +
+                          u"\" is none the record knows: the record holds \"ممتاز\", the full CV "
+                          u"the level as written [languages[0].fluency]"_s});
     else
-        compareNotes(cv.notes, {});
+        compareNotes(cv, {});
 }
 
 void TestCvJsonResume::languages_data() {
@@ -826,13 +865,11 @@ void TestCvJsonResume::languages_data() {
                                     << QStringList{kNoEnglishLevel};
     QTest::newRow("English as a plain string")
         << QByteArray(R"(["English"])") << QString() << QString() << 3
-        << QStringList{u"languages[0].fluency: \"\" names no English level"_s};
+        << QStringList{kNoEnglishLevel + u" [languages[0]]"_s};
     QTest::newRow("two English entries")
         << QByteArray(R"([{"language": "English", "fluency": "Fluent"},
                           {"language": "english", "fluency": "Native speaker"}])")
-        << QString() << u"english (Native speaker)"_s << 2
-        << QStringList{u"languages[1]: English again; the English level is taken from "
-                       u"languages[0], this entry goes to the other languages"_s};
+        << QString() << u"english (Native speaker)"_s << 2 << QStringList{};
     QTest::newRow("Arabic mother tongue, the others joined in Arabic")
         << QByteArray(R"([{"language": "العربية", "fluency": "اللغة الأم"},
                           {"language": "الفرنسية", "fluency": "جيد"},
@@ -845,13 +882,13 @@ void TestCvJsonResume::languages_data() {
         << u"Arabic"_s << u"French (B2), Spanish"_s << 3 << QStringList{kNoEnglishLevel};
     QTest::newRow("a fluency without a language")
         << QByteArray(R"([{"fluency": "B2"}])") << QString() << QString() << 3
-        << QStringList{u"languages[0]: a fluency without a language, dropped"_s, kNoEnglishLevel};
+        << QStringList{u"in the full CV only (the record has no place for them): languages[*].fluency"_s, kNoEnglishLevel};
     // The record holds a level whatever the document says: the note tells
     // that it was not given.
     QTest::newRow("an empty list")
         << QByteArray("[]") << QString() << QString() << 3 << QStringList{kNoEnglishLevel};
     QTest::newRow("not a list") << QByteArray(R"("English")") << QString() << QString() << 3
-                                << QStringList{u"languages: not a list, dropped"_s,
+                                << QStringList{u"in the full CV only (the record has no place for them): languages"_s,
                                                kNoEnglishLevel};
 }
 
@@ -866,7 +903,7 @@ void TestCvJsonResume::languages() {
     QCOMPARE(fieldText(cv, cv::kMotherTongueField), motherTongue);
     QCOMPARE(fieldText(cv, cv::kOtherLanguagesField), others);
     QCOMPARE(cv.record.field[33].left(2), u'0' + QString::number(level));
-    compareNotes(cv.notes, notes);
+    compareNotes(cv, notes);
 }
 
 // A number of another country keeps its digits and its international form.
@@ -874,66 +911,59 @@ void TestCvJsonResume::foreignNumbers_data() {
     QTest::addColumn<QString>("phone");  // basics.phone as the document gives it
     QTest::addColumn<QString>("stored"); // field 32
     QTest::addColumn<QStringList>("notes");
-    const QString where = u"basics.phone (mobile, field 32): "_s;
-    const QString rule = u" (a number field takes only the digits 0-9, \"/\", \"-\" and spaces)"_s;
+    // One note for the field, every change in it, the path after them.
+    const auto note = [](const QString& changes) {
+        return u"mobile: the record holds it as a number field does (0-9, \"/\", \"-\", spaces): "_s +
+               changes + u" [basics.phone]"_s;
+    };
+    const QString plus = u"the leading \"+\" written as \"00\""_s;
+    const QString digits = u"Arabic-Indic or Persian digits written as 0-9"_s;
+    const QString brackets = u"left out \"(\", \")\""_s;
+    const QString trunk = u"\"(0)\" after the country code left out"_s;
     QTest::newRow("+966") << u"+966 50 123 4567"_s << u"00966 50 123 4567"_s
-                          << QStringList{where + u"the leading \"+\" became \"00\""_s};
-    QTest::newRow("spaces before the +")
-        << u"  +44-20-7946-0958"_s << u"0044-20-7946-0958"_s
-        << QStringList{where + u"the leading \"+\" became \"00\""_s};
+                          << QStringList{note(plus)};
+    QTest::newRow("spaces before the +") << u"  +44-20-7946-0958"_s << u"0044-20-7946-0958"_s
+                                         << QStringList{note(plus)};
     QTest::newRow("a + inside") << u"966+50"_s << u"96650"_s
-                                << QStringList{where + u"dropped \"+\""_s + rule};
-    QTest::newRow("Arabic-Indic digits")
-        << u"٠٥٠١٢٣٤٥٦٧"_s << u"0501234567"_s
-        << QStringList{where + u"Arabic-Indic digits became 0-9"_s};
+                                << QStringList{note(u"left out \"+\""_s)};
+    QTest::newRow("Arabic-Indic digits") << u"٠٥٠١٢٣٤٥٦٧"_s << u"0501234567"_s
+                                         << QStringList{note(digits)};
     QTest::newRow("Persian digits") << u"۰۵۰ ۱۲۳ ۴۵۶۷"_s << u"050 123 4567"_s
-                                    << QStringList{where + u"Persian digits became 0-9"_s};
-    QTest::newRow("+ and both kinds of digits")
-        << u"+٩٦٦ ۵۰ 123"_s << u"00966 50 123"_s
-        << QStringList{where + u"Arabic-Indic and Persian digits became 0-9"_s,
-                       where + u"the leading \"+\" became \"00\""_s};
-    const QString plus = where + u"the leading \"+\" became \"00\""_s;
-    const QString brackets = where + u"dropped \"(\", \")\""_s + rule;
+                                    << QStringList{note(digits)};
+    QTest::newRow("+ and both kinds of digits") << u"+٩٦٦ ۵۰ 123"_s << u"00966 50 123"_s
+                                                << QStringList{note(digits + u", "_s + plus)};
     // An extension would run into the number: it goes, named.
     QTest::newRow("brackets and an extension")
         << u"(050) 765-4321 ext. 7"_s << u"050 765-4321"_s
-        << QStringList{where + u"the extension \"ext. 7\" dropped, so that the number stays one "
-                               u"to dial"_s,
-                       brackets};
+        << QStringList{note(u"the extension \"ext. 7\" left out, "_s + brackets)};
     QTest::newRow("an extension x12")
         << u"+966 11 123 4567 x12"_s << u"00966 11 123 4567"_s
-        << QStringList{where + u"the extension \"x12\" dropped"_s, plus};
+        << QStringList{note(u"the extension \"x12\" left out, "_s + plus)};
     QTest::newRow("an extension without a space")
         << u"011 123 4567X12"_s << u"011 123 4567"_s
-        << QStringList{where + u"the extension \"X12\" dropped"_s};
+        << QStringList{note(u"the extension \"X12\" left out"_s)};
     QTest::newRow("an Arabic extension")
         << u"011 123 4567 تحويلة ١٢"_s << u"011 123 4567"_s
-        << QStringList{where + u"Arabic-Indic digits became 0-9"_s,
-                       where + u"the extension \"تحويلة 12\" dropped"_s};
+        << QStringList{note(digits + u", the extension \"تحويلة 12\" left out"_s)};
     QTest::newRow("letters that are no extension")
         << u"050 123 4567 (mobile)"_s << u"050 123 4567"_s
-        << QStringList{where + u"dropped \"(\", \"m\", \"o\", \"b\", \"i\", \"l\", \"e\", \")\""_s +
-                       rule};
+        << QStringList{note(u"left out \"(\", \"m\", \"o\", \"b\", \"i\", \"l\", \"e\", \")\""_s)};
     // The "+" after an opening bracket is leading too.
     QTest::newRow("(+966)") << u"(+966) 50 123 4567"_s << u"00966 50 123 4567"_s
-                            << QStringList{plus, brackets};
+                            << QStringList{note(plus + u", "_s + brackets)};
     // After the country code the national 0 is not dialled.
     QTest::newRow("+966 (0) 50") << u"+966 (0) 50 123 4567"_s << u"00966 50 123 4567"_s
-                                 << QStringList{plus, where + u"\"(0)\" dropped"_s};
+                                 << QStringList{note(plus + u", "_s + trunk)};
     QTest::newRow("+44 (0)20") << u"+44 (0)20 7946 0958"_s << u"0044 20 7946 0958"_s
-                               << QStringList{plus, where + u"\"(0)\" dropped"_s};
+                               << QStringList{note(plus + u", "_s + trunk)};
     QTest::newRow("(0) in a national number stays a 0")
-        << u"(0) 50 123 4567"_s << u"0 50 123 4567"_s << QStringList{brackets};
+        << u"(0) 50 123 4567"_s << u"0 50 123 4567"_s << QStringList{note(brackets)};
     QTest::newRow("a tab") << u"050\t1234567"_s << u"050 1234567"_s
-                           << QStringList{where + u"line breaks and other control characters "
-                                                  u"became spaces"_s};
-    QString many;
-    for (int i = 0; i < 60; ++i)
-        many += u"\"a\", "_s;
-    many.chop(2);
-    QTest::newRow("seventy letters")
-        << QString(70, u'a') + u"123"_s << u"123"_s
-        << QStringList{where + u"dropped "_s + many + u" … (70 characters)"_s + rule};
+                           << QStringList{u"mobile: line breaks and tabs are spaces in the record "
+                                          u"[basics.phone]"_s};
+    // Each character left out is named once, however often it stands there.
+    QTest::newRow("seventy letters") << QString(70, u'a') + u"123"_s << u"123"_s
+                                     << QStringList{note(u"left out \"a\""_s)};
 }
 
 void TestCvJsonResume::foreignNumbers() {
@@ -943,7 +973,7 @@ void TestCvJsonResume::foreignNumbers() {
     const QJsonObject patch{{u"basics"_s, QJsonObject{{u"phone"_s, phone}}}};
     const auto cv = importPatched(QJsonDocument(patch).toJson());
     QCOMPARE(fieldText(cv, cv::kMobileField), stored);
-    compareNotes(cv.notes, notes);
+    compareNotes(cv, notes);
 }
 
 void TestCvJsonResume::joinedPartsAndCountries_data() {
@@ -966,7 +996,7 @@ void TestCvJsonResume::joinedPartsAndCountries_data() {
         << 11 << u"Bachelor، جامعة الملك سعود"_s << QStringList{};
     QTest::newRow("Arabic work") << QByteArray(R"({"work": [{"position": "محاسب", "name": "أرامكو",
                           "startDate": "2015"}]})")
-                                 << 17 << u"محاسب، أرامكو، 2015 -"_s << QStringList{};
+                                 << 17 << u"محاسب، أرامكو، 2015 \u2013 الآن"_s << QStringList{};
     QTest::newRow("Arabic certificate")
         << QByteArray(R"({"certificates": [{"name": "زمالة المحاسبين", "issuer": "الهيئة",
                           "date": "2019"}]})")
@@ -998,13 +1028,12 @@ void TestCvJsonResume::joinedPartsAndCountries_data() {
         << QByteArray(R"({"basics": {"name": "سارة علي",
                           "location": {"city": "Boston", "countryCode": "US"}}})")
         << 0 << u"Boston, United States"_s
-        << QStringList{u"basics.location.countryCode: no Arabic name known for \"US\", written "
-                       u"as \"United States\""_s};
+        << QStringList{u"no Arabic name is known for the country \"US\": written as \"United "
+                       u"States\""_s};
     QTest::newRow("no such country")
         << QByteArray(R"({"basics": {"location": {"city": "Riyadh", "countryCode": "QZ"}}})") << 0
         << u"Riyadh, QZ"_s
-        << QStringList{u"basics.location.countryCode: \"QZ\" is no country code known, kept as "
-                       u"it is"_s};
+        << QStringList{u"the country code \"QZ\" is none known: kept as written"_s};
 }
 
 void TestCvJsonResume::joinedPartsAndCountries() {
@@ -1014,7 +1043,7 @@ void TestCvJsonResume::joinedPartsAndCountries() {
     QFETCH(QStringList, notes);
     const auto cv = importPatched(patch);
     QCOMPARE(fieldText(cv, field), text);
-    compareNotes(cv.notes, notes);
+    compareNotes(cv, notes);
 }
 
 // A JSON number where a text belongs would be stored with other digits
@@ -1060,36 +1089,36 @@ void TestCvJsonResume::droppedTextsQuotedShort_data() {
         << QJsonDocument(
                QJsonObject{{u"basics"_s, QJsonObject{{u"summary"_s, QString(1000000, u'x')}}}})
                .toJson()
-        << u"basics.summary (career objective, field 24): cut to 50 characters, dropped \""_s +
-               QString(60, u'x') + u"\"… (999950 characters)"_s;
+        << u"career objective: kept whole in the full CV; the record holds its first 50 "
+           u"characters, \""_s +
+               QString(50, u'x') + u"\" [basics.summary]"_s;
     QTest::newRow("exactly 60 characters dropped")
         << QJsonDocument(
                QJsonObject{{u"basics"_s, QJsonObject{{u"summary"_s, QString(110, u'y')}}}})
                .toJson()
-        << u"cut to 50 characters, dropped \""_s + QString(60, u'y') + u'"';
+        << u"the record holds its first 50 characters, \""_s + QString(50, u'y') + u'"';
     QTest::newRow("a pair of surrogates at the 60th character")
         << QJsonDocument(QJsonObject{{u"basics"_s,
                                       QJsonObject{{u"summary"_s, QString(109, u'z') + u"😀zz"_s}}}})
                .toJson()
-        << u"dropped \""_s + QString(59, u'z') + u"😀\"… (62 characters)"_s;
+        << u"the record holds its first 50 characters, \""_s + QString(50, u'z') + u'"';
     QTest::newRow("an entry with no field left")
         << QJsonDocument(
                QJsonObject{{u"work"_s, QJsonArray{u"one"_s, u"two"_s, QString(200, u'w')}}})
                .toJson()
-        << u"work[2]: no field left (work experience holds 2 lines), dropped \""_s +
-               QString(60, u'w') + u"\"… (200 characters)"_s;
+        << u"in the full CV only (the record has no place for them): work[*]"_s;
     QTest::newRow("a marital status")
         << QJsonDocument(
                QJsonObject{{u"basics"_s, QJsonObject{{u"x-maritalStatus"_s, QString(500, u'm')}}}})
                .toJson()
-        << u"basics.x-maritalStatus: \""_s + QString(60, u'm') + u"\"… (500 characters) is none"_s;
+        << u"the marital status \""_s + QString(60, u'm') + u"\"… (500 characters) is neither"_s;
     QTest::newRow("an English fluency")
         << QJsonDocument(QJsonObject{{u"languages"_s,
                                       QJsonArray{QJsonObject{{u"language"_s, u"English"_s},
                                                              {u"fluency"_s, QString(99, u'f')}}}}})
                .toJson()
-        << u"languages[0].fluency: \""_s + QString(60, u'f') +
-               u"\"… (99 characters) names no English level"_s;
+        << u"the English level \""_s + QString(60, u'f') +
+               u"\"… (99 characters) is none the record knows"_s;
 }
 
 void TestCvJsonResume::droppedTextsQuotedShort() {
@@ -1097,12 +1126,13 @@ void TestCvJsonResume::droppedTextsQuotedShort() {
     QFETCH(QString, note);
     const auto cv = importPatched(patch);
     bool found = false;
-    for (const QString& n : cv.notes) {
+    const QStringList lines = cv::cli::noteLines(cv);
+    for (const QString& n : lines) {
         found = found || n.contains(note);
         QVERIFY2(n.size() < 400, qPrintable(n.left(400)));
     }
     QVERIFY2(found, qPrintable(u"no note holds: "_s + note + u"\nnotes:\n"_s +
-                               cv.notes.join(u'\n').left(2000)));
+                               lines.join(u'\n').left(2000)));
 }
 
 // An English theme shows the level of a CV written in English in English.
@@ -1152,7 +1182,7 @@ void TestCvJsonResume::englishCvLevelInEnglish() {
     older[u"languages"_s] = otherForm;
     const cv::resume::ImportedCv fromOlder = cv::resume::recordFromResume(older);
     QCOMPARE(fromOlder.record.toBytes(), record.toBytes());
-    compareNotes(fromOlder.notes, {});
+    compareNotes(fromOlder, {});
     // Either way the sections alone give the level back.
     d.remove(u"meta"_s);
     QCOMPARE(cv::resume::recordFromResume(d).record.field[33], record.field[33]);
@@ -1233,7 +1263,204 @@ void TestCvJsonResume::fileTooBigForTheStore() {
     QCOMPARE(file.overCapacity, !fits);
     QCOMPARE(file.cvs.size(), fits ? size_t(file.cvCount) : size_t(0));
     for (const auto& cv : file.cvs)
-        QCOMPARE(cv.notes.size(), 2);
+        QCOMPARE(cv::cli::noteLines(cv).size(), 2);
+}
+
+// The full CV is the document as it came, but for "$schema", the exact
+// layer and a local photo; unknown top-level keys go under meta.
+void TestCvJsonResume::fullDocumentKeepsEverything() {
+    QJsonObject document = objectOf(kFullResume);
+    document.insert(u"x-hobby-level"_s, u"expert"_s);
+    document.insert(u"interestsExtra"_s, QJsonArray{u"one"_s, u"two"_s});
+    const cv::resume::ImportedCv cv = cv::resume::recordFromResume(document);
+    QCOMPARE(cv.refusal, Refusal::None);
+    QVERIFY(cv.needsFullCv);
+    QJsonObject expected = objectOf(kFullResume);
+    expected.remove(u"$schema"_s);
+    // basics.image is "" in the document: no photo, and no empty key.
+    QJsonObject basics = expected.value(u"basics"_s).toObject();
+    basics.remove(u"image"_s);
+    expected.insert(u"basics"_s, basics);
+    QJsonObject meta = expected.value(u"meta"_s).toObject();
+    meta.insert(u"x-top-level"_s, QJsonObject{{u"x-hobby-level"_s, u"expert"_s},
+                                              {u"interestsExtra"_s, QJsonArray{u"one"_s, u"two"_s}}});
+    expected.insert(u"meta"_s, meta);
+    QCOMPARE(cv.fullDocument, expected);
+    compareNotes(cv::cli::noteLines(cv).filter(u"top-level keys (2)"_s),
+                 {u"top-level keys (2)"_s});
+}
+
+void TestCvJsonResume::oldKeysReadAsToday_data() {
+    QTest::addColumn<QByteArray>("patch");
+    QTest::addColumn<QString>("path"); // where the full CV has the value: "work[0].name"
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("line"); // field 17 of the record, when it shows there
+    QTest::newRow("work[].company")
+        << QByteArray(R"({"work": [{"company": "Riyadh Bank", "position": "Accountant"}]})")
+        << u"work[0].name"_s << u"Riyadh Bank"_s << u"Accountant, Riyadh Bank"_s;
+    QTest::newRow("work[].website")
+        << QByteArray(R"({"work": [{"position": "Accountant at Riyadh Bank since 2015",
+                                     "website": "https://bank.example"}]})")
+        << u"work[0].url"_s << u"https://bank.example"_s << u"Accountant at Riyadh Bank since 2015"_s;
+    QTest::newRow("basics.website")
+        << QByteArray(R"({"basics": {"website": "https://sara.example"}})") << u"basics.url"_s
+        << u"https://sara.example"_s << u"Accountant at Riyadh Bank since 2015"_s;
+    QTest::newRow("the new key wins over the old")
+        << QByteArray(R"({"work": [{"name": "STC", "company": "Old Co", "position": "Engineer"}]})")
+        << u"work[0].name"_s << u"STC"_s << u"Engineer, STC"_s;
+    QTest::newRow("a remote picture stays a text")
+        << QByteArray(R"({"basics": {"picture": "https://example.com/me.jpg"}})")
+        << u"basics.image"_s << u"https://example.com/me.jpg"_s
+        << u"Accountant at Riyadh Bank since 2015"_s;
+}
+
+void TestCvJsonResume::oldKeysReadAsToday() {
+    QFETCH(QByteArray, patch);
+    QFETCH(QString, path);
+    QFETCH(QString, value);
+    QFETCH(QString, line);
+    const auto cv = importPatched(patch);
+    QCOMPARE(cv.refusal, Refusal::None);
+    QVERIFY(cv.needsFullCv);
+    QCOMPARE(fieldText(cv, 17), line);
+    // Walk the path "a.b[0].c" through the full CV.
+    QJsonValue at = cv.fullDocument;
+    for (const QString& part : path.split(u'.')) {
+        const qsizetype bracket = part.indexOf(u'[');
+        at = at.toObject().value(bracket < 0 ? part : part.left(bracket));
+        if (bracket >= 0)
+            at = at.toArray().at(part.mid(bracket + 1).chopped(1).toInt());
+    }
+    QCOMPARE(at.toString(), value);
+    QVERIFY(cv.imageReference.isEmpty());
+}
+
+// A line too long for its field is cut at a word, and a date range stays
+// whole: the other parts of the line are cut first.
+void TestCvJsonResume::recordCutsAtAWord_data() {
+    QTest::addColumn<QByteArray>("patch");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a summary")
+        << QByteArray(R"({"basics": {"summary": "Senior accountant seeking a post in a large bank in Riyadh"}})")
+        << 24 << u"Senior accountant seeking a post in a large bank"_s;
+    QTest::newRow("a word longer than the field")
+        << QByteArray(R"({"basics": {"summary": "Abdulrahmanmohammedabdullahalqahtanialdosarialharbi and more"}})")
+        << 24 << u"Abdulrahmanmohammedabdullahalqahtanialdosarialharb"_s;
+    QTest::newRow("the dates of a long job")
+        << QByteArray(R"({"work": [{"position": "Senior Vice President of Corporate Finance",
+                                     "name": "Saudi Basic Industries Corporation",
+                                     "startDate": "2016-01", "endDate": "2022-12"}]})")
+        << 17 << u"Senior Vice President of, 2016-01 - 2022-12"_s;
+    QTest::newRow("an open-ended job in English")
+        << QByteArray(R"({"work": [{"position": "Engineer", "name": "STC", "startDate": "2021-03"}]})")
+        << 17 << u"Engineer, STC, 2021-03 \u2013 present"_s;
+    QTest::newRow("an open-ended job in Arabic")
+        << QByteArray(R"({"work": [{"position": "مهندس", "name": "أرامكو", "startDate": "2021-03"}]})")
+        << 17 << u"مهندس، أرامكو، 2021-03 \u2013 الآن"_s;
+    QTest::newRow("an education line loses its score first")
+        << QByteArray(R"({"education": [{"studyType": "Bachelor", "area": "Accounting",
+                                          "institution": "King Saud University",
+                                          "startDate": "2010", "endDate": "2014", "score": "4.5/5"}]})")
+        << 11 << u"Bachelor, Accounting, King Saud, 2010 - 2014"_s;
+}
+
+void TestCvJsonResume::recordCutsAtAWord() {
+    QFETCH(QByteArray, patch);
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    const auto cv = importPatched(patch);
+    QCOMPARE(fieldText(cv, field), text);
+    QVERIFY(fieldText(cv, field).size() <= 50);
+}
+
+void TestCvJsonResume::englishUnderOtherNames_data() {
+    QTest::addColumn<QString>("name");
+    for (const char16_t* name :
+         {u"Anglais", u"Englisch", u"Inglés", u"Inglese", u"Английский", u"英語", u"英语", u"영어",
+          u"انگلیسی", u"الإنجليزية", u"ENGLISH"})
+        QTest::newRow(QString::fromUtf16(name).toUtf8().constData()) << QString::fromUtf16(name);
+}
+
+// English under its name in another language gives the level, and is not
+// taken for another language.
+void TestCvJsonResume::englishUnderOtherNames() {
+    QFETCH(QString, name);
+    const QJsonObject patch{
+        {u"languages"_s,
+         QJsonArray{QJsonObject{{u"language"_s, name}, {u"fluency"_s, u"B1"_s}}}}};
+    const auto cv = importPatched(QJsonDocument(patch).toJson());
+    QCOMPARE(cv.record.field[33].left(2), u"01"_s);
+    QCOMPARE(fieldText(cv, 31), QString());
+    compareNotes(cv, {});
+}
+
+// The record holds ی ک ۀ as the Arabic letters; the full CV keeps them.
+void TestCvJsonResume::persianLettersInTheRecordOnly() {
+    const auto cv = importPatched(R"({"basics": {"name": "علی کریمی", "summary": "مهندس نرم‌افزار"}})");
+    QCOMPARE(fieldText(cv, 6), u"علي كريمي"_s);
+    QCOMPARE(cv.fullDocument.value(u"basics"_s).toObject().value(u"name"_s).toString(),
+             u"علی کریمی"_s);
+    QVERIFY(cv::cli::noteLines(cv).join(u'\n').contains(
+        u"owner name: the record holds the Persian letters ی ک ۀ as ي ك ه"_s));
+}
+
+void TestCvJsonResume::noBasicsIsNoResume_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::newRow("another program's settings")
+        << QByteArray(R"({"name": "Sara Ali", "work": [{"position": "Accountant"}], "theme": "dark"})");
+    QTest::newRow("basics that is a text") << QByteArray(R"({"basics": "Sara Ali"})");
+    QTest::newRow("an empty object") << QByteArray("{}");
+}
+
+void TestCvJsonResume::noBasicsIsNoResume() {
+    QFETCH(QByteArray, json);
+    const cv::resume::ImportedFile file = cv::resume::recordsFromResumeText(json);
+    QCOMPARE(file.cvs.size(), size_t(1));
+    QCOMPARE(file.cvs[0].refusal, Refusal::NotAResume);
+    QCOMPARE(file.cvs[0].refusalText, u"it is not a JSON Resume document: it has no basics"_s);
+}
+
+// A document with a great many keys the schema does not know gives one
+// note with their count, not one a key.
+void TestCvJsonResume::manyUnknownKeysGiveOneNote() {
+    QJsonObject document = objectOf(kPlainResume);
+    QJsonObject work = document.value(u"work"_s).toArray().at(0).toObject();
+    for (int i = 0; i < 200000; ++i) {
+        document.insert(u"x-key-%1"_s.arg(i, 6, 10, QChar(u'0')), i % 2 ? u"v"_s : u""_s);
+        if (i < 500)
+            work.insert(u"extra%1"_s.arg(i), u"w"_s);
+    }
+    document.insert(u"work"_s, QJsonArray{work});
+    const auto cv = cv::resume::recordFromResume(document);
+    QCOMPARE(cv.refusal, Refusal::None);
+    const QStringList lines = cv::cli::noteLines(cv);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.at(0).contains(u"top-level keys (200000)"_s), qPrintable(lines.at(0).left(300)));
+    QVERIFY2(lines.at(0).size() < 20000, qPrintable(QString::number(lines.at(0).size())));
+    QCOMPARE(cv.fullDocument.value(u"meta"_s).toObject().value(u"x-top-level"_s).toObject().size(),
+             200000);
+}
+
+// export-json of a full CV gives every key back with the record's exact
+// layer, and importing it gives the same record and the same full CV.
+void TestCvJsonResume::exportGivesTheFullCvBack() {
+    QJsonObject document = objectOf(kFullResume);
+    document.insert(u"x-own"_s, u"kept"_s);
+    const auto first = cv::resume::recordFromResume(document);
+    QVERIFY(first.needsFullCv);
+    const QJsonObject exported = cv::resume::exportDocument(first.record, first.fullDocument);
+    QCOMPARE(exported.value(u"$schema"_s).toString(), cv::resume::schemaUrl());
+    QVERIFY(exported.value(u"meta"_s).toObject().contains(u"x-cv-designer"_s));
+    const auto again = cv::resume::recordsFromResumeText(cv::resume::resumeText(exported)).cvs;
+    QCOMPARE(again.size(), size_t(1));
+    QVERIFY(again[0].fromExactLayer);
+    QCOMPARE(again[0].record.toBytes(), first.record.toBytes());
+    QCOMPARE(again[0].fullDocument, first.fullDocument);
+    QVERIFY(again[0].needsFullCv);
+    // A record alone exports as before.
+    const cv::CV_Record record = fullCvRecord();
+    QCOMPARE(cv::resume::exportDocument(record, std::nullopt), cv::resume::resumeFromRecord(record));
 }
 
 QTEST_GUILESS_MAIN(TestCvJsonResume)

@@ -288,7 +288,10 @@ void TestCvtool::listsEveryRecord() {
     const QJsonArray all = QJsonDocument::fromJson(json.out).array();
     QCOMPARE(all.size(), 5);
     QCOMPARE(all.at(0).toObject(),
-             (QJsonObject{{u"number"_s, 1}, {u"name"_s, u"أحمد علي"_s}, {u"complete"_s, true}}));
+             (QJsonObject{{u"number"_s, 1},
+                          {u"name"_s, u"أحمد علي"_s},
+                          {u"complete"_s, true},
+                          {u"full"_s, false}}));
     QCOMPARE(all.at(1).toObject().value(u"complete"_s), QJsonValue(false));
     QCOMPARE(all.at(3).toObject().value(u"number"_s), QJsonValue(4));
     // The JSON keeps the name exactly as stored.
@@ -573,17 +576,21 @@ void TestCvtool::importReportsWhatTheRulesChanged() {
     QCOMPARE(run.outText(), u"1\tKhalid Salem\n"_s);
     const QString err = run.errText();
     for (const QString& piece :
-         {u"cvtool: CV 1 (Khalid Salem): basics.phone (mobile, field 32): the leading \"+\" "
-          u"became \"00\""_s,
-          u"cvtool: CV 1 (Khalid Salem): basics.summary (career objective, field 24): cut to 50 "
-          u"characters, dropped \"iyadh, Saudi Arabia\""_s,
-          u"cvtool: CV 1 (Khalid Salem): basics.url: no place in the CV record, dropped"_s,
-          u"cvtool: CV 1 (Khalid Salem): work[2]: no field left (work experience holds 2 lines), "
-          u"dropped \"Clerk\""_s,
-          u"cvtool: CV 1 (Khalid Salem): languages: no English entry gives the English level "
-          u"(ضعيف, جيد, جيد جداً, ممتاز); ممتاز kept"_s})
+         {u"cvtool: CV 1 (Khalid Salem): career objective: kept whole in the full CV; the record "
+          u"holds its first 48 characters, \"To lead the finance team of a growing company in\" "
+          u"[basics.summary]\n"_s,
+          u"cvtool: CV 1 (Khalid Salem): mobile: the record holds it as a number field does "
+          u"(0-9, \"/\", \"-\", spaces): the leading \"+\" written as \"00\" [basics.phone]\n"_s,
+          u"cvtool: CV 1 (Khalid Salem): no English level is given: the record holds \"ممتاز\" "
+          u"(it needs one); the full CV states none [languages]\n"_s,
+          u"cvtool: CV 1 (Khalid Salem): in the full CV only (the record has no place for them): "
+          u"basics.url, work[*]\n"_s,
+          u"cvtool: CV 1 (Khalid Salem): 4 fields kept whole, 1 shortened in the record (whole in "
+          u"the full CV), 2 items in the full CV only\n"_s})
         QVERIFY2(err.contains(piece), qPrintable(err));
     QCOMPARE(err.count(u'\n'), 5);
+    // The tally is the CV's last line.
+    QVERIFY2(err.endsWith(u"2 items in the full CV only\n"_s), qPrintable(err));
 
     const cv::CV_Record stored = cv::CV_Record::fromBytes(readFile(dataFileIn(dir.path())));
     QCOMPARE(cv::trimSpaces(stored.field[32]), u"00966 50 123 4567"_s);
@@ -856,6 +863,7 @@ void TestCvtool::helpListsEveryCommand() {
         u"  export-json N|--all    CV N, or every CV, as JSON Resume (schema v1.0.0)\n"
         u"  import-json FILE       adds the CVs of a JSON Resume file at the end\n"
         u"  delete N               removes CV N; the CVs after it move up by one\n"
+        u"  photo N FILE|--remove  sets or removes the photo of CV N\n"
         u"  page N --design D      the HTML page of design D, as the window exports it\n"
         u"  pdf N --design D       that page as an A4 PDF file\n"
         u"  help [COMMAND]         this help, or the help of one command\n"
@@ -867,7 +875,7 @@ void TestCvtool::helpListsEveryCommand() {
     QCOMPARE(unknown.status, 2);
     QVERIFY2(unknown.errText().contains(
                  u"there is no command \"frobnicate\"; the commands are list, show, export-json, "
-                 u"import-json, delete, page, pdf and help\n"_s),
+                 u"import-json, delete, photo, page, pdf and help\n"_s),
              qPrintable(unknown.errText()));
 }
 
@@ -1116,10 +1124,11 @@ void TestCvtool::importMessageDetails_data() {
         << 0 << QByteArray(R"({"basics": {"name": "Huda Saleh", "summary":
                "To teach mathematics at a secondary school in Jeddah or in Mecca"},
                "work": [{"position": "Mathematics teacher at a school in Taif, 2016 to 2020"}],
-               "languages": [{"language": "English", "fluency": "Conversational"}]})")
+               "languages": [{"language": "English", "fluency": "Working knowledge"}]})")
         << 0
-        << u"cvtool: CV 1 (Huda Saleh): languages[0].fluency: \"Conversational\" names no "
-           u"English level (ضعيف, جيد, جيد جداً, ممتاز); ممتاز kept\n"_s;
+        << u"cvtool: CV 1 (Huda Saleh): the English level \"Working knowledge\" is none the record "
+           u"knows: the record holds \"ممتاز\", the full CV the level as written "
+           u"[languages[0].fluency]\n"_s;
 }
 
 // The numbers and quotes of import-json's messages, word for word.

@@ -507,11 +507,13 @@ void TestLibraryWindow::importNotesAreAListUnderTheStoredNumbers() {
     QCOMPARE(text->text(), txt::kImportedNotes.toString().arg(u"سيرتان"_s));
     QVERIFY(!notes->isHidden());
     QCOMPARE(notes->layoutDirection(), Qt::RightToLeft);
-    // The tally of each CV first, in Arabic, then the notes: the second CV's
-    // name is kept whole in its full CV, its record holds it cut at a word.
+    // The first CV comes in whole: nothing is said of it. The second one's
+    // tally first, in Arabic, then its notes: its name is kept whole in its
+    // full CV, its record holds it cut at a word.
     const QStringList lines = notes->text().split(u'\n');
-    QVERIFY2(lines.size() >= 3, qPrintable(notes->text()));
-    QVERIFY2(lines.at(0).startsWith(u"السيرة 5: "_s), qPrintable(notes->text()));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0), u"السيرة 6: 3 حقلاً محفوظاً كاملاً في السجل، 1 مختصراً في السجل (كاملاً "
+                          u"في السيرة الكاملة)"_s);
     QVERIFY2(lines.contains(u"السيرة 6: الاسم: محفوظ كاملاً في السيرة الكاملة، ويحمل السجل أول 44 "
                             u"حرفاً منه \u2066[basics.name]\u2069"_s),
              qPrintable(notes->text()));
