@@ -34,10 +34,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int k = 0; k < kTextFieldCount; ++k)
         text[size_t(k)] = trimSpaces(record.field[k]);
     const bool complete = cvIsComplete(text) && cvHasOwnerName(text);
-    FUZZ_CHECK(complete ? cv.notes.isEmpty()
+    FUZZ_CHECK(complete ? cv.notes.empty()
                         : cv.notes.size() == 1 &&
-                              cv.notes.at(0).startsWith(u"stored as it was, incomplete ("),
-               cv.notes.join(u'\n'));
+                              cv.notes.at(0).kind == resume::ImportNote::Kind::StoredIncomplete,
+               QString::number(cv.notes.size()));
+    // A record's own document holds nothing more than the record: a backup
+    // brought back makes no full CV.
+    FUZZ_CHECK(!cv.needsFullCv, QString::fromUtf8(one));
     FUZZ_CHECK(cv.record.toBytes() == bytes, QString::fromLatin1(bytes.toHex()));
 
     // The same record twice, and its bytes reversed, in one array.
