@@ -721,6 +721,17 @@ QStringList paragraphsOf(const QString& written) {
     return paragraphs;
 }
 
+// A shown value that stands in a line beside others, isolated in its
+// direction. On the English page a value read right to left is followed by
+// a left-to-right mark, as in pairItem: a text tool reading the PDF then
+// ends the value's run at the value, instead of joining it to the next
+// value or label.
+QString inlineValue(const QString& shown, Reading reading, const Wording& words) {
+    const bool endMark =
+        words.english && reading == Reading::FromLetters && holdsRightToLeftLetter(shown);
+    return isolated(shown, reading) + (endMark ? u"&lrm;"_s : QString());
+}
+
 // Shown values, each isolated in its direction, joined by the list comma.
 QString joinedValues(const QStringList& shown, const Wording& words,
                      Reading reading = Reading::FromLetters) {
@@ -730,7 +741,7 @@ QString joinedValues(const QStringList& shown, const Wording& words,
             continue;
         if (!joined.isEmpty())
             joined += words.listComma();
-        joined += isolated(value, reading);
+        joined += inlineValue(value, reading, words);
     }
     return joined;
 }
@@ -743,18 +754,24 @@ QString datesOf(const QJsonObject& entry, QStringView startKey, QStringView endK
     const QString end = endKey.isEmpty() ? QString() : documentText(entry, endKey);
     if (start.isEmpty() && end.isEmpty())
         return {};
+    const auto value = [&words](const QString& shown) {
+        return inlineValue(shown, Reading::FromLetters, words);
+    };
     if (start.isEmpty())
-        return isolated(end, Reading::FromLetters);
+        return value(end);
     if (endKey.isEmpty())
-        return isolated(start, Reading::FromLetters);
-    return isolated(start, Reading::FromLetters) + kDateSeparator.toString() +
-           isolated(end.isEmpty() ? wordIn(words, kPresentWord) : end, Reading::FromLetters);
+        return value(start);
+    return value(start) + kDateSeparator.toString() +
+           value(end.isEmpty() ? wordIn(words, kPresentWord) : end);
 }
 
 // An entry of a section: its heading line (values joined by the list
 // comma), its line of details (markup, a dot between two), its paragraphs
 // and its list.
 struct Entry {
+    explicit Entry(const Wording& pageWords) : words(pageWords) {}
+
+    const Wording& words;
     QStringList title;
     QStringList details;
     QStringList paragraphs;
@@ -762,7 +779,7 @@ struct Entry {
 
     void addDetail(const QString& shown, Reading reading = Reading::FromLetters) {
         if (!shown.isEmpty())
-            details << isolated(shown, reading);
+            details << inlineValue(shown, reading, words);
     }
     void addDetailMarkup(const QString& markup) {
         if (!markup.isEmpty())
@@ -771,7 +788,7 @@ struct Entry {
     void addLabelledDetail(const QString& caption, const QString& shown,
                            Reading reading = Reading::FromLetters) {
         if (!shown.isEmpty())
-            details << labelSpan(caption) + u' ' + isolated(shown, reading);
+            details << labelSpan(caption) + u' ' + inlineValue(shown, reading, words);
     }
 };
 
@@ -798,7 +815,7 @@ QString entryMarkup(const Entry& entry, const Wording& words) {
 }
 
 Entry workEntry(const QJsonObject& job, const Wording& words) {
-    Entry entry;
+    Entry entry(words);
     QString employer = documentText(job, u"name");
     if (employer.isEmpty())
         employer = documentText(job, u"company"); // the key of older documents
@@ -813,7 +830,7 @@ Entry workEntry(const QJsonObject& job, const Wording& words) {
 }
 
 Entry volunteerEntry(const QJsonObject& work, const Wording& words) {
-    Entry entry;
+    Entry entry(words);
     entry.title = {documentText(work, u"position"), documentText(work, u"organization")};
     entry.addDetailMarkup(datesOf(work, u"startDate", u"endDate", words));
     entry.addDetail(documentText(work, u"url"), Reading::LeftToRight);
@@ -823,7 +840,7 @@ Entry volunteerEntry(const QJsonObject& work, const Wording& words) {
 }
 
 Entry educationEntry(const QJsonObject& study, const Wording& words) {
-    Entry entry;
+    Entry entry(words);
     entry.title = {documentText(study, u"studyType"), documentText(study, u"area"),
                    documentText(study, u"institution")};
     entry.addDetailMarkup(datesOf(study, u"startDate", u"endDate", words));
@@ -834,7 +851,7 @@ Entry educationEntry(const QJsonObject& study, const Wording& words) {
 }
 
 Entry certificateEntry(const QJsonObject& certificate, const Wording& words) {
-    Entry entry;
+    Entry entry(words);
     entry.title = {documentText(certificate, u"name")};
     entry.addDetail(documentText(certificate, u"issuer"));
     entry.addDetailMarkup(datesOf(certificate, u"date", {}, words));
@@ -843,7 +860,7 @@ Entry certificateEntry(const QJsonObject& certificate, const Wording& words) {
 }
 
 Entry awardEntry(const QJsonObject& award, const Wording& words) {
-    Entry entry;
+    Entry entry(words);
     entry.title = {documentText(award, u"title")};
     entry.addDetail(documentText(award, u"awarder"));
     entry.addDetailMarkup(datesOf(award, u"date", {}, words));
@@ -852,7 +869,7 @@ Entry awardEntry(const QJsonObject& award, const Wording& words) {
 }
 
 Entry publicationEntry(const QJsonObject& publication, const Wording& words) {
-    Entry entry;
+    Entry entry(words);
     entry.title = {documentText(publication, u"name")};
     entry.addDetail(documentText(publication, u"publisher"));
     entry.addDetailMarkup(datesOf(publication, u"releaseDate", {}, words));
@@ -862,7 +879,7 @@ Entry publicationEntry(const QJsonObject& publication, const Wording& words) {
 }
 
 Entry projectEntry(const QJsonObject& project, const Wording& words) {
-    Entry entry;
+    Entry entry(words);
     entry.title = {documentText(project, u"name")};
     entry.addDetail(documentText(project, u"entity"));
     entry.addDetail(documentText(project, u"type"));
@@ -880,7 +897,7 @@ Entry projectEntry(const QJsonObject& project, const Wording& words) {
 }
 
 Entry referenceEntry(const QJsonObject& referee, const CvScreen& screen, const Wording& words) {
-    Entry entry;
+    Entry entry(words);
     entry.title = {documentText(referee, u"name")};
     entry.addLabelledDetail(words.caption(screen, kRefereeTelephoneLab),
                             documentText(referee, u"x-phone"), Reading::LeftToRight);
@@ -907,10 +924,10 @@ QString lineItem(const QString& name, const QString& qualifier, const QStringLis
                  const Wording& words) {
     QString item;
     if (!name.isEmpty())
-        item += isolated(name, Reading::FromLetters);
+        item += inlineValue(name, Reading::FromLetters, words);
     if (!qualifier.isEmpty()) {
-        item += item.isEmpty() ? isolated(qualifier, Reading::FromLetters)
-                               : u" ("_s + isolated(qualifier, Reading::FromLetters) + u')';
+        const QString value = inlineValue(qualifier, Reading::FromLetters, words);
+        item += item.isEmpty() ? value : u" ("_s + value + u')';
     }
     if (!keywords.isEmpty()) {
         if (!item.isEmpty())
@@ -1011,7 +1028,7 @@ void writeProfiles(PageTextLines& out, const QJsonObject& basics, const Wording&
         if (!url.isEmpty()) {
             if (!values.isEmpty())
                 values += words.listComma();
-            values += isolated(url, Reading::LeftToRight);
+            values += inlineValue(url, Reading::LeftToRight, words);
         }
         if (network.isEmpty() && values.isEmpty())
             continue;
