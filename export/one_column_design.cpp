@@ -768,8 +768,8 @@ QString datesOf(const QJsonObject& entry, QStringView startKey, QStringView endK
 // An entry of a section: its heading line (values joined by the list
 // comma), its line of details (markup, a dot between two), its paragraphs
 // and its list.
-struct Entry {
-    explicit Entry(const Wording& pageWords) : words(pageWords) {}
+struct EntryParts {
+    explicit EntryParts(const Wording& pageWords) : words(pageWords) {}
 
     const Wording& words;
     QStringList title;
@@ -794,7 +794,7 @@ struct Entry {
 
 // The entry's lines, in a block that prints on one page; empty when the
 // entry holds nothing.
-QString entryMarkup(const Entry& entry, const Wording& words) {
+QString entryMarkup(const EntryParts& entry, const Wording& words) {
     QStringList lines;
     const QString title = joinedValues(entry.title, words);
     if (!title.isEmpty())
@@ -814,8 +814,8 @@ QString entryMarkup(const Entry& entry, const Wording& words) {
     return u"<div class=\"entry\">\n"_s + lines.join(u'\n') + u"\n</div>"_s;
 }
 
-Entry workEntry(const QJsonObject& job, const Wording& words) {
-    Entry entry(words);
+EntryParts workEntry(const QJsonObject& job, const Wording& words) {
+    EntryParts entry(words);
     QString employer = documentText(job, u"name");
     if (employer.isEmpty())
         employer = documentText(job, u"company"); // the key of older documents
@@ -829,8 +829,8 @@ Entry workEntry(const QJsonObject& job, const Wording& words) {
     return entry;
 }
 
-Entry volunteerEntry(const QJsonObject& work, const Wording& words) {
-    Entry entry(words);
+EntryParts volunteerEntry(const QJsonObject& work, const Wording& words) {
+    EntryParts entry(words);
     entry.title = {documentText(work, u"position"), documentText(work, u"organization")};
     entry.addDetailMarkup(datesOf(work, u"startDate", u"endDate", words));
     entry.addDetail(documentText(work, u"url"), Reading::LeftToRight);
@@ -839,8 +839,8 @@ Entry volunteerEntry(const QJsonObject& work, const Wording& words) {
     return entry;
 }
 
-Entry educationEntry(const QJsonObject& study, const Wording& words) {
-    Entry entry(words);
+EntryParts educationEntry(const QJsonObject& study, const Wording& words) {
+    EntryParts entry(words);
     entry.title = {documentText(study, u"studyType"), documentText(study, u"area"),
                    documentText(study, u"institution")};
     entry.addDetailMarkup(datesOf(study, u"startDate", u"endDate", words));
@@ -850,8 +850,8 @@ Entry educationEntry(const QJsonObject& study, const Wording& words) {
     return entry;
 }
 
-Entry certificateEntry(const QJsonObject& certificate, const Wording& words) {
-    Entry entry(words);
+EntryParts certificateEntry(const QJsonObject& certificate, const Wording& words) {
+    EntryParts entry(words);
     entry.title = {documentText(certificate, u"name")};
     entry.addDetail(documentText(certificate, u"issuer"));
     entry.addDetailMarkup(datesOf(certificate, u"date", {}, words));
@@ -859,8 +859,8 @@ Entry certificateEntry(const QJsonObject& certificate, const Wording& words) {
     return entry;
 }
 
-Entry awardEntry(const QJsonObject& award, const Wording& words) {
-    Entry entry(words);
+EntryParts awardEntry(const QJsonObject& award, const Wording& words) {
+    EntryParts entry(words);
     entry.title = {documentText(award, u"title")};
     entry.addDetail(documentText(award, u"awarder"));
     entry.addDetailMarkup(datesOf(award, u"date", {}, words));
@@ -868,8 +868,8 @@ Entry awardEntry(const QJsonObject& award, const Wording& words) {
     return entry;
 }
 
-Entry publicationEntry(const QJsonObject& publication, const Wording& words) {
-    Entry entry(words);
+EntryParts publicationEntry(const QJsonObject& publication, const Wording& words) {
+    EntryParts entry(words);
     entry.title = {documentText(publication, u"name")};
     entry.addDetail(documentText(publication, u"publisher"));
     entry.addDetailMarkup(datesOf(publication, u"releaseDate", {}, words));
@@ -878,8 +878,8 @@ Entry publicationEntry(const QJsonObject& publication, const Wording& words) {
     return entry;
 }
 
-Entry projectEntry(const QJsonObject& project, const Wording& words) {
-    Entry entry(words);
+EntryParts projectEntry(const QJsonObject& project, const Wording& words) {
+    EntryParts entry(words);
     entry.title = {documentText(project, u"name")};
     entry.addDetail(documentText(project, u"entity"));
     entry.addDetail(documentText(project, u"type"));
@@ -896,8 +896,9 @@ Entry projectEntry(const QJsonObject& project, const Wording& words) {
     return entry;
 }
 
-Entry referenceEntry(const QJsonObject& referee, const CvScreen& screen, const Wording& words) {
-    Entry entry(words);
+EntryParts referenceEntry(const QJsonObject& referee, const CvScreen& screen,
+                          const Wording& words) {
+    EntryParts entry(words);
     entry.title = {documentText(referee, u"name")};
     entry.addLabelledDetail(words.caption(screen, kRefereeTelephoneLab),
                             documentText(referee, u"x-phone"), Reading::LeftToRight);
