@@ -4,8 +4,13 @@
 #include "platform/text.h"
 #include "store/cv_catalogue.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QStringList>
+#include <QVariant>
 
 #include <initializer_list>
 #include <span>
@@ -119,6 +124,21 @@ constexpr QStringView kEnglishBodyRule =
     u"body{margin:0;background:#fff;color:#1d232a;font-family:\"Liberation Serif\",\"Noto "
     u"Naskh Arabic\",\"DejaVu Serif\",serif;font-size:1.125rem;line-height:1.6;"
     u"overflow-wrap:anywhere}";
+// The same bodies for a page drawn from a full CV, which may hold any
+// script: after the faces above, Noto Serif and Noto Sans for Cyrillic and
+// Greek letters (Amiri and Noto Naskh Arabic have none), and the Noto CJK
+// faces for Chinese, Japanese and Korean; each CJK face has the letters of
+// all three.
+constexpr QStringView kArabicFullCvBodyRule =
+    u"body{margin:0;background:#fff;color:#1d232a;font-family:\"Amiri\",\"Noto Naskh "
+    u"Arabic\",\"Noto Serif\",\"Noto Sans\",\"Noto Serif CJK JP\",\"Noto Serif CJK KR\","
+    u"\"Noto Serif CJK SC\",\"Noto Serif CJK TC\",\"Noto Sans CJK JP\",serif;"
+    u"font-size:1.1875rem;line-height:1.7;overflow-wrap:anywhere}";
+constexpr QStringView kEnglishFullCvBodyRule =
+    u"body{margin:0;background:#fff;color:#1d232a;font-family:\"Liberation Serif\",\"Noto "
+    u"Naskh Arabic\",\"Noto Serif\",\"Noto Sans\",\"Noto Serif CJK JP\",\"Noto Serif CJK "
+    u"KR\",\"Noto Serif CJK SC\",\"Noto Serif CJK TC\",\"Noto Sans CJK JP\",\"DejaVu "
+    u"Serif\",serif;font-size:1.125rem;line-height:1.6;overflow-wrap:anywhere}";
 constexpr QStringView kStyleLines[] = {
     u"main{max-width:70ch;margin:0 auto;padding:3rem 1.5rem 4rem}",
     u"header{padding-bottom:1rem;border-bottom:2px solid #0f5e6e}",
@@ -151,6 +171,25 @@ constexpr QStringView kStyleLines[] = {
     u"header{padding-bottom:5pt}h1{font-size:22pt}.contact,.address{font-size:9.5pt}"
     u".contact{margin-top:4pt}.address{margin-top:1pt}h2{margin:9pt 0 2pt;font-size:12pt}"
     u"section li{margin:0}}",
+};
+
+// The rules a full CV adds: the photo beside the name, the title under it,
+// and the entries (a job, a study ...), each a heading line, a line of
+// details and its texts. An entry stays on one printed page where it fits
+// on one, and its heading stays with it; a section's heading stays with its
+// first entry (the h2 rule above).
+constexpr QStringView kFullCvStyleLines[] = {
+    u"header.with-photo{display:flex;align-items:center;gap:1.25rem}",
+    u".photo{flex:none;width:7.5rem;height:7.5rem;border-radius:50%;object-fit:cover}",
+    u".who{flex:1;min-width:0}",
+    u".headline{margin:.2rem 0 0;font-size:1.2rem;color:#0f5e6e}",
+    u".entry{margin:0 0 .8rem;break-inside:avoid}",
+    u"h3{margin:0;font-size:1.1rem;line-height:1.4;font-weight:700;break-after:avoid}",
+    u".details{color:#56606b;font-size:.95rem}",
+    u".entry p+p,.entry p+ul{margin-top:.2rem}",
+    u"@media print{.photo{width:26mm;height:26mm}.headline{font-size:12pt;margin-top:1pt}"
+    u"h3{font-size:10.5pt}.details{font-size:9.5pt}.entry{margin-bottom:5pt}"
+    u".entry p+p,.entry p+ul{margin-top:1pt}}",
 };
 
 // The page text as it is built, one whole line at a time, each ended by LF.
@@ -412,6 +451,18 @@ struct Wording {
     QString maritalStatus(const CvScreen& screen) const {
         return english ? englishMaritalStatus(screen.comboIndex) : screen.comboText;
     }
+    // A marital status as a full CV writes it: the English page gives the
+    // window's two list items in English words, any other text as it is.
+    QString maritalStatus(const QString& written) const {
+        if (english) {
+            const QString shown = shownText(written);
+            for (int i = 1; i < kComboItemCount; ++i) {
+                if (shown == comboItemText(i))
+                    return englishMaritalStatus(i);
+            }
+        }
+        return written;
+    }
 };
 
 // A referee: the name, then the labelled telephone; either may be missing.
@@ -473,7 +524,7 @@ void writePairSection(PageTextLines& out, const Wording& words, const QString& h
     writeSection(out, heading, u"<ul class=\"pairs\">", pairItems(pairs, words.english), u"</ul>");
 }
 
-void writeHead(PageTextLines& out, const Wording& words, const QString& name) {
+void writeHead(PageTextLines& out, const Wording& words, const QString& name, bool fullCv) {
     out.add(u"<!DOCTYPE html>");
     out.add(words.english ? u"<html lang=\"en\" dir=\"ltr\">" : u"<html lang=\"ar\" dir=\"rtl\">");
     out.add(u"<head>");
@@ -487,9 +538,16 @@ void writeHead(PageTextLines& out, const Wording& words, const QString& name) {
     out.add(u"<style>");
     for (QStringView line : kStyleStart)
         out.add(line);
-    out.add(words.english ? kEnglishBodyRule : kArabicBodyRule);
+    if (fullCv)
+        out.add(words.english ? kEnglishFullCvBodyRule : kArabicFullCvBodyRule);
+    else
+        out.add(words.english ? kEnglishBodyRule : kArabicBodyRule);
     for (QStringView line : kStyleLines)
         out.add(line);
+    if (fullCv) {
+        for (QStringView line : kFullCvStyleLines)
+            out.add(line);
+    }
     out.add(u"</style>");
     out.add(u"</head>");
 }
@@ -551,7 +609,7 @@ qsizetype expectedOneColumnPageChars(const CvScreen& screen) {
 QString oneColumnPageIn(const cv::CvScreen& screen, const Wording& words) {
     PageTextLines out(expectedOneColumnPageChars(screen));
     const QString name = shownText(screen.text[kOwnerNameField]);
-    writeHead(out, words, name);
+    writeHead(out, words, name, false);
     out.add(u"<body>");
     out.add(u"<main>");
     writeHeader(out, screen, words, name);
@@ -584,6 +642,486 @@ QString oneColumnPageIn(const cv::CvScreen& screen, const Wording& words) {
     return out.take();
 }
 
+// ---- The page of a full CV -------------------------------------------------
+
+// A word of the page that no caption of the window gives, in both languages.
+struct PageWord {
+    QStringView arabic;
+    QStringView english;
+};
+constexpr PageWord kSummaryWord{u"الملخص", u"Summary"};
+constexpr PageWord kProfilesWord{u"الروابط", u"Profiles"};
+constexpr PageWord kVolunteerWord{u"العمل التطوعي", u"Volunteering"};
+constexpr PageWord kPublicationsWord{u"المنشورات", u"Publications"};
+constexpr PageWord kProjectsWord{u"المشاريع", u"Projects"};
+constexpr PageWord kWebsiteWord{u"الموقع", u"Website"};
+constexpr PageWord kScoreWord{u"المعدل", u"Score"};
+constexpr PageWord kRoleWord{u"الدور", u"Role"};
+// What an entry that has started and not ended runs until.
+constexpr PageWord kPresentWord{u"الآن", u"present"};
+// The photo's alternative text, before the owner name.
+constexpr PageWord kPhotoWord{u"صورة", u"Photo of"};
+
+// Between an entry's details, and between the two dates of a range.
+constexpr QStringView kDetailSeparator = u" · ";
+constexpr QStringView kDateSeparator = u" – ";
+
+QString wordIn(const Wording& words, const PageWord& word) {
+    return (words.english ? word.english : word.arabic).toString();
+}
+
+// A text of the document as it is written: a string, or a number in the
+// digits JSON gives; anything else is no text.
+QString writtenText(const QJsonObject& object, QStringView key) {
+    const QJsonValue value = object.value(key);
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return value.toVariant().toString();
+    return {};
+}
+
+// The same, as the page shows it.
+QString documentText(const QJsonObject& object, QStringView key) {
+    return shownText(writtenText(object, key));
+}
+
+// The texts of a list of the document (highlights, keywords ...), as the
+// page shows them, empty ones left out.
+QStringList documentTexts(const QJsonObject& object, QStringView key) {
+    QStringList texts;
+    for (const QJsonValue& value : object.value(key).toArray()) {
+        const QString text = value.isString()   ? shownText(value.toString())
+                             : value.isDouble() ? shownText(value.toVariant().toString())
+                                                : QString();
+        if (!text.isEmpty())
+            texts << text;
+    }
+    return texts;
+}
+
+// The objects of a section of the document, in its order.
+QList<QJsonObject> documentEntries(const QJsonObject& document, QStringView key) {
+    QList<QJsonObject> entries;
+    for (const QJsonValue& value : document.value(key).toArray()) {
+        if (value.isObject())
+            entries << value.toObject();
+    }
+    return entries;
+}
+
+// A long text as paragraphs: one for each of its lines that holds something.
+QStringList paragraphsOf(const QString& written) {
+    QStringList paragraphs;
+    for (const QString& line : written.split(u'\n')) {
+        const QString shown = shownText(line);
+        if (!shown.isEmpty())
+            paragraphs << shown;
+    }
+    return paragraphs;
+}
+
+// A shown value that stands in a line beside others, isolated in its
+// direction. On the English page a value read right to left is followed by
+// a left-to-right mark, as in pairItem: a text tool reading the PDF then
+// ends the value's run at the value, instead of joining it to the next
+// value or label.
+QString inlineValue(const QString& shown, Reading reading, const Wording& words) {
+    const bool endMark =
+        words.english && reading == Reading::FromLetters && holdsRightToLeftLetter(shown);
+    return isolated(shown, reading) + (endMark ? u"&lrm;"_s : QString());
+}
+
+// Shown values, each isolated in its direction, joined by the list comma.
+QString joinedValues(const QStringList& shown, const Wording& words,
+                     Reading reading = Reading::FromLetters) {
+    QString joined;
+    for (const QString& value : shown) {
+        if (value.isEmpty())
+            continue;
+        if (!joined.isEmpty())
+            joined += words.listComma();
+        joined += inlineValue(value, reading, words);
+    }
+    return joined;
+}
+
+// The dates of an entry as the document writes them: "start – end", an
+// entry without its end running until today, or the one date it has.
+QString datesOf(const QJsonObject& entry, QStringView startKey, QStringView endKey,
+                const Wording& words) {
+    const QString start = documentText(entry, startKey);
+    const QString end = endKey.isEmpty() ? QString() : documentText(entry, endKey);
+    if (start.isEmpty() && end.isEmpty())
+        return {};
+    const auto value = [&words](const QString& shown) {
+        return inlineValue(shown, Reading::FromLetters, words);
+    };
+    if (start.isEmpty())
+        return value(end);
+    if (endKey.isEmpty())
+        return value(start);
+    return value(start) + kDateSeparator.toString() +
+           value(end.isEmpty() ? wordIn(words, kPresentWord) : end);
+}
+
+// An entry of a section: its heading line (values joined by the list
+// comma), its line of details (markup, a dot between two), its paragraphs
+// and its list.
+struct EntryParts {
+    explicit EntryParts(const Wording& pageWords) : words(pageWords) {}
+
+    const Wording& words;
+    QStringList title;
+    QStringList details;
+    QStringList paragraphs;
+    QStringList items;
+
+    void addDetail(const QString& shown, Reading reading = Reading::FromLetters) {
+        if (!shown.isEmpty())
+            details << inlineValue(shown, reading, words);
+    }
+    void addDetailMarkup(const QString& markup) {
+        if (!markup.isEmpty())
+            details << markup;
+    }
+    void addLabelledDetail(const QString& caption, const QString& shown,
+                           Reading reading = Reading::FromLetters) {
+        if (!shown.isEmpty())
+            details << labelSpan(caption) + u' ' + inlineValue(shown, reading, words);
+    }
+};
+
+// The entry's lines, in a block that prints on one page; empty when the
+// entry holds nothing.
+QString entryMarkup(const EntryParts& entry, const Wording& words) {
+    QStringList lines;
+    const QString title = joinedValues(entry.title, words);
+    if (!title.isEmpty())
+        lines << u"<h3>"_s + title + u"</h3>"_s;
+    if (!entry.details.isEmpty())
+        lines << u"<p class=\"details\">"_s + entry.details.join(kDetailSeparator) + u"</p>"_s;
+    for (const QString& paragraph : entry.paragraphs)
+        lines << u"<p>"_s + isolated(paragraph, Reading::FromLetters) + u"</p>"_s;
+    if (!entry.items.isEmpty()) {
+        lines << u"<ul>"_s;
+        for (const QString& item : entry.items)
+            lines << u"<li>"_s + isolated(item, Reading::FromLetters) + u"</li>"_s;
+        lines << u"</ul>"_s;
+    }
+    if (lines.isEmpty())
+        return {};
+    return u"<div class=\"entry\">\n"_s + lines.join(u'\n') + u"\n</div>"_s;
+}
+
+EntryParts workEntry(const QJsonObject& job, const Wording& words) {
+    EntryParts entry(words);
+    QString employer = documentText(job, u"name");
+    if (employer.isEmpty())
+        employer = documentText(job, u"company"); // the key of older documents
+    entry.title = {documentText(job, u"position"), employer};
+    entry.addDetail(documentText(job, u"location"));
+    entry.addDetailMarkup(datesOf(job, u"startDate", u"endDate", words));
+    entry.addDetail(documentText(job, u"url"), Reading::LeftToRight);
+    entry.paragraphs =
+        paragraphsOf(writtenText(job, u"description")) + paragraphsOf(writtenText(job, u"summary"));
+    entry.items = documentTexts(job, u"highlights");
+    return entry;
+}
+
+EntryParts volunteerEntry(const QJsonObject& work, const Wording& words) {
+    EntryParts entry(words);
+    entry.title = {documentText(work, u"position"), documentText(work, u"organization")};
+    entry.addDetailMarkup(datesOf(work, u"startDate", u"endDate", words));
+    entry.addDetail(documentText(work, u"url"), Reading::LeftToRight);
+    entry.paragraphs = paragraphsOf(writtenText(work, u"summary"));
+    entry.items = documentTexts(work, u"highlights");
+    return entry;
+}
+
+EntryParts educationEntry(const QJsonObject& study, const Wording& words) {
+    EntryParts entry(words);
+    entry.title = {documentText(study, u"studyType"), documentText(study, u"area"),
+                   documentText(study, u"institution")};
+    entry.addDetailMarkup(datesOf(study, u"startDate", u"endDate", words));
+    entry.addLabelledDetail(wordIn(words, kScoreWord), documentText(study, u"score"));
+    entry.addDetail(documentText(study, u"url"), Reading::LeftToRight);
+    entry.items = documentTexts(study, u"courses");
+    return entry;
+}
+
+EntryParts certificateEntry(const QJsonObject& certificate, const Wording& words) {
+    EntryParts entry(words);
+    entry.title = {documentText(certificate, u"name")};
+    entry.addDetail(documentText(certificate, u"issuer"));
+    entry.addDetailMarkup(datesOf(certificate, u"date", {}, words));
+    entry.addDetail(documentText(certificate, u"url"), Reading::LeftToRight);
+    return entry;
+}
+
+EntryParts awardEntry(const QJsonObject& award, const Wording& words) {
+    EntryParts entry(words);
+    entry.title = {documentText(award, u"title")};
+    entry.addDetail(documentText(award, u"awarder"));
+    entry.addDetailMarkup(datesOf(award, u"date", {}, words));
+    entry.paragraphs = paragraphsOf(writtenText(award, u"summary"));
+    return entry;
+}
+
+EntryParts publicationEntry(const QJsonObject& publication, const Wording& words) {
+    EntryParts entry(words);
+    entry.title = {documentText(publication, u"name")};
+    entry.addDetail(documentText(publication, u"publisher"));
+    entry.addDetailMarkup(datesOf(publication, u"releaseDate", {}, words));
+    entry.addDetail(documentText(publication, u"url"), Reading::LeftToRight);
+    entry.paragraphs = paragraphsOf(writtenText(publication, u"summary"));
+    return entry;
+}
+
+EntryParts projectEntry(const QJsonObject& project, const Wording& words) {
+    EntryParts entry(words);
+    entry.title = {documentText(project, u"name")};
+    entry.addDetail(documentText(project, u"entity"));
+    entry.addDetail(documentText(project, u"type"));
+    const QStringList roles = documentTexts(project, u"roles");
+    if (!roles.isEmpty())
+        entry.details << labelSpan(wordIn(words, kRoleWord)) + u' ' + joinedValues(roles, words);
+    entry.addDetailMarkup(datesOf(project, u"startDate", u"endDate", words));
+    entry.addDetail(documentText(project, u"url"), Reading::LeftToRight);
+    entry.paragraphs = paragraphsOf(writtenText(project, u"description"));
+    const QStringList keywords = documentTexts(project, u"keywords");
+    if (!keywords.isEmpty())
+        entry.paragraphs << keywords.join(words.listComma());
+    entry.items = documentTexts(project, u"highlights");
+    return entry;
+}
+
+EntryParts referenceEntry(const QJsonObject& referee, const CvScreen& screen,
+                          const Wording& words) {
+    EntryParts entry(words);
+    entry.title = {documentText(referee, u"name")};
+    entry.addLabelledDetail(words.caption(screen, kRefereeTelephoneLab),
+                            documentText(referee, u"x-phone"), Reading::LeftToRight);
+    entry.paragraphs = paragraphsOf(writtenText(referee, u"reference"));
+    return entry;
+}
+
+// A section of entries, each drawn by makeEntry.
+template <typename MakeEntry>
+void writeEntrySection(PageTextLines& out, const QString& heading, const QJsonObject& document,
+                       QStringView key, const Wording& words, MakeEntry makeEntry) {
+    QStringList entries;
+    for (const QJsonObject& object : documentEntries(document, key)) {
+        QString markup = entryMarkup(makeEntry(object), words);
+        if (!markup.isEmpty())
+            entries << std::move(markup);
+    }
+    writeSection(out, heading, {}, entries, {});
+}
+
+// A one-line item: its name, what qualifies it (a level, a fluency) and
+// its keywords, "Python (Advanced): Django، NumPy"; empty when all three are.
+QString lineItem(const QString& name, const QString& qualifier, const QStringList& keywords,
+                 const Wording& words) {
+    QString item;
+    if (!name.isEmpty())
+        item += inlineValue(name, Reading::FromLetters, words);
+    if (!qualifier.isEmpty()) {
+        const QString value = inlineValue(qualifier, Reading::FromLetters, words);
+        item += item.isEmpty() ? value : u" ("_s + value + u')';
+    }
+    if (!keywords.isEmpty()) {
+        if (!item.isEmpty())
+            item += u": "_s;
+        item += joinedValues(keywords, words);
+    }
+    return item.isEmpty() ? QString() : u"<li>"_s + item + u"</li>"_s;
+}
+
+// A section of one-line items.
+template <typename MakeItem>
+void writeLineSection(PageTextLines& out, const QString& heading, const QJsonObject& document,
+                      QStringView key, MakeItem makeItem) {
+    QStringList items;
+    for (const QJsonObject& object : documentEntries(document, key)) {
+        QString item = makeItem(object);
+        if (!item.isEmpty())
+            items << std::move(item);
+    }
+    writeSection(out, heading, u"<ul>", items, u"</ul>");
+}
+
+// The photo as an image with its bytes in the page, when they are a JPEG or
+// PNG picture (told by their first bytes); the alternative text names the
+// owner.
+QString photoMarkup(const WholeCv& cv, const Wording& words, const QString& name) {
+    if (!cv.photo)
+        return {};
+    const QByteArray& bytes = cv.photo->bytes;
+    QString type;
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n"))
+        type = u"image/png"_s;
+    else if (bytes.startsWith("\xff\xd8\xff"))
+        type = u"image/jpeg"_s;
+    else
+        return {};
+    QString alt = wordIn(words, kPhotoWord);
+    if (!name.isEmpty())
+        alt += u' ' + name;
+    return u"<img class=\"photo\" src=\"data:"_s + type + u";base64,"_s +
+           QString::fromLatin1(bytes.toBase64()) + u"\" alt=\""_s + escaped(alt) + u"\">"_s;
+}
+
+// The name, the title, the contact line and the address of the document,
+// the photo beside them.
+void writeDocumentHeader(PageTextLines& out, const WholeCv& cv, const QJsonObject& basics,
+                         const Wording& words, const QString& name) {
+    const QString photo = photoMarkup(cv, words, name);
+    if (photo.isEmpty()) {
+        out.add(u"<header>");
+    } else {
+        out.add(u"<header class=\"with-photo\">");
+        out.add(photo);
+        out.add(u"<div class=\"who\">");
+    }
+    out.add({u"<h1>", isolated(name, Reading::FromLetters), u"</h1>"});
+    const QString label = documentText(basics, u"label");
+    if (!label.isEmpty())
+        out.add({u"<p class=\"headline\">", isolated(label, Reading::FromLetters), u"</p>"});
+
+    const auto caption = [&](int lab) { return words.caption(cv.screen, lab); };
+    const auto written = [&basics](QStringView key) { return writtenText(basics, key); };
+    const QStringList contact = pairItems({
+        {caption(kTelephoneLab), written(u"x-telephone"), Reading::LeftToRight},
+        {caption(kMobileLab), written(u"phone"), Reading::LeftToRight},
+        {caption(kEmailLab), written(u"email"), Reading::LeftToRight},
+        {caption(kFaxLab), written(u"x-fax"), Reading::LeftToRight},
+        {caption(kPagerLab), written(u"x-pager"), Reading::LeftToRight},
+        {wordIn(words, kWebsiteWord), written(u"url"), Reading::LeftToRight},
+    });
+    if (!contact.isEmpty()) {
+        out.add(u"<ul class=\"contact\">");
+        for (const QString& item : contact)
+            out.add(item);
+        out.add(u"</ul>");
+    }
+
+    // The address lines, then the place.
+    const QJsonObject location = basics.value(u"location").toObject();
+    QStringList place = paragraphsOf(writtenText(location, u"address"));
+    for (QStringView key : {u"postalCode", u"city", u"region", u"countryCode"})
+        place << documentText(location, key);
+    const QString address = joinedValues(place, words);
+    if (!address.isEmpty())
+        out.add({u"<p class=\"address\">", address, u"</p>"});
+    if (!photo.isEmpty())
+        out.add(u"</div>");
+    out.add(u"</header>");
+}
+
+// The profiles, "network: user name، address" each.
+void writeProfiles(PageTextLines& out, const QJsonObject& basics, const Wording& words) {
+    QStringList items;
+    for (const QJsonObject& profile : documentEntries(basics, u"profiles")) {
+        const QString network = documentText(profile, u"network");
+        QString values = joinedValues({documentText(profile, u"username")}, words);
+        const QString url = documentText(profile, u"url");
+        if (!url.isEmpty()) {
+            if (!values.isEmpty())
+                values += words.listComma();
+            values += inlineValue(url, Reading::LeftToRight, words);
+        }
+        if (network.isEmpty() && values.isEmpty())
+            continue;
+        if (network.isEmpty())
+            items << u"<li>"_s + values + u"</li>"_s;
+        else if (values.isEmpty())
+            items << u"<li>"_s + isolated(network, Reading::FromLetters) + u"</li>"_s;
+        else
+            items << u"<li>"_s + labelSpan(network) + u' ' + values + u"</li>"_s;
+    }
+    writeSection(out, wordIn(words, kProfilesWord), u"<ul>", items, u"</ul>");
+}
+
+// Room for the page: the fixed markup, the document's text a few times over
+// and the photo in base 64.
+qsizetype expectedDocumentPageChars(const WholeCv& cv, const QJsonObject& document) {
+    const qsizetype documentChars = QJsonDocument(document).toJson(QJsonDocument::Compact).size();
+    const qsizetype photoChars = cv.photo ? cv.photo->bytes.size() * 4 / 3 + 256 : 0;
+    return 16 * 1024 + 3 * documentChars + photoChars;
+}
+
+// The whole page of a full CV in the language of the words.
+QString documentPageIn(const WholeCv& cv, const QJsonObject& document, const Wording& words) {
+    PageTextLines out(expectedDocumentPageChars(cv, document));
+    const CvScreen& screen = cv.screen;
+    const QJsonObject basics = document.value(u"basics").toObject();
+    QString name = documentText(basics, u"name");
+    if (name.isEmpty())
+        name = shownText(screen.text[kOwnerNameField]);
+    writeHead(out, words, name, true);
+    out.add(u"<body>");
+    out.add(u"<main>");
+    writeDocumentHeader(out, cv, basics, words, name);
+    writeProfiles(out, basics, words);
+
+    const auto caption = [&](int lab) { return words.caption(screen, lab); };
+    const auto written = [&basics](QStringView key) { return writtenText(basics, key); };
+    writePairSection(
+        out, words, caption(kPersonalLab),
+        {
+            {caption(kMaritalStatusLab), words.maritalStatus(written(u"x-maritalStatus"))},
+            {caption(kNationalityLab), written(u"x-nationality")},
+            {caption(kBirthDateLab), written(u"x-birthDate")},
+            {caption(kBirthPlaceLab), written(u"x-birthPlace")},
+        });
+
+    QStringList summary;
+    for (const QString& paragraph : paragraphsOf(written(u"summary")))
+        summary << u"<p>"_s + isolated(paragraph, Reading::FromLetters) + u"</p>"_s;
+    writeSection(out, wordIn(words, kSummaryWord), {}, summary, {});
+
+    const auto entriesOf = [&](const QString& heading, QStringView key, auto makeEntry) {
+        writeEntrySection(out, heading, document, key, words,
+                          [&](const QJsonObject& o) { return makeEntry(o, words); });
+    };
+    entriesOf(caption(kExperienceLab), u"work", workEntry);
+    entriesOf(wordIn(words, kVolunteerWord), u"volunteer", volunteerEntry);
+    entriesOf(caption(kEducationLab), u"education", educationEntry);
+    entriesOf(caption(kQualificationsLab), u"certificates", certificateEntry);
+    entriesOf(caption(kAwardsLab), u"awards", awardEntry);
+    entriesOf(wordIn(words, kPublicationsWord), u"publications", publicationEntry);
+    entriesOf(wordIn(words, kProjectsWord), u"projects", projectEntry);
+
+    writeLineSection(out, caption(kSkillsLab), document, u"skills", [&](const QJsonObject& o) {
+        return lineItem(documentText(o, u"name"), documentText(o, u"level"),
+                        documentTexts(o, u"keywords"), words);
+    });
+    // Each language with its fluency as the document gives it, and none
+    // where it gives none.
+    writeLineSection(
+        out, words.languagesHeading(), document, u"languages", [&](const QJsonObject& o) {
+            return lineItem(documentText(o, u"language"), documentText(o, u"fluency"), {}, words);
+        });
+    writeLineSection(out, caption(kHobbiesLab), document, u"interests", [&](const QJsonObject& o) {
+        return lineItem(documentText(o, u"name"), {}, documentTexts(o, u"keywords"), words);
+    });
+    writeEntrySection(out, caption(kRefereesLab), document, u"references", words,
+                      [&](const QJsonObject& o) { return referenceEntry(o, screen, words); });
+    out.add(u"</main>");
+    out.add(u"</body>");
+    out.add(u"</html>");
+    return out.take();
+}
+
+// The page of a whole CV: of its document when it has one, of its screen
+// otherwise.
+QString wholeCvPageIn(const WholeCv& cv, const Wording& words) {
+    if (cv.document)
+        return documentPageIn(cv, *cv.document, words);
+    return oneColumnPageIn(cv.screen, words);
+}
+
 } // namespace
 
 QString oneColumnPage(const cv::CvScreen& screen) {
@@ -592,6 +1130,14 @@ QString oneColumnPage(const cv::CvScreen& screen) {
 
 QByteArray oneColumnBytes(const cv::CvScreen& screen) {
     return oneColumnPage(screen).toUtf8();
+}
+
+QString oneColumnPage(const cv::WholeCv& cv) {
+    return wholeCvPageIn(cv, Wording{false});
+}
+
+QByteArray oneColumnBytes(const cv::WholeCv& cv) {
+    return oneColumnPage(cv).toUtf8();
 }
 
 QString oneColumnPagePath(const QString& programFolder, const cv::CvScreen& screen) {
@@ -609,6 +1155,14 @@ QString englishPage(const cv::CvScreen& screen) {
 
 QByteArray englishBytes(const cv::CvScreen& screen) {
     return englishPage(screen).toUtf8();
+}
+
+QString englishPage(const cv::WholeCv& cv) {
+    return wholeCvPageIn(cv, Wording{true});
+}
+
+QByteArray englishBytes(const cv::WholeCv& cv) {
+    return englishPage(cv).toUtf8();
 }
 
 QString englishPagePath(const QString& programFolder, const cv::CvScreen& screen) {

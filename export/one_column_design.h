@@ -23,9 +23,25 @@
 // order: contact numbers and the e-mail left to right, any other value
 // right to left when it holds an Arabic (or other right-to-left) letter and
 // left to right otherwise. The two pages differ in nothing else.
+//
+// A CV that holds more than its record (WholeCv with a document) is drawn
+// from its document instead, by the same builder: the owner name as the
+// <h1>, its title (basics.label) under it, the photo beside them as an
+// <img> with the stored bytes in a data: URL, the contact line (e-mail, the
+// telephones, fax, pager, the web site), the address and place, then the
+// profiles, the personal details and every section of the document that
+// holds something, each job, study or other entry with all its fields and
+// its highlights as a list. Texts, dates and levels stand as the document
+// writes them; an entry that started and has no end reads as running today
+// ("2021-03 – الآن", "2021-03 – present"). Links are text, never links. An
+// entry is kept on one printed page, a heading on the page of the entry
+// after it; a long CV prints on as many A4 pages as it needs. Every script
+// has a face named in the page's font list (Arabic and Persian, Latin,
+// Cyrillic, Greek, Chinese, Japanese, Korean).
 #pragma once
 
 #include "store/cv_screen.h"
+#include "store/whole_cv.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,6 +61,11 @@ QString oneColumnPage(const cv::CvScreen& screen);
 // The page's bytes: its text in UTF-8, without a byte-order mark.
 QByteArray oneColumnBytes(const cv::CvScreen& screen);
 
+// The page of a whole CV: of cv.screen, exactly as above, when the CV is its
+// record alone; of its document (and photo) when it has one.
+QString oneColumnPage(const cv::WholeCv& cv);
+QByteArray oneColumnBytes(const cv::WholeCv& cv);
+
 // Program folder (cv::programFolderWithSeparator) + trimmed owner name +
 // "4.HTM".
 QString oneColumnPagePath(const QString& programFolder, const cv::CvScreen& screen);
@@ -55,6 +76,8 @@ bool isUsableOneColumnFileName(const QString& ownerName);
 // Design 5, the English page: the same four functions, for "5.HTM".
 QString englishPage(const cv::CvScreen& screen);
 QByteArray englishBytes(const cv::CvScreen& screen);
+QString englishPage(const cv::WholeCv& cv);
+QByteArray englishBytes(const cv::WholeCv& cv);
 QString englishPagePath(const QString& programFolder, const cv::CvScreen& screen);
 bool isUsableEnglishFileName(const QString& ownerName);
 

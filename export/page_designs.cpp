@@ -21,6 +21,15 @@ template <int I> QByteArray windowPageBytes(const CvScreen& screen) {
     return encodePage(designPage(I, screen));
 }
 
+// The same of a whole CV: the window's designs draw its record.
+template <int I> QString windowCvText(const WholeCv& cv) {
+    return designPage(I, cv.screen);
+}
+
+template <int I> QByteArray windowCvBytes(const WholeCv& cv) {
+    return encodePage(designPage(I, cv.screen));
+}
+
 template <int I> bool windowUsableName(const QString& ownerName) {
     return isUsableFileName(ownerName, I);
 }
@@ -34,7 +43,9 @@ template <int I> PageDesign windowDesign(const QString& name) {
                       u"windows-1256"_s,
                       &windowUsableName<I>,
                       true,
-                      true};
+                      true,
+                      &windowCvText<I>,
+                      &windowCvBytes<I>};
 }
 
 } // namespace
@@ -44,12 +55,14 @@ const std::vector<PageDesign>& pageDesigns() {
         windowDesign<0>(u"متقدم"_s),
         windowDesign<1>(u"معاصر"_s),
         windowDesign<2>(u"متميز"_s),
-        // The one-column page: UTF-8, and faces that every system has.
+        // The one-column page: UTF-8, and faces that every system has; of a
+        // whole CV, the full CV.
         PageDesign{4, u"عمود واحد"_s, &oneColumnPage, &oneColumnBytes, kOneColumnEnding.toString(),
-                   u"utf-8"_s, &isUsableOneColumnFileName, false, false},
+                   u"utf-8"_s, &isUsableOneColumnFileName, false, false, &oneColumnPage,
+                   &oneColumnBytes},
         // Its English twin, for a CV written in English.
         PageDesign{5, u"إنجليزي"_s, &englishPage, &englishBytes, kEnglishEnding.toString(),
-                   u"utf-8"_s, &isUsableEnglishFileName, false, false},
+                   u"utf-8"_s, &isUsableEnglishFileName, false, false, &englishPage, &englishBytes},
     };
     return designs;
 }

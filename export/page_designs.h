@@ -1,6 +1,7 @@
 // The page designs, by the number the user knows them by: the one list that
 // the window, cvtool and the CV library read. For each design its name on
-// screen, the page text and its bytes, the ending of its file name in the
+// screen, the page text and its bytes (of the screen, and of a whole CV),
+// the ending of its file name in the
 // program folder, the character set of the bytes, the rule that the owner
 // name can name the file, whether a renderer must bring in faces for the
 // Windows fonts the page names, and whether the window's chooser and HTML
@@ -8,6 +9,7 @@
 #pragma once
 
 #include "store/cv_screen.h"
+#include "store/whole_cv.h"
 
 #include <QByteArray>
 #include <QString>
@@ -32,6 +34,11 @@ struct PageDesign {
     bool fontStandIns = false;
     // Whether the window offers it (designs 1 to 3, design index number - 1).
     bool inEditor = false;
+    // The page of a whole CV, as text and as bytes in charset: designs 1 to
+    // 3 draw its record (the page of cv.screen, as above); designs 4 and 5
+    // draw its full CV when it has one.
+    QString (*cvText)(const WholeCv& cv) = nullptr;
+    QByteArray (*cvBytes)(const WholeCv& cv) = nullptr;
 };
 
 // Every design, in number order.

@@ -14,6 +14,10 @@ packages=(g++ cmake ninja-build qt6-base-dev libgl-dev libfontconfig-dev libsqli
 # The desktop: Qt's translations, fonts for the pages, the page opener
 # (xdg-open) and the menu entry checker.
 packages+=(qt6-translations-l10n fonts-liberation xdg-utils desktop-file-utils)
+# The letters of Chinese, Japanese and Korean CVs, which designs 4 and 5
+# draw from the full CV (without them the renderer draws empty boxes and a
+# PDF gives none of those words back).
+packages+=(fonts-noto-cjk)
 # cvtool's PDF renderer (Qt WebEngine), the CV library's printing of its PDF
 # (Qt PDF) and the PDF tests' readers (poppler).
 packages+=(qt6-webengine-dev qt6-pdf-dev poppler-utils)

@@ -27,4 +27,19 @@ inline QStringList labelsOf(const QString& page) {
     return captures(page, QStringLiteral("<span class=\"label\">(.*?):</span>"));
 }
 
+// What a reader sees of a page: the text of its body without the markup,
+// the escaped characters as themselves, the left-to-right marks (which draw
+// nothing) left out, each run of white space as one space.
+inline QString visibleTextOf(const QString& page) {
+    QString body =
+        page.section(QStringLiteral("<body>"), 1).section(QStringLiteral("</body>"), 0, 0);
+    body.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    body.remove(QStringLiteral("&lrm;"));
+    body.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    body.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    body.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    body.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return body.simplified();
+}
+
 } // namespace cvtest
