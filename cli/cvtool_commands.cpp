@@ -749,9 +749,10 @@ int runDelete(Session& session, const Parsed& parsed) {
 // ---------------------------------------------------------------------------
 // page and pdf
 
-// The page of a stored CV in a design: the whole CV.
+// The page of a stored CV in a design: the whole CV (designs 1 to 3 draw
+// its record).
 QByteArray designBytes(const PageDesign& design, const WholeCv& cv) {
-    return design.pageBytes(cv.screen);
+    return design.cvBytes(cv);
 }
 
 struct PageJob {

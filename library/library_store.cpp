@@ -159,7 +159,7 @@ std::optional<Page> pageOf(const QString& programFolder, const WholeCv& cv, int 
     if (!d || pageRefusal(screen, design) != PageRefusal::None)
         return std::nullopt;
     Page page;
-    page.bytes = d->pageBytes(screen);
+    page.bytes = d->cvBytes(cv);
     page.charset = d->charset;
     page.fontStandIns = d->fontStandIns;
     page.defaultPath = html::pagePath(programFolder, *d, screen);
