@@ -22,8 +22,8 @@ program folder (`cvtool --folder DIR import-json FILE`) and counts:
 - English level: a document whose `languages` name no English (in any of
   the usual names) must get no English level from the outputs: an
   `export-json` languages entry naming English with a fluency, or
-  "English"/"الإنجليزية" followed by a level word in a PDF's text, is
-  listed.
+  "English"/"الإنجليزية" followed by a level word in a PDF's text (words
+  the document itself writes so, as in a summary, left aside), is listed.
 A document cvtool refuses counts as nothing back.
 
 For every document that names English it also prints the level the document
@@ -32,7 +32,7 @@ gives and the level the outputs state.
 Then it times, with its own clock and in turns (A, B, A, B ...; the ratio
 taken pair by pair, medians quoted), `import-json` of the first 25
 documents one after another into a fresh folder, `cvtool list` of that
-folder, and `import-json` of one file holding those documents as an array,
+folder (ten times a sample), and `import-json` of one file holding those documents as an array,
 for CVTOOL and for the BASELINE cvtool (for example today's main beside a
 new build). Each cvtool finds its `cvtool-pdf` beside itself.
 
@@ -155,13 +155,14 @@ def names_english(text):
     return any(name in text for name in ENGLISH_NAMES)
 
 
-def english_level_in_text(tokens):
-    """The level words after the first "English" that has one within four words."""
+def english_level_in_text(tokens, document=()):
+    """The first "English" followed by a level word within four words, up to that word,
+    when the document's own words do not read so (a summary's "fluent English")."""
     for i, token in enumerate(tokens):
         if token in ("english", "الإنجليزية"):
-            near = [t for t in tokens[i + 1:i + 5] if t in LEVEL_WORDS]
-            if near:
-                return " ".join([token] + near)
+            near = [j for j in range(i + 1, min(i + 5, len(tokens))) if tokens[j] in LEVEL_WORDS]
+            if near and not holds_run(list(document), tokens[i:near[-1] + 1]):
+                return " ".join(tokens[i:near[-1] + 1])
     return None
 
 
@@ -258,7 +259,7 @@ def measure(cvtool, path, with_pdf, verbose, pooled):
         if row.get("json_english"):
             stated.append(f"export-json: {row['json_english']}")
         for kind in ("pdf5", "pdf4"):
-            level = english_level_in_text(outputs.get(kind, []))
+            level = english_level_in_text(outputs.get(kind, []), wanted)
             if level:
                 stated.append(f"{kind}: {level}")
         row["english_stated"] = stated
@@ -290,8 +291,14 @@ def import_all(cvtool, documents, folder):
     return empty, go
 
 
+LISTS_A_SAMPLE = 10  # a list takes a few milliseconds: one sample times ten
+
+
 def list_folder(cvtool, folder):
-    return (lambda: None), (lambda: run([cvtool, "--folder", folder, "list"], check=True))
+    def go():
+        for _ in range(LISTS_A_SAMPLE):
+            run([cvtool, "--folder", folder, "list"], check=True)
+    return (lambda: None), go
 
 
 def report_times(label, a, b):
@@ -376,7 +383,7 @@ def main():
             print(f"times, {runs} runs each in turns, median wall time:")
             report_times(f"import-json of {len(timed_docs)} documents", a, b)
             a, b = timed([list_folder(cvtool, fa), list_folder(baseline, fb)], runs)
-            report_times(f"list of {len(timed_docs)} CVs", a, b)
+            report_times(f"list of {len(timed_docs)} CVs, {LISTS_A_SAMPLE} times", a, b)
             together = os.path.join(tempfile.gettempdir(), f"bench-full-cv-{os.getpid()}.json")
             with open(together, "w", encoding="utf-8") as f:
                 json.dump([json.load(open(d, encoding="utf-8-sig")) for d in timed_docs], f,
