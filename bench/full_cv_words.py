@@ -56,7 +56,13 @@ import tempfile
 import time
 import unicodedata
 
-MARKS = re.compile("[\u0640\u200b-\u200f\u202a-\u202e\u2066-\u2069\ufeff]")
+# Marks inside words: the tatweel, zero-width (non-)joiners and spaces.
+MARKS = re.compile("[\u0640\u200b-\u200d\ufeff]")
+# Direction marks: pdftotext puts embeddings (U+202A-U+202E) around each run
+# of the other direction, with no space between a run and the next word, and
+# the pages end a right-to-left value with a left-to-right mark: each one
+# ends a word.
+DIRECTION_MARKS = re.compile("[\u200e\u200f\u202a-\u202e\u2066-\u2069]")
 # Scripts written without spaces: pdftotext's line ends cut their runs.
 UNSPACED = re.compile(r"(?<=[\u3040-\u30ff\u3400-\u9fff\uf900-\ufaff])\n+"
                       r"(?=[\u3040-\u30ff\u3400-\u9fff\uf900-\ufaff])")
@@ -73,13 +79,31 @@ TIMED_DOCUMENTS = 25
 
 
 def normal(text):
-    return unicodedata.normalize("NFKC", MARKS.sub("", text)).casefold()
+    text = DIRECTION_MARKS.sub(" ", MARKS.sub("", text))
+    return unicodedata.normalize("NFKC", text).casefold()
+
+
+def is_ideographic(c):
+    """Han, kana and the like: scripts written without spaces between words."""
+    o = ord(c)
+    return (0x3040 <= o <= 0x30FF or 0x3400 <= o <= 0x4DBF or 0x4E00 <= o <= 0x9FFF
+            or 0xF900 <= o <= 0xFAFF or 0x20000 <= o <= 0x2FFFF or 0x31F0 <= o <= 0x31FF
+            or 0xFF66 <= o <= 0xFF9D)
 
 
 def words_of(text):
+    """Runs of letters, marks and digits. Chinese and Japanese have no spaces
+    between words: each of their characters counts as a word of its own, as
+    word counts of those languages do, so that a line wrapped in the middle
+    of a sentence does not lose the sentence."""
     out, word = [], ""
     for c in normal(text):
-        if unicodedata.category(c)[0] in "LMN":
+        if is_ideographic(c):
+            if word:
+                out.append(word)
+                word = ""
+            out.append(c)
+        elif unicodedata.category(c)[0] in "LMN":
             word += c
         elif word:
             out.append(word)

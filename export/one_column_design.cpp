@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <initializer_list>
 #include <span>
 #include <utility>
@@ -657,6 +658,8 @@ constexpr PageWord kProjectsWord{u"المشاريع", u"Projects"};
 constexpr PageWord kWebsiteWord{u"الموقع", u"Website"};
 constexpr PageWord kScoreWord{u"المعدل", u"Score"};
 constexpr PageWord kRoleWord{u"الدور", u"Role"};
+// The heading of what else basics holds.
+constexpr PageWord kMoreWord{u"معلومات أخرى", u"More"};
 // What an entry that has started and not ended runs until.
 constexpr PageWord kPresentWord{u"الآن", u"present"};
 // The photo's alternative text, before the owner name.
@@ -717,6 +720,60 @@ QStringList paragraphsOf(const QString& written) {
         const QString shown = shownText(line);
         if (!shown.isEmpty())
             paragraphs << shown;
+    }
+    return paragraphs;
+}
+
+// A key of the document as a label: "releaseDate" as "Release date",
+// "x-period" as "Period".
+QString keyLabel(const QString& key) {
+    const QString k = key.startsWith(u"x-"_s) ? key.mid(2) : key;
+    QString label;
+    for (qsizetype i = 0; i < k.size(); ++i) {
+        const QChar c = k.at(i);
+        if (c == u'-' || c == u'_')
+            label += u' ';
+        else if (c.isUpper() && i > 0 && k.at(i - 1).isLower())
+            label += u' ' + c.toLower();
+        else
+            label += c;
+    }
+    if (!label.isEmpty())
+        label[0] = label.at(0).toUpper();
+    return label;
+}
+
+// Every text a value holds, the leaves of its objects and lists in order,
+// as the page shows them.
+void leafTexts(const QJsonValue& value, QStringList& out) {
+    if (value.isString() || value.isDouble()) {
+        const QString shown =
+            shownText(value.isString() ? value.toString() : value.toVariant().toString());
+        if (!shown.isEmpty())
+            out << shown;
+    } else if (value.isArray()) {
+        for (const QJsonValue& v : value.toArray())
+            leafTexts(v, out);
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+            leafTexts(it.value(), out);
+    }
+}
+
+// The keys of an object that its section does not draw (keys of the
+// owner's own, or of another program), one paragraph each, "Label: text,
+// text", so that nothing the owner wrote is left off the page.
+QStringList otherKeysOf(const QJsonObject& object, std::initializer_list<QStringView> drawn,
+                        const Wording& words) {
+    QStringList paragraphs;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        if (std::find(drawn.begin(), drawn.end(), QStringView(it.key())) != drawn.end())
+            continue;
+        QStringList texts;
+        leafTexts(it.value(), texts);
+        if (!texts.isEmpty())
+            paragraphs << keyLabel(it.key()) + u": "_s + texts.join(words.listComma());
     }
     return paragraphs;
 }
@@ -909,10 +966,13 @@ EntryParts referenceEntry(const QJsonObject& referee, const CvScreen& screen,
 // A section of entries, each drawn by makeEntry.
 template <typename MakeEntry>
 void writeEntrySection(PageTextLines& out, const QString& heading, const QJsonObject& document,
-                       QStringView key, const Wording& words, MakeEntry makeEntry) {
+                       QStringView key, const Wording& words,
+                       std::initializer_list<QStringView> drawn, MakeEntry makeEntry) {
     QStringList entries;
     for (const QJsonObject& object : documentEntries(document, key)) {
-        QString markup = entryMarkup(makeEntry(object), words);
+        EntryParts entry = makeEntry(object);
+        entry.paragraphs << otherKeysOf(object, drawn, words);
+        QString markup = entryMarkup(entry, words);
         if (!markup.isEmpty())
             entries << std::move(markup);
     }
@@ -1081,17 +1141,33 @@ QString documentPageIn(const WholeCv& cv, const QJsonObject& document, const Wor
         summary << u"<p>"_s + isolated(paragraph, Reading::FromLetters) + u"</p>"_s;
     writeSection(out, wordIn(words, kSummaryWord), {}, summary, {});
 
-    const auto entriesOf = [&](const QString& heading, QStringView key, auto makeEntry) {
-        writeEntrySection(out, heading, document, key, words,
+    const auto entriesOf = [&](const QString& heading, QStringView key,
+                               std::initializer_list<QStringView> drawn, auto makeEntry) {
+        writeEntrySection(out, heading, document, key, words, drawn,
                           [&](const QJsonObject& o) { return makeEntry(o, words); });
     };
-    entriesOf(caption(kExperienceLab), u"work", workEntry);
-    entriesOf(wordIn(words, kVolunteerWord), u"volunteer", volunteerEntry);
-    entriesOf(caption(kEducationLab), u"education", educationEntry);
-    entriesOf(caption(kQualificationsLab), u"certificates", certificateEntry);
-    entriesOf(caption(kAwardsLab), u"awards", awardEntry);
-    entriesOf(wordIn(words, kPublicationsWord), u"publications", publicationEntry);
-    entriesOf(wordIn(words, kProjectsWord), u"projects", projectEntry);
+    entriesOf(caption(kExperienceLab), u"work",
+              {u"name", u"company", u"position", u"location", u"startDate", u"endDate", u"url",
+               u"description", u"summary", u"highlights"},
+              workEntry);
+    entriesOf(wordIn(words, kVolunteerWord), u"volunteer",
+              {u"position", u"organization", u"startDate", u"endDate", u"url", u"summary",
+               u"highlights"},
+              volunteerEntry);
+    entriesOf(caption(kEducationLab), u"education",
+              {u"studyType", u"area", u"institution", u"startDate", u"endDate", u"score", u"url",
+               u"courses"},
+              educationEntry);
+    entriesOf(caption(kQualificationsLab), u"certificates",
+              {u"name", u"issuer", u"date", u"url"}, certificateEntry);
+    entriesOf(caption(kAwardsLab), u"awards", {u"title", u"awarder", u"date", u"summary"},
+              awardEntry);
+    entriesOf(wordIn(words, kPublicationsWord), u"publications",
+              {u"name", u"publisher", u"releaseDate", u"url", u"summary"}, publicationEntry);
+    entriesOf(wordIn(words, kProjectsWord), u"projects",
+              {u"name", u"entity", u"type", u"roles", u"startDate", u"endDate", u"url",
+               u"description", u"keywords", u"highlights"},
+              projectEntry);
 
     writeLineSection(out, caption(kSkillsLab), document, u"skills", [&](const QJsonObject& o) {
         return lineItem(documentText(o, u"name"), documentText(o, u"level"),
@@ -1107,7 +1183,39 @@ QString documentPageIn(const WholeCv& cv, const QJsonObject& document, const Wor
         return lineItem(documentText(o, u"name"), {}, documentTexts(o, u"keywords"), words);
     });
     writeEntrySection(out, caption(kRefereesLab), document, u"references", words,
+                      {u"name", u"x-phone", u"reference"},
                       [&](const QJsonObject& o) { return referenceEntry(o, screen, words); });
+
+    // What else the owner wrote: the keys of basics no part of the page
+    // draws, then the sections of their own (kept under meta), each under
+    // its key.
+    QStringList more;
+    for (const QString& paragraph :
+         otherKeysOf(basics,
+                     {u"name", u"label", u"image", u"email", u"phone", u"url", u"summary",
+                      u"location", u"profiles", u"x-telephone", u"x-fax", u"x-pager",
+                      u"x-nationality", u"x-birthDate", u"x-birthPlace", u"x-maritalStatus"},
+                     words))
+        more << u"<p>"_s + isolated(paragraph, Reading::FromLetters) + u"</p>"_s;
+    writeSection(out, wordIn(words, kMoreWord), {}, more, {});
+    const QJsonObject own =
+        document.value(u"meta").toObject().value(u"x-top-level").toObject();
+    for (auto it = own.constBegin(); it != own.constEnd(); ++it) {
+        QStringList entries;
+        const QJsonArray list = it.value().isArray() ? it.value().toArray()
+                                                     : QJsonArray{it.value()};
+        for (const QJsonValue& value : list) {
+            EntryParts entry(words);
+            if (value.isObject())
+                entry.paragraphs = otherKeysOf(value.toObject(), {}, words);
+            else
+                leafTexts(value, entry.paragraphs);
+            QString markup = entryMarkup(entry, words);
+            if (!markup.isEmpty())
+                entries << std::move(markup);
+        }
+        writeSection(out, keyLabel(it.key()), {}, entries, {});
+    }
     out.add(u"</main>");
     out.add(u"</body>");
     out.add(u"</html>");
