@@ -72,6 +72,9 @@ private slots:
 
     void everyScriptHasItsFace_data();
     void everyScriptHasItsFace();
+
+    void keysOfTheOwnersOwnAreDrawn_data();
+    void keysOfTheOwnersOwnAreDrawn();
 };
 
 void TestFullCvPage::recordAloneGivesTodaysPage_data() {
@@ -374,4 +377,49 @@ void TestFullCvPage::everyScriptHasItsFace() {
 }
 
 QTEST_MAIN(TestFullCvPage)
+// Keys the schema does not have are drawn too, under their names, so that
+// nothing the owner wrote is left off the page: an entry's own keys in the
+// entry, basics' own keys under "More", and sections of the owner's own
+// (kept under meta) each under its key.
+void TestFullCvPage::keysOfTheOwnersOwnAreDrawn_data() {
+    QTest::addColumn<int>("design");
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("text"); // visible text of that section
+    QTest::newRow("a key of a job")
+        << 5
+        << uR"({"basics":{"name":"Ali"},"work":[{"name":"STC","x-period":"since June 2024"}]})"_s
+        << u"Experience"_s << u"STC Period: since June 2024"_s;
+    QTest::newRow("a list of links in a publication")
+        << 5
+        << uR"({"basics":{"name":"Ali"},"publications":[{"name":"Paper",
+               "links":[{"name":"slides","website":"https://x.example/s.pdf"}]}]})"_s
+        << u"Publications"_s << u"Paper Links: slides, https://x.example/s.pdf"_s;
+    QTest::newRow("a key of basics")
+        << 5 << uR"({"basics":{"name":"Ali","resume":"cv.pdf"}})"_s << u"More"_s
+        << u"Resume: cv.pdf"_s;
+    QTest::newRow("a section of the owner's own, design 4")
+        << 4
+        << uR"({"basics":{"name":"علي"},"meta":{"x-top-level":{"x-vision":["أن أبني فريقاً"]}}})"_s
+        << u"Vision"_s << u"أن أبني فريقاً"_s;
+    QTest::newRow("entries of an own section")
+        << 5
+        << uR"({"basics":{"name":"Ali"},"meta":{"x-top-level":{"hots":[{"name":"DEF CON talk",
+               "releaseDate":"2023"}]}}})"_s
+        << u"Hots"_s << u"Name: DEF CON talk Release date: 2023"_s;
+}
+
+void TestFullCvPage::keysOfTheOwnersOwnAreDrawn() {
+    QFETCH(int, design);
+    QFETCH(QString, json);
+    QFETCH(QString, heading);
+    QFETCH(QString, text);
+    const QString page = pageOf(design, cvOfJson(json));
+    const QString shown =
+        visibleTextOf(u"<body>"_s + sectionLines(page, heading).join(u'\n')).simplified();
+    QCOMPARE(shown, text);
+    // meta itself is never drawn.
+    QVERIFY(!visibleTextOf(page).contains(u"x-top-level"_s));
+}
+
 #include "tst_full_cv_page.moc"
