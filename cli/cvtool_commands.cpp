@@ -3,7 +3,6 @@
 #include "export/export_refusal.h"
 #include "export/page_designs.h"
 #include "export/print_page.h"
-#include "photo/photo_fit.h"
 #include "platform/codepage.h"
 #include "platform/safe_file.h"
 #include "platform/text.h"
@@ -25,6 +24,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLibrary>
 #include <QProcess>
 #include <QSet>
 
@@ -152,6 +152,32 @@ struct Session {
 };
 
 // ---------------------------------------------------------------------------
+// Photos
+
+// Where the picture module is, for the run under way.
+QString& photoModulePath() {
+    static QString path;
+    return path;
+}
+
+// Fits a photo with the picture module, loaded the first time a photo is
+// taken: cvtool links no picture library, so that every other command
+// starts as a bare core application.
+PhotoLoad fitWithModule(const CvPhoto& photo) {
+    static QLibrary module;
+    static FitPhotoFunction fit = nullptr;
+    if (!fit) {
+        module.setFileName(photoModulePath());
+        fit = reinterpret_cast<FitPhotoFunction>(module.resolve(kFitPhotoSymbol));
+        if (!fit)
+            return PhotoLoad{std::nullopt, PhotoProblem::NoPictureSupport, module.errorString()};
+    }
+    PhotoLoad result;
+    fit(&photo, &result);
+    return result;
+}
+
+// ---------------------------------------------------------------------------
 // The data file
 
 // The stored CVs as the store reads them: each record with its full CV.
@@ -183,12 +209,13 @@ QString unreadableDatabaseNote(const StoredCvs& stored) {
 // no record (it is not created here). A database that cannot be read is
 // noted once a command on standard error.
 std::optional<ToolCvs> readStoredCvs(const QString& folder, QString& error,
-                                     bool* databaseNoted = nullptr) {
+                                     bool* databaseNoted = nullptr,
+                                     CvStore::Scope scope = CvStore::Scope::summary()) {
     error = folderProblem(folder);
     if (!error.isEmpty())
         return std::nullopt;
     CvStore store(folder);
-    auto stored = store.read();
+    auto stored = store.read(scope);
     if (!stored) {
         error = u"cannot read "_s + QDir::toNativeSeparators(store.dataFilePath()) + u": "_s +
                 store.readError();
@@ -234,7 +261,8 @@ std::optional<std::pair<ToolCvs, qsizetype>> storedCvOf(Session& session, const 
         return std::nullopt;
     }
     QString error;
-    auto stored = readStoredCvs(session.folder, error, &session.databaseNoted);
+    auto stored =
+        readStoredCvs(session.folder, error, &session.databaseNoted, CvStore::Scope::oneCv(*n));
     if (!stored) {
         complain(error);
         status = kExitFailed;
@@ -448,7 +476,8 @@ int runExportJson(Session& session, const Parsed& parsed) {
     QByteArray text;
     if (all) {
         QString error;
-        const auto stored = readStoredCvs(session.folder, error, &session.databaseNoted);
+        const auto stored = readStoredCvs(session.folder, error, &session.databaseNoted,
+                                          CvStore::Scope::everything());
         if (!stored) {
             complain(error);
             return kExitFailed;
@@ -594,8 +623,16 @@ int runImportJson(Session& session, const Parsed& parsed) {
     // The room left in the store decides first: a file that cannot fit is
     // refused as a whole, before a word on any of its CVs. (The count is
     // taken again under the folder lock before the write.)
-    QString readError;
-    const auto before = readStoredCvs(session.folder, readError, &session.databaseNoted);
+    // Only the count matters here: the data file alone is read.
+    QString readError = folderProblem(session.folder);
+    std::optional<CvDataFile::Contents> before;
+    if (readError.isEmpty()) {
+        const CvDataFile dataFile(CvDataFile::pathInFolder(session.folder));
+        before = dataFile.readAll();
+        if (!before)
+            readError = u"cannot read "_s + QDir::toNativeSeparators(dataFile.path()) + u": "_s +
+                        dataFile.errorString();
+    }
     if (!before) {
         complain(readError + u"; nothing was added"_s);
         return kExitFailed;
@@ -629,7 +666,7 @@ int runImportJson(Session& session, const Parsed& parsed) {
         }
         NewCv stored{cv.record, std::nullopt, std::nullopt};
         if (cv.refusal == resume::Refusal::None && !cv.imageReference.isEmpty()) {
-            const PhotoLoad photo = loadPhoto(cv.imageReference, documentFolder, &fitPhoto);
+            const PhotoLoad photo = loadPhoto(cv.imageReference, documentFolder, &fitWithModule);
             if (photo.photo) {
                 stored.photo = photo.photo;
             } else {
@@ -904,7 +941,7 @@ int runPhoto(Session& session, const Parsed& parsed) {
     std::optional<CvPhoto> photo;
     if (!remove) {
         const QString path = parsed.positional.at(1);
-        const PhotoLoad load = loadPhoto(path, QDir::currentPath(), &fitPhoto);
+        const PhotoLoad load = loadPhoto(path, QDir::currentPath(), &fitWithModule);
         if (!load.photo) {
             complain(u"cannot take the photo "_s + QDir::toNativeSeparators(path) + u": "_s +
                      photoProblemWords(load.problem) +
@@ -1249,6 +1286,7 @@ int runCvtool(const QStringList& arguments, const ToolSetting& setting) {
     Session session;
     session.setting = setting;
     session.folder = setting.defaultFolder;
+    photoModulePath() = setting.photoModule;
 
     // --folder is taken anywhere before "--"; the first other argument that
     // is not an option names the command.

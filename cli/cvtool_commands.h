@@ -23,6 +23,9 @@ struct ToolSetting {
     QString defaultFolder;
     // The PDF renderer, an executable beside cvtool.
     QString pdfRenderer;
+    // The picture module that fits photos (cv-photo-fit), beside cvtool;
+    // loaded only when a photo is taken.
+    QString photoModule;
 };
 
 // The name of the PDF renderer's executable.

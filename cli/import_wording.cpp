@@ -233,6 +233,8 @@ QString photoProblemWords(PhotoProblem problem) {
         return u"the data: URL is not base64 of a picture"_s;
     case PhotoProblem::Damaged:
         return u"the picture cannot be read"_s;
+    case PhotoProblem::NoPictureSupport:
+        return u"the picture module cv-photo-fit cannot be loaded"_s;
     }
     return {};
 }

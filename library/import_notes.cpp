@@ -200,6 +200,8 @@ QString photoProblemInArabic(PhotoProblem problem) {
         return u"عنوان data: للصورة ليس صورة بترميز base64"_s;
     case PhotoProblem::Damaged:
         return u"ملف الصورة تالف"_s;
+    case PhotoProblem::NoPictureSupport:
+        return u"تعذر تحميل وحدة الصور"_s;
     }
     return {};
 }

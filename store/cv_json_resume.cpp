@@ -101,12 +101,28 @@ QString englishLanguageName() {
 // A name or a level word as it is compared: trimmed, in lower case, without
 // the punctuation around it, its spaces and hyphens as one space.
 QString comparable(const QString& text) {
-    QString t = text.trimmed().toLower();
-    static const QRegularExpression edges(u"^[\\s\\p{P}]+|[\\s\\p{P}]+$"_s);
-    t.remove(edges);
-    static const QRegularExpression gaps(u"[\\s\\-_]+"_s);
-    t.replace(gaps, u" "_s);
-    return t;
+    const auto isEdge = [](QChar c) { return c.isSpace() || c.isPunct(); };
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && isEdge(text.at(from)))
+        ++from;
+    while (to > from && isEdge(text.at(to - 1)))
+        --to;
+    QString out;
+    out.reserve(to - from);
+    bool gap = false;
+    for (qsizetype i = from; i < to; ++i) {
+        const QChar c = text.at(i);
+        if (c.isSpace() || c == u'-' || c == u'_') {
+            gap = true;
+            continue;
+        }
+        if (gap)
+            out += u' ';
+        gap = false;
+        out += c.toLower();
+    }
+    return out;
 }
 
 // English, by its name in the languages a CV is often written in.
@@ -215,9 +231,21 @@ bool isLatinName(const QString& name) {
 
 // "work[3].highlights[0]" as the kind of path it is: "work[*].highlights[*]".
 QString pathKind(const QString& path) {
-    static const QRegularExpression index(u"\\[\\d+\\]"_s);
-    QString kind = path;
-    kind.replace(index, u"[*]"_s);
+    QString kind;
+    kind.reserve(path.size());
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        if (path.at(i) == u'[') {
+            qsizetype j = i + 1;
+            while (j < path.size() && path.at(j).isDigit())
+                ++j;
+            if (j > i + 1 && j < path.size() && path.at(j) == u']') {
+                kind += u"[*]"_s;
+                i = j;
+                continue;
+            }
+        }
+        kind += path.at(i);
+    }
     return kind;
 }
 
@@ -371,11 +399,16 @@ QString cutAtWord(const QString& text, qsizetype width) {
     }
     QString kept;
     if (cut > 0) {
-        kept = text.left(cut);
-        static const QRegularExpression trailing(u"[\\s,\u060C;:\u2013\\-]+$"_s);
-        kept.remove(trailing);
-        if (kept.isEmpty())
-            kept = text.left(cut);
+        // The separators before the cut go with it.
+        qsizetype end = cut;
+        while (end > 0) {
+            const QChar c = text.at(end - 1);
+            if (!(c.isSpace() || c == u',' || c == QChar(0x060C) || c == u';' || c == u':' ||
+                  c == QChar(0x2013) || c == u'-'))
+                break;
+            --end;
+        }
+        kept = text.left(end > 0 ? end : cut);
     } else {
         qsizetype n = width;
         if (n > 0 && text.at(n - 1).isHighSurrogate())
@@ -1263,17 +1296,28 @@ std::optional<int> englishLevelOfFluency(const QString& fluency) {
     if (const auto it = words.constFind(f); it != words.constEnd())
         return it.value();
     // A CEFR level inside a longer text: "C1 (Advanced)", "Level B2".
-    static const QRegularExpression cefr(u"(?<![A-Za-z0-9])([ABCabc])([12])(?![0-9])"_s);
-    const QRegularExpressionMatch m = cefr.match(fluency);
-    if (m.hasMatch()) {
-        const QString level = m.captured(1).toLower() + m.captured(2);
-        return words.value(level);
+    for (qsizetype i = 0; i + 1 < fluency.size(); ++i) {
+        const QChar letter = fluency.at(i).toLower();
+        const QChar digit = fluency.at(i + 1);
+        if ((letter != u'a' && letter != u'b' && letter != u'c') ||
+            (digit != u'1' && digit != u'2'))
+            continue;
+        const bool startsWord = i == 0 || !fluency.at(i - 1).isLetterOrNumber();
+        const bool endsWord = i + 2 >= fluency.size() || !fluency.at(i + 2).isDigit();
+        if (startsWord && endsWord)
+            return words.value(QString(letter) + digit);
     }
     // Words before a qualifier: "Native speaker (bilingual)", "Fluent - written".
-    static const QRegularExpression qualifier(u"\\s*[\\(\\[,;/\u2013\u2014\\-].*$"_s);
-    QString head = fluency;
-    head.remove(qualifier);
-    head = comparable(head);
+    qsizetype cut = fluency.size();
+    for (qsizetype i = 0; i < fluency.size(); ++i) {
+        const QChar c = fluency.at(i);
+        if (c == u'(' || c == u'[' || c == u',' || c == u';' || c == u'/' ||
+            c == QChar(0x2013) || c == QChar(0x2014) || c == u'-') {
+            cut = i;
+            break;
+        }
+    }
+    const QString head = comparable(fluency.left(cut));
     if (!head.isEmpty() && head != f) {
         if (const auto it = words.constFind(head); it != words.constEnd())
             return it.value();

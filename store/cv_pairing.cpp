@@ -29,24 +29,30 @@ Pairing pairingOf(const QByteArray& recordBytes, const QByteArray& storedWith) {
     return changed * 2 <= filled ? Pairing::EditedInEditor : Pairing::AnotherCv;
 }
 
-WholeCv readCv(const QByteArray& recordBytes, const StoredFullCv* fullCv) {
+WholeCv readCv(const QByteArray& recordBytes, const StoredFullCv* fullCv, bool withDocument) {
     const CV_Record record = CV_Record::fromBytes(recordBytes);
     WholeCv cv = WholeCv::ofRecord(record);
     if (!fullCv)
         return cv;
-    switch (pairingOf(recordBytes, fullCv->record)) {
-    case Pairing::Same:
-        cv.document = fullCv->document;
-        cv.photo = fullCv->photo;
-        break;
-    case Pairing::EditedInEditor:
-        cv.document = resume::withRecordEdits(fullCv->document,
-                                              CV_Record::fromBytes(fullCv->record), record);
-        cv.photo = fullCv->photo;
-        break;
-    case Pairing::AnotherCv:
-        break;
+    const Pairing pairing = pairingOf(recordBytes, fullCv->record);
+    if (pairing == Pairing::AnotherCv)
+        return cv;
+    cv.photo = fullCv->photo;
+    if (!withDocument) {
+        cv.document = QJsonObject();
+        return cv;
     }
+    std::optional<QJsonObject> document = fullCv->document;
+    if (!fullCv->documentParsed)
+        document = parsedDocument(fullCv->documentJson);
+    if (!document) {
+        cv.photo.reset();
+        return cv;
+    }
+    cv.document = pairing == Pairing::Same
+                      ? *document
+                      : resume::withRecordEdits(*document, CV_Record::fromBytes(fullCv->record),
+                                                record);
     return cv;
 }
 

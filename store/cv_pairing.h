@@ -31,6 +31,10 @@ Pairing pairingOf(const QByteArray& record, const QByteArray& storedWith);
 // any) read as: for Same the full CV as stored; for EditedInEditor the full
 // CV with the editor's changes put in, field by field (the fields the
 // editor left keep their full texts); otherwise the record alone.
-WholeCv readCv(const QByteArray& record, const StoredFullCv* fullCv);
+// withDocument false pairs them without reading the document: a CV with a
+// full CV then has an empty document (for a reader that only needs to know
+// which CVs have one). A document that cannot be read leaves the record
+// alone.
+WholeCv readCv(const QByteArray& record, const StoredFullCv* fullCv, bool withDocument = true);
 
 } // namespace cv

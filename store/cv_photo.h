@@ -26,6 +26,7 @@ enum class PhotoProblem {
     NotJpegOrPng, // the bytes are no JPEG or PNG picture
     BadDataUrl,  // a data: URL that is not base64 of a picture
     Damaged,     // a JPEG or PNG that cannot be read as a picture
+    NoPictureSupport, // the picture library cannot be loaded: detail
 };
 
 struct PhotoLoad {
@@ -42,6 +43,13 @@ QString photoMimeType(const QByteArray& bytes);
 // written again in its format. Damaged when the bytes are no readable
 // picture.
 using PhotoFitter = PhotoLoad (*)(const CvPhoto& photo);
+
+// The picture module (cv-photo-fit, beside the programs that load it
+// rather than link it: cvtool starts without the picture libraries) and
+// its one exported function, which fits *photo into *result.
+inline constexpr char kPhotoModuleName[] = "cv-photo-fit";
+inline constexpr char kFitPhotoSymbol[] = "cvFitPhoto";
+using FitPhotoFunction = void (*)(const CvPhoto* photo, PhotoLoad* result);
 
 // The photo a reference names, read and fitted. documentFolder is where a
 // relative path starts. A remote address (http: ...) is never loaded.

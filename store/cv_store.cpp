@@ -21,7 +21,7 @@ QString CvStore::databasePath() const {
     return FullCvDatabase::pathInFolder(m_folder);
 }
 
-std::optional<StoredCvs> CvStore::read() {
+std::optional<StoredCvs> CvStore::read(Scope scope) {
     m_readError.clear();
     m_readKind = FileKind::Regular;
     CvDataFile file(dataFilePath());
@@ -44,7 +44,7 @@ std::optional<StoredCvs> CvStore::read() {
     if (count > 0) {
         problem = database.openForReading();
         if (problem == FullCvDatabase::Problem::None) {
-            fullCvs = database.fullCvs(*content);
+            fullCvs = database.fullCvs(*content, scope.kind == Scope::Kind::Everything);
             if (!fullCvs)
                 problem = database.problem();
         }
@@ -62,7 +62,9 @@ std::optional<StoredCvs> CvStore::read() {
                 fullCv = &it->second;
         }
         out.recordBytes.push_back(bytes);
-        out.cvs.push_back(readCv(bytes, fullCv));
+        const bool withDocument = scope.kind == Scope::Kind::Everything ||
+                                  (scope.kind == Scope::Kind::OneCv && scope.number == n);
+        out.cvs.push_back(readCv(bytes, fullCv, withDocument));
     }
     return out;
 }
@@ -89,7 +91,8 @@ CvStore::Change CvStore::change(bool needsDatabase, bool movesCvs, const Planner
         if (problem == FullCvDatabase::Problem::None && !database.settle(*before))
             problem = database.problem();
         if (problem == FullCvDatabase::Problem::None) {
-            if (auto rows = database.fullCvs(*before))
+            // The documents go back into the database as they are kept.
+            if (auto rows = database.fullCvs(*before, false))
                 fullCvs = std::move(*rows);
             else
                 problem = database.problem();

@@ -77,10 +77,21 @@ public:
     QString dataFilePath() const;
     QString databasePath() const;
 
+    // How much of the full CVs a read gives: every document; none (a CV
+    // that has a full CV gets an empty document, for a list that marks
+    // them); or that of one CV only (number from 1), the others as for none.
+    struct Scope {
+        enum class Kind { Everything, Summary, OneCv } kind = Kind::Everything;
+        qsizetype number = 0;
+        static Scope everything() { return {}; }
+        static Scope summary() { return {Kind::Summary, 0}; }
+        static Scope oneCv(qsizetype n) { return {Kind::OneCv, n}; }
+    };
+
     // The stored CVs. nullopt when the data file cannot be read (then
     // readError() and readKind() say why). A database that cannot be read
     // leaves the CVs their records alone and says why in the result.
-    std::optional<StoredCvs> read();
+    std::optional<StoredCvs> read(Scope scope = Scope::everything());
     QString readError() const { return m_readError; }
     FileKind readKind() const { return m_readKind; }
 

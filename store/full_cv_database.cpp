@@ -89,6 +89,14 @@ bool isBusy(int rc) {
 
 } // namespace
 
+std::optional<QJsonObject> parsedDocument(const QByteArray& json) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    return document.object();
+}
+
 QByteArray dataFileHash(const QByteArray& content) {
     return QCryptographicHash::hash(content, QCryptographicHash::Sha256);
 }
@@ -239,7 +247,7 @@ std::optional<qint64> FullCvDatabase::currentGeneration(std::optional<qint64>* p
 }
 
 std::optional<std::map<qsizetype, StoredFullCv>>
-FullCvDatabase::fullCvs(const QByteArray& dataFileContent) {
+FullCvDatabase::fullCvs(const QByteArray& dataFileContent, bool parseDocuments) {
     if (!m_db) {
         if (m_problem == Problem::None)
             m_problem = Problem::Failed;
@@ -272,16 +280,25 @@ FullCvDatabase::fullCvs(const QByteArray& dataFileContent) {
         StoredFullCv cv;
         cv.position = qsizetype(rows.integer(0));
         cv.record = rows.blob(1);
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(rows.blob(2), &error);
-        if (error.error != QJsonParseError::NoError || !document.isObject() ||
-            cv.record.size() != kRecordSize) {
+        if (cv.record.size() != kRecordSize) {
             m_detail = u"a full CV of the database cannot be read"_s;
             m_problem = Problem::Damaged;
             execute("ROLLBACK");
             return std::nullopt;
         }
-        cv.document = document.object();
+        if (parseDocuments) {
+            const std::optional<QJsonObject> document = parsedDocument(rows.blob(2));
+            if (!document) {
+                m_detail = u"a full CV of the database cannot be read"_s;
+                m_problem = Problem::Damaged;
+                execute("ROLLBACK");
+                return std::nullopt;
+            }
+            cv.document = *document;
+        } else {
+            cv.documentJson = rows.blob(2);
+            cv.documentParsed = false;
+        }
         if (!rows.isNull(3))
             cv.photo = CvPhoto{rows.blob(3), QString::fromUtf8(rows.blob(4))};
         out[cv.position] = std::move(cv);
@@ -334,7 +351,9 @@ bool FullCvDatabase::stage(const std::map<qsizetype, StoredFullCv>& fullCvs,
         insert.bind(1, next);
         insert.bind(2, qint64(position));
         insert.bind(3, cv.record);
-        insert.bindText(4, QJsonDocument(cv.document).toJson(QJsonDocument::Compact));
+        insert.bindText(4, cv.documentParsed
+                               ? QJsonDocument(cv.document).toJson(QJsonDocument::Compact)
+                               : cv.documentJson);
         if (cv.photo) {
             insert.bind(5, cv.photo->bytes);
             insert.bindText(6, cv.photo->mimeType.toUtf8());

@@ -36,6 +36,10 @@ struct StoredFullCv {
     qsizetype position = 0;
     QByteArray record; // the 1700 bytes it was stored with
     QJsonObject document;
+    // The document as the database keeps it (compact JSON), when it was
+    // read without being parsed (documentParsed false).
+    QByteArray documentJson;
+    bool documentParsed = true;
     std::optional<CvPhoto> photo;
 };
 
@@ -68,7 +72,10 @@ public:
 
     // The full CVs that belong to the data file whose content is given,
     // by position. nullopt, with problem(), when they cannot be read.
-    std::optional<std::map<qsizetype, StoredFullCv>> fullCvs(const QByteArray& dataFileContent);
+    // parseDocuments false leaves each document as its JSON text
+    // (documentJson), for a reader that needs few or none of them.
+    std::optional<std::map<qsizetype, StoredFullCv>> fullCvs(const QByteArray& dataFileContent,
+                                                             bool parseDocuments = true);
 
     // Step 0 of a change: finishes or drops what a killed change left,
     // against the data file's content now.
@@ -97,6 +104,10 @@ private:
     Problem m_problem = Problem::None;
     QString m_detail;
 };
+
+// A document of the database's JSON text; nullopt when it is no JSON
+// object.
+std::optional<QJsonObject> parsedDocument(const QByteArray& json);
 
 // The SHA-256 of a data file's content, as the database keeps it.
 QByteArray dataFileHash(const QByteArray& content);
