@@ -274,12 +274,11 @@ bool writeResult(const QString& folder, const QString& path, const QByteArray& b
                  LinkRule linkRule = LinkRule::WriteThrough) {
     if (!acceptOutput(folder, path, linkRule))
         return false;
-    QString reason;
-    const bool written = linkRule == LinkRule::ReplaceLink
-                             ? writeFileReplacingLink(path, bytes, &reason)
-                             : writeFileAtomically(path, bytes, &reason);
-    if (!written) {
-        complain(u"cannot write "_s + QDir::toNativeSeparators(path) + u": "_s + reason);
+    // Checked again as it is written: a link swapped in at the name since
+    // cannot lead the result onto the data file or the lock file.
+    const OutputWrite write = writeOutput(path, bytes, folder, linkRule);
+    if (!write.written) {
+        complain(u"cannot write "_s + QDir::toNativeSeparators(path) + u": "_s + write.reason);
         return false;
     }
     return true;
@@ -745,7 +744,8 @@ int runPdf(Session& session, const Parsed& parsed) {
 
     QProcess process;
     process.setProgram(renderer);
-    process.setArguments({u"--charset"_s, job->design->charset, u"--output"_s, output});
+    process.setArguments({u"--charset"_s, job->design->charset, u"--output"_s, output,
+                          u"--folder"_s, QFileInfo(session.folder).absoluteFilePath()});
     process.start();
     if (!process.waitForStarted(kRendererStartMs)) {
         complain(u"cannot start "_s + QDir::toNativeSeparators(renderer) + u": "_s +

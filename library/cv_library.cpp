@@ -1,6 +1,7 @@
 #include "library/cv_library.h"
 
 #include "export/html_export.h"
+#include "library/browser_copy.h"
 #include "library/library_dialogs.h"
 #include "library/library_texts.h"
 #include "library/page_preview.h"
@@ -92,6 +93,37 @@ QByteArray messagePage(const QString& heading, const QStringList& paragraphs) {
 // its folders and name stay in their order.
 QString native(const QString& path) {
     return txt::keptLeftToRight(QDir::toNativeSeparators(path));
+}
+
+// Why a result may not be written at target, in Arabic; empty when it may.
+QString outputRefusalWords(const OutputTarget& target) {
+    switch (target.refusal) {
+    case OutputTarget::Refusal::None:
+        break;
+    case OutputTarget::Refusal::NotAFile:
+        return str(target.kind == FileKind::Directory ? txt::kTargetIsFolder
+                                                      : txt::kTargetNotAFile);
+    case OutputTarget::Refusal::DataFile:
+        return str(txt::kTargetIsDataFile);
+    case OutputTarget::Refusal::LockFile:
+        return str(txt::kTargetIsLockFile);
+    }
+    return {};
+}
+
+// Writes a result file all or nothing through the core's guarded write,
+// which checks the name once more as it writes (a link swapped in since
+// the dialog cannot lead it onto the data file or the lock file); the
+// message to show when it is not written, empty when it is.
+QString writeResultFile(const QString& path, const QByteArray& bytes, const QString& folder,
+                        OutputLinkRule rule) {
+    const OutputWrite write = writeOutput(path, bytes, folder, rule);
+    if (write.written)
+        return {};
+    if (!write.target.accepted())
+        return str(txt::kNotAnOutput) + u'\n' + native(path) + u'\n' +
+               outputRefusalWords(write.target);
+    return str(txt::kCannotWriteFile) + u'\n' + native(path) + u'\n' + write.reason;
 }
 
 } // namespace
@@ -708,21 +740,9 @@ QString CvLibrary::chooseOutput(const QString& caption, const QString& suggested
         chosen += u'.' + ending;
     const OutputTarget target = checkOutputTarget(
         chosen, m_folder, replaceLink ? OutputLinkRule::ReplaceLink : OutputLinkRule::WriteThrough);
-    QString why;
-    switch (target.refusal) {
-    case OutputTarget::Refusal::None:
+    if (target.accepted())
         return chosen;
-    case OutputTarget::Refusal::NotAFile:
-        why = str(target.kind == FileKind::Directory ? txt::kTargetIsFolder : txt::kTargetNotAFile);
-        break;
-    case OutputTarget::Refusal::DataFile:
-        why = str(txt::kTargetIsDataFile);
-        break;
-    case OutputTarget::Refusal::LockFile:
-        why = str(txt::kTargetIsLockFile);
-        break;
-    }
-    showError(str(txt::kNotAnOutput) + u'\n' + native(chosen) + u'\n' + why);
+    showError(str(txt::kNotAnOutput) + u'\n' + native(chosen) + u'\n' + outputRefusalWords(target));
     return {};
 }
 
@@ -743,7 +763,8 @@ void CvLibrary::savePdf() {
     auto* process = new QProcess(this);
     m_pdfProcess = process;
     process->setProgram(maker);
-    process->setArguments({u"--charset"_s, page->charset, u"--output"_s, absolute});
+    process->setArguments({u"--charset"_s, page->charset, u"--output"_s, absolute, u"--folder"_s,
+                           QFileInfo(m_folder).absoluteFilePath()});
     connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError e) {
         if (e != QProcess::FailedToStart)
             return;
@@ -795,9 +816,10 @@ void CvLibrary::savePage() {
         chooseOutput(str(txt::kSavePageCaption), page->defaultPath, str(txt::kPageFilter), true);
     if (output.isEmpty())
         return;
-    QString reason;
-    if (!writeFileReplacingLink(output, page->bytes, &reason)) {
-        showError(str(txt::kCannotWriteFile) + u'\n' + native(output) + u'\n' + reason);
+    if (const QString error =
+            writeResultFile(output, page->bytes, m_folder, OutputLinkRule::ReplaceLink);
+        !error.isEmpty()) {
+        showError(error);
         return;
     }
     showNotice(str(txt::kSavedPage), QFileInfo(output).absolutePath(), {}, output);
@@ -827,9 +849,12 @@ void CvLibrary::openInBrowser() {
     }
     // As the editor's export: the page in the program folder, then the
     // browser on it.
-    QString reason;
-    if (!writeFileReplacingLink(page->defaultPath, page->bytes, &reason)) {
-        showError(str(txt::kCannotWriteFile) + u'\n' + native(page->defaultPath) + u'\n' + reason);
+    // The copy for the browser forbids scripts, forms and remote loads: the
+    // CV may come from anyone.
+    if (const QString error = writeResultFile(page->defaultPath, browserCopyOf(page->bytes),
+                                              m_folder, OutputLinkRule::ReplaceLink);
+        !error.isEmpty()) {
+        showError(error);
         return;
     }
     if (!startProgram(browser, {page->defaultPath})) {
@@ -864,9 +889,9 @@ void CvLibrary::exportJson(bool all) {
     } else {
         text = resume::resumeText(resume::resumeFromRecord(cv->record));
     }
-    QString reason;
-    if (!writeFileAtomically(output, text, &reason)) {
-        showError(str(txt::kCannotWriteFile) + u'\n' + native(output) + u'\n' + reason);
+    if (const QString error = writeResultFile(output, text, m_folder, OutputLinkRule::WriteThrough);
+        !error.isEmpty()) {
+        showError(error);
         return;
     }
     showNotice(str(txt::kSavedJson), QFileInfo(output).absolutePath(), {}, output);

@@ -499,7 +499,8 @@ void TestCvtoolPdf::helperCommandLine_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err"); // the first line of standard error
-    const QString usage = u"Usage: cvtool-pdf --charset CHARSET --output FILE < PAGE"_s;
+    const QString usage =
+        u"Usage: cvtool-pdf --charset CHARSET --output FILE [--folder FOLDER] < PAGE"_s;
     QTest::newRow("--help") << QStringList{u"--help"_s} << 0 << usage << QString();
     QTest::newRow("-h") << QStringList{u"-h"_s} << 0 << usage << QString();
     QTest::newRow("unknown option") << QStringList{u"--page"_s} << 2 << QString()

@@ -367,9 +367,18 @@ void TestLibraryWindow::openInBrowserWritesThePageAndStartsTheOpener() {
     QCOMPARE(f.started.size(), size_t(1));
     QCOMPARE(f.started.at(0).program, opener);
     QCOMPARE(f.started.at(0).arguments, QStringList{page});
+    // cvtool's page with a policy as the first thing of its head: no
+    // script, form or remote load in the user's browser.
     const auto expected =
         libtest::cvtool(f.folder(), {u"page"_s, u"1"_s, u"--design"_s, u"2"_s, u"-o"_s, u"-"_s});
-    QCOMPARE(readAll(page), expected.out);
+    const QByteArray head = "<HTML><HEAD>";
+    QVERIFY(expected.out.startsWith(head));
+    QCOMPARE(readAll(page),
+             head +
+                 "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+                 "style-src 'unsafe-inline'; img-src data:; font-src data:; form-action 'none'; "
+                 "base-uri 'none'\">" +
+                 expected.out.mid(head.size()));
 }
 
 void TestLibraryWindow::importAddsTheCvsAtTheEnd() {
