@@ -9,6 +9,7 @@
 #include "store/cv_record.h"
 #include "store/folder_lock.h"
 #include "support/cvtool_run.h"
+#include "support/link_swapper.h"
 #include "support/planted_files.h"
 #include "support/test_support.h"
 
@@ -41,6 +42,8 @@ private slots:
     void outputThatIsNoFile();
     void outputThatIsTheFoldersOwnFile_data();
     void outputThatIsTheFoldersOwnFile();
+    void swappedLinkNeverReachesTheDataFile_data();
+    void swappedLinkNeverReachesTheDataFile();
     void windowsFileThatIsNoFile();
     void dataFileThatIsNoFile_data();
     void dataFileThatIsNoFile();
@@ -135,6 +138,43 @@ void TestCvtoolOutputs::outputThatIsTheFoldersOwnFile() {
     QCOMPARE(readFile(dataFileIn(program)), data);
     QCOMPARE(entriesOf(program), before);
     QVERIFY(QFileInfo(dir.filePath(u"to-data"_s)).isSymLink());
+}
+
+void TestCvtoolOutputs::swappedLinkNeverReachesTheDataFile_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("page") << u"page"_s;
+    QTest::newRow("export-json") << u"export-json"_s;
+}
+
+// The attack on a result's name: a link to the data file swapped in and out
+// at the -o file while cvtool writes it, a few hundred times. The data file
+// never changes; every run that wrote says so, and every other one was
+// refused as a write onto the data file.
+void TestCvtoolOutputs::swappedLinkNeverReachesTheDataFile() {
+    QFETCH(QString, command);
+    QTemporaryDir dir;
+    const QString program = dir.filePath(u"program"_s);
+    QVERIFY(QDir().mkpath(program));
+    QVERIFY(writeDataFile(program, {completeRecord(u"سارة أحمد"_s)}));
+    const QByteArray data = readFile(dataFileIn(program));
+    const QString out = dir.filePath(u"out"_s);
+    int written = 0;
+    LinkSwapper swapper(dataFileIn(program), out);
+    for (int i = 0; i < 250; ++i) {
+        const Run run = runIn(program, commandWritingTo(command, out));
+        if (run.status == 0)
+            ++written;
+        else
+            QVERIFY2(run.errText().contains(u"cvtool: cannot write "_s + out +
+                                            u": it is the data file of the program folder"_s),
+                     qPrintable(run.errText()));
+        if (readFile(dataFileIn(program)) != data)
+            QFAIL(qPrintable(u"the data file was replaced at run %1"_s.arg(i + 1)));
+    }
+    swapper.stop();
+    QVERIFY(swapper.swaps() > 0);
+    QVERIFY(written > 0);
+    QCOMPARE(entriesOf(program), QStringList{u"CVDat.MRV"_s});
 }
 
 // Without -o the page and the PDF go to the window's file: a named pipe
