@@ -437,9 +437,26 @@ void tidyProgramFolder(const QString& folder) {
         removeStrayCopies(folder);
 }
 
+// Something other than a regular file at the lock file's name keeps every
+// program from locking the folder, and so from keeping the others out: a
+// write then is refused with the reason. False when no such thing stands
+// there.
+bool refuseLockThatIsNoFile(const FolderLock& lock, const QString& folder) {
+    if (lock.lockFileKind() == FileKind::Missing)
+        return false;
+    complain(u"cannot lock the folder "_s + QDir::toNativeSeparators(folder) +
+             u": its lock file "_s + QDir::toNativeSeparators(lock.lockFilePath()) + u" is "_s +
+             fileKindDescription(lock.lockFileKind()) +
+             u", not a regular file, so no program can keep the others out of the data file; "
+             u"remove it and run the command again"_s);
+    return true;
+}
+
 // Refuses while another program holds the folder; true when it may go on.
 bool lockFolder(FolderLock& lock, const QString& folder) {
     const FolderLock::Outcome outcome = lock.acquire();
+    if (outcome == FolderLock::Outcome::Unavailable && refuseLockThatIsNoFile(lock, folder))
+        return false;
     if (outcome == FolderLock::Outcome::Locked || outcome == FolderLock::Outcome::Unavailable)
         return true;
     const QString lockFile = QDir::toNativeSeparators(lock.lockFilePath());

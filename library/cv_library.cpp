@@ -703,6 +703,18 @@ QString CvLibrary::folderInUseText(const QString& lead, const WriteResult& resul
                native(result.holderHost) + u'\n' + str(msg::kRemoveLockIfNoneRuns) + u'\n' +
                native(result.lockFile);
     case FolderLock::Outcome::HeldOnThisMachine:
+        // The lock records its holder: the editor keeps the folder for its
+        // whole run; cvtool, another library window or another program for
+        // a moment.
+        if (result.reason != kEditorHolder) {
+            const QString holder = msg::lockHolderInWords(result.reason);
+            return lead + u'\n' + str(txt::kFolderHeldBy) + u'\n' +
+                   (holder.isEmpty()          ? str(txt::kAnotherProgram)
+                    : holder == result.reason ? txt::keptLeftToRight(holder)
+                                              : holder) +
+                   u'\n' + str(txt::kTryWhenItEnds);
+        }
+        break;
     case FolderLock::Outcome::Locked:
     case FolderLock::Outcome::Unavailable:
         break;

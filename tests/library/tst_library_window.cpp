@@ -11,6 +11,7 @@
 #include "store/folder_lock.h"
 #include "store/refusal_messages.h"
 #include "support/lock_holder.h"
+#include "support/planted_files.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -94,6 +95,10 @@ private slots:
     void importReadsOnlyAPlainFile();
     void writesWaitForTheFolderLock_data();
     void writesWaitForTheFolderLock();
+    void writeRefusalNamesTheHolder_data();
+    void writeRefusalNamesTheHolder();
+    void lockFileThatIsNoFileRefusesTheWrite_data();
+    void lockFileThatIsNoFileRefusesTheWrite();
     void lockRefusalSaysHowTheFolderIsHeld_data();
     void lockRefusalSaysHowTheFolderIsHeld();
     void writesClearStrayCopies_data();
@@ -566,7 +571,7 @@ void TestLibraryWindow::writesWaitForTheFolderLock() {
         f.action(action)->trigger();
     };
     {
-        cvtest::LockHolder editor(f.folder());
+        cvtest::LockHolder editor(f.folder(), u"cv-designer"_s);
         QCOMPARE(editor.outcome(), u"Locked"_s);
         perform();
         QCOMPARE(f.messages.size(), size_t(1));
@@ -581,6 +586,89 @@ void TestLibraryWindow::writesWaitForTheFolderLock() {
     perform();
     QCOMPARE(f.lastMessage(), QString());
     QCOMPARE(f.list()->topLevelItemCount(), action == u"deleteAction"_s ? 1 : 4);
+}
+
+void TestLibraryWindow::writeRefusalNamesTheHolder_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("holder"); // the name the lock records
+    QTest::addColumn<QString>("named");  // how the message names it
+    for (const QString& action : {u"importJsonAction"_s, u"deleteAction"_s}) {
+        const QByteArray tag = action.toUtf8() + ": ";
+        QTest::newRow(tag + "cvtool") << action << u"cvtool"_s << u"\u2066cvtool\u2069"_s;
+        QTest::newRow(tag + "another library window")
+            << action << u"cv-library"_s << u"مكتبة السير الذاتية"_s;
+        QTest::newRow(tag + "a program of another name")
+            << action << u"lock_holder"_s << u"\u2066lock_holder\u2069"_s;
+    }
+}
+
+// A folder held by another program than the editor is refused with the
+// name of the program that holds it, not as if the editor were open.
+void TestLibraryWindow::writeRefusalNamesTheHolder() {
+    QFETCH(QString, action);
+    QFETCH(QString, holder);
+    QFETCH(QString, named);
+    const QByteArray data = completeRecord(u"أحمد علي"_s);
+    LibraryFixture f(data);
+    if (action == u"importJsonAction"_s)
+        f.chosenFiles.push_back(importFile(f, kTwoCvs));
+    cvtest::LockHolder other(f.folder(), holder);
+    QCOMPARE(other.outcome(), u"Locked"_s);
+    f.action(action)->trigger();
+    const QString lead = action == u"importJsonAction"_s
+                             ? u"لم يُستورد الملف، ولم يتغير شيء في ملف البيانات:"_s
+                             : u"لم تُحذف السيرة، ولم يتغير شيء في ملف البيانات:"_s;
+    QCOMPARE(f.messages.size(), size_t(1));
+    QCOMPARE(f.lastMessage(), lead +
+                                  u"\nيعمل على هذا المجلد الآن برنامج آخر، ولا يكتب في ملف "
+                                  u"البيانات إلا برنامج واحد في كل مرة:\n"_s +
+                                  named + u"\nأعد المحاولة بعد أن ينتهي. لم يتغير شيء."_s);
+    QCOMPARE(readAll(f.dataPath()), data);
+}
+
+void TestLibraryWindow::lockFileThatIsNoFileRefusesTheWrite_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("kind"); // in the message
+    for (const QString& action : {u"importJsonAction"_s, u"deleteAction"_s}) {
+        const QByteArray tag = action.toUtf8() + ": ";
+        QTest::newRow(tag + "named pipe") << action << u"named pipe"_s << u"أنبوب مسمى (FIFO)"_s;
+        QTest::newRow(tag + "folder") << action << u"folder"_s << u"مجلد"_s;
+    }
+}
+
+// Something other than a file at the lock file's name keeps every program
+// from locking the folder: the library's writes refuse, saying so, never
+// wait on a pipe there, and leave it and the data file alone.
+void TestLibraryWindow::lockFileThatIsNoFileRefusesTheWrite() {
+    QFETCH(QString, action);
+    QFETCH(QString, what);
+    QFETCH(QString, kind);
+    const QByteArray data = completeRecord(u"أحمد علي"_s);
+    LibraryFixture f(data);
+    const QString lockPath = f.file(cv::FolderLock::fileName());
+    QVERIFY(cvtest::plantByName(what, lockPath));
+    if (action == u"importJsonAction"_s)
+        f.chosenFiles.push_back(importFile(f, kTwoCvs));
+    {
+        std::unique_ptr<cvtest::FifoWatch> watch;
+        if (what == u"named pipe"_s)
+            watch = std::make_unique<cvtest::FifoWatch>(lockPath);
+        f.action(action)->trigger();
+        if (watch)
+            QVERIFY2(!watch->rescued(), "waited on the pipe");
+    }
+    const QString lead = action == u"importJsonAction"_s
+                             ? u"لم يُستورد الملف، ولم يتغير شيء في ملف البيانات:"_s
+                             : u"لم تُحذف السيرة، ولم يتغير شيء في ملف البيانات:"_s;
+    QCOMPARE(f.messages.size(), size_t(1));
+    QCOMPARE(f.lastMessage(),
+             lead + u"\nفي مكان ملف القفل "_s + kind +
+                 u" لا ملف عادي، فلا يمنع القفل أي برنامج من الكتابة في ملف "
+                 u"البيانات مع غيره؛ لم يُكتب شيء. احذفه ثم أعد المحاولة:\n\u2066"_s +
+                 QDir::toNativeSeparators(lockPath) + u"\u2069"_s);
+    QCOMPARE(readAll(f.dataPath()), data);
+    QVERIFY(cvtest::plantedStillStands(what, lockPath));
 }
 
 // A lock that no running editor holds is worded for what it is: a program
