@@ -59,10 +59,17 @@ void say(const QString& line) {
     writeBytes(stdout, line.toUtf8() + '\n');
 }
 
-// One message line on standard error.
+// A stored text or a path inside a line of cvtool's, as the terminal shows
+// it: a control character (an escape, a bell ...) as a visible escape.
+QString shown(const QString& text) {
+    return visibleControlCharacters(text);
+}
+
+// One message line on standard error; its control characters (from a
+// stored name, a path, a file's text) shown as visible escapes.
 void complain(const QString& line) {
     std::fflush(stdout);
-    writeBytes(stderr, u"cvtool: "_s.toUtf8() + line.toUtf8() + '\n');
+    writeBytes(stderr, u"cvtool: "_s.toUtf8() + shown(line).toUtf8() + '\n');
     std::fflush(stderr);
 }
 
@@ -395,7 +402,7 @@ int runExportJson(Session& session, const Parsed& parsed) {
     }
     if (!writeResult(session.folder, output, text))
         return kExitFailed;
-    say(QDir::toNativeSeparators(output));
+    say(shown(QDir::toNativeSeparators(output)));
     return kExitOk;
 }
 
@@ -589,7 +596,8 @@ int runImportJson(Session& session, const Parsed& parsed) {
         return kExitFailed;
     }
     for (qsizetype i = 0; i < adding; ++i)
-        say(QString::number(count + i + 1) + u'\t' + recordOwnerName(file.cvs[size_t(i)].record));
+        say(QString::number(count + i + 1) + u'\t' +
+            shown(recordOwnerName(file.cvs[size_t(i)].record)));
     return kExitOk;
 }
 
@@ -724,7 +732,7 @@ int runPage(Session& session, const Parsed& parsed) {
     }
     if (!writeResult(session.folder, job->output, bytes, LinkRule::ReplaceLink))
         return kExitFailed;
-    say(QDir::toNativeSeparators(job->output));
+    say(shown(QDir::toNativeSeparators(job->output)));
     return kExitOk;
 }
 
@@ -784,7 +792,7 @@ int runPdf(Session& session, const Parsed& parsed) {
         complain(u"no PDF was written to "_s + QDir::toNativeSeparators(output));
         return kExitFailed;
     }
-    say(QDir::toNativeSeparators(job->output));
+    say(shown(QDir::toNativeSeparators(job->output)));
     return kExitOk;
 }
 
