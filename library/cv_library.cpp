@@ -8,6 +8,7 @@
 #include "platform/arabic_ui.h"
 #include "platform/desktop.h"
 #include "platform/safe_file.h"
+#include "platform/scratch_folder.h"
 #include "platform/text.h"
 #include "store/cv_catalogue.h"
 #include "store/cv_datafile.h"
@@ -168,6 +169,8 @@ QString CvLibrary::previewModuleName() {
 CvLibrary::CvLibrary(const QString& programFolder, const QString& helperFolder, QWidget* parent)
     : QMainWindow(parent), m_folder(programFolder), m_helpers(helperFolder) {
     setObjectName(u"CvLibrary"_s);
+    // What a killed run of the library left in the program's scratch folder.
+    clearScratchFolder();
     setWindowTitle(str(txt::kWindowTitle));
     setWindowIcon(QIcon(u":/icons/cv-designer.png"_s));
     buildActions();
@@ -841,7 +844,10 @@ void CvLibrary::printPage() {
     const auto page = selectedPage();
     if (!m_preview || !page)
         return;
-    m_preview->print(this, printablePage(*page), page->charset,
+    // The PDF on its way to the printer is a whole copy of the CV: it is
+    // made in a folder of the program's own, which the next start clears
+    // should this run be killed meanwhile.
+    m_preview->print(this, printablePage(*page), page->charset, newScratchFolder(u"print"_s),
                      [this](bool ok, const QString& reason) {
                          if (ok)
                              showNotice(str(txt::kPrinted));

@@ -23,9 +23,12 @@
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextLayout>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using libtest::completeRecord;
@@ -95,6 +98,7 @@ private slots:
     void importReadsOnlyAPlainFile();
     void writesWaitForTheFolderLock_data();
     void writesWaitForTheFolderLock();
+    void startClearsWhatKilledPrintsLeft();
     void writeRefusalNamesTheHolder_data();
     void writeRefusalNamesTheHolder();
     void lockFileThatIsNoFileRefusesTheWrite_data();
@@ -586,6 +590,32 @@ void TestLibraryWindow::writesWaitForTheFolderLock() {
     perform();
     QCOMPARE(f.lastMessage(), QString());
     QCOMPARE(f.list()->topLevelItemCount(), action == u"deleteAction"_s ? 1 : 4);
+}
+
+// A print killed on its way leaves a whole copy of the CV in the program's
+// scratch folder: the next start of the library removes it, and leaves the
+// work of a running process alone.
+void TestLibraryWindow::startClearsWhatKilledPrintsLeft() {
+    QStandardPaths::setTestModeEnabled(true);
+    const QString scratch = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                            u"/cv-designer-tmp"_s;
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const QString killed = scratch + u"/print-%1-0a1b2c"_s.arg(child);
+    const QString running = scratch + u"/print-%1-3d4e5f"_s.arg(QCoreApplication::applicationPid());
+    QVERIFY(QDir().mkpath(killed));
+    QVERIFY(QDir().mkpath(running));
+    QVERIFY(writeAll(killed + u"/page.pdf"_s, "a whole CV"));
+    QVERIFY(writeAll(running + u"/page.pdf"_s, "printing now"));
+    {
+        LibraryFixture f(completeRecord(u"أحمد علي"_s));
+        QVERIFY(!QFileInfo::exists(killed));
+        QCOMPARE(readAll(running + u"/page.pdf"_s), QByteArray("printing now"));
+    }
+    QVERIFY(QDir(running).removeRecursively());
 }
 
 void TestLibraryWindow::writeRefusalNamesTheHolder_data() {
