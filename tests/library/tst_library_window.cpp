@@ -99,6 +99,7 @@ private slots:
     void writesWaitForTheFolderLock_data();
     void writesWaitForTheFolderLock();
     void startClearsWhatKilledPrintsLeft();
+    void pdfHelperKnowsTheProgramFolder();
     void writeRefusalNamesTheHolder_data();
     void writeRefusalNamesTheHolder();
     void lockFileThatIsNoFileRefusesTheWrite_data();
@@ -616,6 +617,26 @@ void TestLibraryWindow::startClearsWhatKilledPrintsLeft() {
         QCOMPARE(readAll(running + u"/page.pdf"_s), QByteArray("printing now"));
     }
     QVERIFY(QDir(running).removeRecursively());
+}
+
+// The PDF helper is told the program folder, whose data file and lock file
+// it then never writes, whatever stands at the PDF's name by the time it
+// writes.
+void TestLibraryWindow::pdfHelperKnowsTheProgramFolder() {
+    LibraryFixture f(completeRecord(u"أحمد علي"_s));
+    const QString helper = f.helpers.filePath(u"cvtool-pdf"_s);
+    const QString args = f.file(u"args.txt"_s);
+    QVERIFY(writeAll(helper, "#!/bin/sh\ncat >/dev/null\nfor a in \"$@\"; do echo \"$a\"; done >'" +
+                                 QFile::encodeName(args) + "'\nexit 1\n"));
+    QVERIFY(QFile::setPermissions(helper, QFile::permissions(helper) | QFileDevice::ExeOwner));
+    const QString pdf = f.file(u"cv.pdf"_s);
+    f.chosenFiles.push_back(pdf);
+    QSignalSpy finished(f.window.get(), &cv::library::CvLibrary::pdfFinished);
+    f.action(u"savePdfAction"_s)->trigger();
+    QVERIFY(finished.wait(20'000));
+    QCOMPARE(QString::fromUtf8(readAll(args)).split(u'\n', Qt::SkipEmptyParts),
+             (QStringList{u"--charset"_s, u"windows-1256"_s, u"--output"_s, pdf, u"--folder"_s,
+                          QFileInfo(f.folder()).absoluteFilePath()}));
 }
 
 void TestLibraryWindow::writeRefusalNamesTheHolder_data() {
