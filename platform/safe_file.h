@@ -70,15 +70,17 @@ bool openRegularFileForReading(QFile& file, const QString& path, FileKind* kind,
 // stood there keeps its permissions (one made read-only is refused); a new
 // one gets the usual ones (read and write as the process's umask allows).
 // A symbolic link at path is followed: its target gets the new content, the
-// copy being made beside the target. The target must be missing or a
-// regular file; anything else is refused.
+// copy being made beside the target. The links are followed once, when the
+// write starts; a link that appears at the target's name after that is
+// replaced by the new file, never followed (see WriteVerdict). The target
+// must be missing or a regular file; anything else is refused.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* errorText);
 
 // As writeFileAtomically, but the new file lands at path itself, in path's
 // folder: a symbolic link standing there (to a file, a folder or nothing) is
 // replaced by the new file (rw-r--r--) in one rename, its copy made in
-// path's folder, and its target is not touched. Anything else at path must
-// be missing or a regular file.
+// path's folder, and its target is not touched, whenever the link appeared.
+// Anything else at path must be missing or a regular file.
 bool writeFileReplacingLink(const QString& path, const QByteArray& bytes, QString* errorText);
 
 // Where a write lands, and which files it must never replace.
