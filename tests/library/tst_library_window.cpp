@@ -10,6 +10,7 @@
 #include "store/cv_catalogue.h"
 #include "store/folder_lock.h"
 #include "store/refusal_messages.h"
+#include "support/link_swapper.h"
 #include "support/lock_holder.h"
 #include "support/planted_files.h"
 
@@ -100,6 +101,8 @@ private slots:
     void writesWaitForTheFolderLock();
     void startClearsWhatKilledPrintsLeft();
     void pdfHelperKnowsTheProgramFolder();
+    void swappedLinkNeverReachesTheDataFile_data();
+    void swappedLinkNeverReachesTheDataFile();
     void writeRefusalNamesTheHolder_data();
     void writeRefusalNamesTheHolder();
     void lockFileThatIsNoFileRefusesTheWrite_data();
@@ -637,6 +640,38 @@ void TestLibraryWindow::pdfHelperKnowsTheProgramFolder() {
     QCOMPARE(QString::fromUtf8(readAll(args)).split(u'\n', Qt::SkipEmptyParts),
              (QStringList{u"--charset"_s, u"windows-1256"_s, u"--output"_s, pdf, u"--folder"_s,
                           QFileInfo(f.folder()).absoluteFilePath()}));
+}
+
+void TestLibraryWindow::swappedLinkNeverReachesTheDataFile_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("save page") << u"savePageAction"_s << u"page.HTM"_s;
+    QTest::newRow("export JSON") << u"exportJsonAction"_s << u"cv.json"_s;
+}
+
+// The attack on a result's name: a link to the data file swapped in and out
+// at the chosen file while the library saves there, again and again. The
+// data file never changes, and every save that was not refused is made.
+void TestLibraryWindow::swappedLinkNeverReachesTheDataFile() {
+    QFETCH(QString, action);
+    QFETCH(QString, name);
+    const QByteArray data = completeRecord(u"أحمد علي"_s);
+    LibraryFixture f(data);
+    const QString out = f.file(name);
+    int saved = 0;
+    cvtest::LinkSwapper swapper(f.dataPath(), out);
+    for (int i = 0; i < 400; ++i) {
+        f.messages.clear();
+        f.chosenFiles.push_back(out);
+        f.action(action)->trigger();
+        if (f.messages.empty())
+            ++saved;
+        if (readAll(f.dataPath()) != data)
+            QFAIL(qPrintable(u"the data file was written at save %1"_s.arg(i + 1)));
+    }
+    swapper.stop();
+    QVERIFY(swapper.swaps() > 0);
+    QVERIFY(saved > 0);
 }
 
 void TestLibraryWindow::writeRefusalNamesTheHolder_data() {
