@@ -4,6 +4,7 @@
 #include "app/messages.h"
 #include "platform/desktop.h"
 #include "platform/safe_file.h"
+#include "store/refusal_messages.h"
 
 #include <QDir>
 
@@ -22,6 +23,10 @@ std::unique_ptr<FolderLock> lockProgramFolder(const QString& programFolder) {
         return lock;
     case FolderLock::Outcome::HeldOnThisMachine:
         text = msg::kFolderInUse.toString() + u'\r' + QDir::toNativeSeparators(programFolder);
+        // The program that holds it, as the lock records it.
+        if (const QString holder = msg::lockHolderInWords(lock->holderApplication());
+            !holder.isEmpty())
+            text += u'\r' + msg::kHeldBy.toString() + holder;
         break;
     case FolderLock::Outcome::HeldOnAnotherMachine:
         text = msg::kFolderInUseOnMachine.toString() + u'\r' + lock->holderHostName() + u'\r' +

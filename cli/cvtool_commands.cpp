@@ -63,10 +63,17 @@ void say(const QString& line) {
     writeBytes(stdout, line.toUtf8() + '\n');
 }
 
-// One message line on standard error.
+// A stored text or a path inside a line of cvtool's, as the terminal shows
+// it: a control character (an escape, a bell ...) as a visible escape.
+QString shown(const QString& text) {
+    return visibleControlCharacters(text);
+}
+
+// One message line on standard error; its control characters (from a
+// stored name, a path, a file's text) shown as visible escapes.
 void complain(const QString& line) {
     std::fflush(stdout);
-    writeBytes(stderr, u"cvtool: "_s.toUtf8() + line.toUtf8() + '\n');
+    writeBytes(stderr, u"cvtool: "_s.toUtf8() + shown(line).toUtf8() + '\n');
     std::fflush(stderr);
 }
 
@@ -328,12 +335,11 @@ bool writeResult(const QString& folder, const QString& path, const QByteArray& b
                  LinkRule linkRule = LinkRule::WriteThrough) {
     if (!acceptOutput(folder, path, linkRule))
         return false;
-    QString reason;
-    const bool written = linkRule == LinkRule::ReplaceLink
-                             ? writeFileReplacingLink(path, bytes, &reason)
-                             : writeFileAtomically(path, bytes, &reason);
-    if (!written) {
-        complain(u"cannot write "_s + QDir::toNativeSeparators(path) + u": "_s + reason);
+    // Checked again as it is written: a link swapped in at the name since
+    // cannot lead the result onto the data file or the lock file.
+    const OutputWrite write = writeOutput(path, bytes, folder, linkRule);
+    if (!write.written) {
+        complain(u"cannot write "_s + QDir::toNativeSeparators(path) + u": "_s + write.reason);
         return false;
     }
     return true;
@@ -500,7 +506,7 @@ int runExportJson(Session& session, const Parsed& parsed) {
     }
     if (!writeResult(session.folder, output, text))
         return kExitFailed;
-    say(QDir::toNativeSeparators(output));
+    say(shown(QDir::toNativeSeparators(output)));
     return kExitOk;
 }
 
@@ -542,9 +548,26 @@ void tidyProgramFolder(const QString& folder) {
         removeStrayCopies(folder);
 }
 
+// Something other than a regular file at the lock file's name keeps every
+// program from locking the folder, and so from keeping the others out: a
+// write then is refused with the reason. False when no such thing stands
+// there.
+bool refuseLockThatIsNoFile(const FolderLock& lock, const QString& folder) {
+    if (lock.lockFileKind() == FileKind::Missing)
+        return false;
+    complain(u"cannot lock the folder "_s + QDir::toNativeSeparators(folder) +
+             u": its lock file "_s + QDir::toNativeSeparators(lock.lockFilePath()) + u" is "_s +
+             fileKindDescription(lock.lockFileKind()) +
+             u", not a regular file, so no program can keep the others out of the data file; "
+             u"remove it and run the command again"_s);
+    return true;
+}
+
 // Refuses while another program holds the folder; true when it may go on.
 bool lockFolder(FolderLock& lock, const QString& folder) {
     const FolderLock::Outcome outcome = lock.acquire();
+    if (outcome == FolderLock::Outcome::Unavailable && refuseLockThatIsNoFile(lock, folder))
+        return false;
     if (outcome == FolderLock::Outcome::Locked || outcome == FolderLock::Outcome::Unavailable)
         return true;
     const QString lockFile = QDir::toNativeSeparators(lock.lockFilePath());
@@ -724,7 +747,8 @@ int runImportJson(Session& session, const Parsed& parsed) {
     if (!reportStoreChange(change, store, u"added"_s))
         return change.outcome == CvStore::Outcome::DatabaseUnusable ? kExitRefused : kExitFailed;
     for (qsizetype i = 0; i < qsizetype(newCvs.size()); ++i)
-        say(QString::number(change.first + i) + u'\t' + recordOwnerName(newCvs[size_t(i)].record));
+        say(QString::number(change.first + i) + u'\t' +
+            shown(recordOwnerName(newCvs[size_t(i)].record)));
     return kExitOk;
 }
 
@@ -864,7 +888,7 @@ int runPage(Session& session, const Parsed& parsed) {
     }
     if (!writeResult(session.folder, job->output, bytes, LinkRule::ReplaceLink))
         return kExitFailed;
-    say(QDir::toNativeSeparators(job->output));
+    say(shown(QDir::toNativeSeparators(job->output)));
     return kExitOk;
 }
 
@@ -901,7 +925,8 @@ int runPdf(Session& session, const Parsed& parsed) {
 
     QProcess process;
     process.setProgram(renderer);
-    process.setArguments({u"--charset"_s, job->design->charset, u"--output"_s, output});
+    process.setArguments({u"--charset"_s, job->design->charset, u"--output"_s, output,
+                          u"--folder"_s, QFileInfo(session.folder).absoluteFilePath()});
     process.start();
     if (!process.waitForStarted(kRendererStartMs)) {
         complain(u"cannot start "_s + QDir::toNativeSeparators(renderer) + u": "_s +
@@ -923,7 +948,7 @@ int runPdf(Session& session, const Parsed& parsed) {
         complain(u"no PDF was written to "_s + QDir::toNativeSeparators(output));
         return kExitFailed;
     }
-    say(QDir::toNativeSeparators(job->output));
+    say(shown(QDir::toNativeSeparators(job->output)));
     return kExitOk;
 }
 

@@ -1,12 +1,14 @@
 #include "library/cv_library.h"
 
 #include "export/html_export.h"
+#include "library/browser_copy.h"
 #include "library/library_dialogs.h"
 #include "library/library_texts.h"
 #include "library/page_preview.h"
 #include "platform/arabic_ui.h"
 #include "platform/desktop.h"
 #include "platform/safe_file.h"
+#include "platform/scratch_folder.h"
 #include "platform/text.h"
 #include "store/cv_catalogue.h"
 #include "store/cv_datafile.h"
@@ -94,6 +96,37 @@ QString native(const QString& path) {
     return txt::keptLeftToRight(QDir::toNativeSeparators(path));
 }
 
+// Why a result may not be written at target, in Arabic; empty when it may.
+QString outputRefusalWords(const OutputTarget& target) {
+    switch (target.refusal) {
+    case OutputTarget::Refusal::None:
+        break;
+    case OutputTarget::Refusal::NotAFile:
+        return str(target.kind == FileKind::Directory ? txt::kTargetIsFolder
+                                                      : txt::kTargetNotAFile);
+    case OutputTarget::Refusal::DataFile:
+        return str(txt::kTargetIsDataFile);
+    case OutputTarget::Refusal::LockFile:
+        return str(txt::kTargetIsLockFile);
+    }
+    return {};
+}
+
+// Writes a result file all or nothing through the core's guarded write,
+// which checks the name once more as it writes (a link swapped in since
+// the dialog cannot lead it onto the data file or the lock file); the
+// message to show when it is not written, empty when it is.
+QString writeResultFile(const QString& path, const QByteArray& bytes, const QString& folder,
+                        OutputLinkRule rule) {
+    const OutputWrite write = writeOutput(path, bytes, folder, rule);
+    if (write.written)
+        return {};
+    if (!write.target.accepted())
+        return str(txt::kNotAnOutput) + u'\n' + native(path) + u'\n' +
+               outputRefusalWords(write.target);
+    return str(txt::kCannotWriteFile) + u'\n' + native(path) + u'\n' + write.reason;
+}
+
 } // namespace
 
 namespace {
@@ -136,6 +169,8 @@ QString CvLibrary::previewModuleName() {
 CvLibrary::CvLibrary(const QString& programFolder, const QString& helperFolder, QWidget* parent)
     : QMainWindow(parent), m_folder(programFolder), m_helpers(helperFolder) {
     setObjectName(u"CvLibrary"_s);
+    // What a killed run of the library left in the program's scratch folder.
+    clearScratchFolder();
     setWindowTitle(str(txt::kWindowTitle));
     setWindowIcon(QIcon(u":/icons/cv-designer.png"_s));
     buildActions();
@@ -670,6 +705,18 @@ QString CvLibrary::folderInUseText(const QString& lead, const WriteResult& resul
                native(result.holderHost) + u'\n' + str(msg::kRemoveLockIfNoneRuns) + u'\n' +
                native(result.lockFile);
     case FolderLock::Outcome::HeldOnThisMachine:
+        // The lock records its holder: the editor keeps the folder for its
+        // whole run; cvtool, another library window or another program for
+        // a moment.
+        if (result.reason != kEditorHolder) {
+            const QString holder = msg::lockHolderInWords(result.reason);
+            return lead + u'\n' + str(txt::kFolderHeldBy) + u'\n' +
+                   (holder.isEmpty()          ? str(txt::kAnotherProgram)
+                    : holder == result.reason ? txt::keptLeftToRight(holder)
+                                              : holder) +
+                   u'\n' + str(txt::kTryWhenItEnds);
+        }
+        break;
     case FolderLock::Outcome::Locked:
     case FolderLock::Outcome::Unavailable:
         break;
@@ -707,21 +754,9 @@ QString CvLibrary::chooseOutput(const QString& caption, const QString& suggested
         chosen += u'.' + ending;
     const OutputTarget target = checkOutputTarget(
         chosen, m_folder, replaceLink ? OutputLinkRule::ReplaceLink : OutputLinkRule::WriteThrough);
-    QString why;
-    switch (target.refusal) {
-    case OutputTarget::Refusal::None:
+    if (target.accepted())
         return chosen;
-    case OutputTarget::Refusal::NotAFile:
-        why = str(target.kind == FileKind::Directory ? txt::kTargetIsFolder : txt::kTargetNotAFile);
-        break;
-    case OutputTarget::Refusal::DataFile:
-        why = str(txt::kTargetIsDataFile);
-        break;
-    case OutputTarget::Refusal::LockFile:
-        why = str(txt::kTargetIsLockFile);
-        break;
-    }
-    showError(str(txt::kNotAnOutput) + u'\n' + native(chosen) + u'\n' + why);
+    showError(str(txt::kNotAnOutput) + u'\n' + native(chosen) + u'\n' + outputRefusalWords(target));
     return {};
 }
 
@@ -742,7 +777,8 @@ void CvLibrary::savePdf() {
     auto* process = new QProcess(this);
     m_pdfProcess = process;
     process->setProgram(maker);
-    process->setArguments({u"--charset"_s, page->charset, u"--output"_s, absolute});
+    process->setArguments({u"--charset"_s, page->charset, u"--output"_s, absolute, u"--folder"_s,
+                           QFileInfo(m_folder).absoluteFilePath()});
     connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError e) {
         if (e != QProcess::FailedToStart)
             return;
@@ -794,9 +830,10 @@ void CvLibrary::savePage() {
         chooseOutput(str(txt::kSavePageCaption), page->defaultPath, str(txt::kPageFilter), true);
     if (output.isEmpty())
         return;
-    QString reason;
-    if (!writeFileReplacingLink(output, page->bytes, &reason)) {
-        showError(str(txt::kCannotWriteFile) + u'\n' + native(output) + u'\n' + reason);
+    if (const QString error =
+            writeResultFile(output, page->bytes, m_folder, OutputLinkRule::ReplaceLink);
+        !error.isEmpty()) {
+        showError(error);
         return;
     }
     showNotice(str(txt::kSavedPage), QFileInfo(output).absolutePath(), {}, output);
@@ -806,7 +843,10 @@ void CvLibrary::printPage() {
     const auto page = selectedPage();
     if (!m_preview || !page)
         return;
-    m_preview->print(this, printablePage(*page), page->charset,
+    // The PDF on its way to the printer is a whole copy of the CV: it is
+    // made in a folder of the program's own, which the next start clears
+    // should this run be killed meanwhile.
+    m_preview->print(this, printablePage(*page), page->charset, newScratchFolder(u"print"_s),
                      [this](bool ok, const QString& reason) {
                          if (ok)
                              showNotice(str(txt::kPrinted));
@@ -826,9 +866,12 @@ void CvLibrary::openInBrowser() {
     }
     // As the editor's export: the page in the program folder, then the
     // browser on it.
-    QString reason;
-    if (!writeFileReplacingLink(page->defaultPath, page->bytes, &reason)) {
-        showError(str(txt::kCannotWriteFile) + u'\n' + native(page->defaultPath) + u'\n' + reason);
+    // The copy for the browser forbids scripts, forms and remote loads: the
+    // CV may come from anyone.
+    if (const QString error = writeResultFile(page->defaultPath, browserCopyOf(page->bytes),
+                                              m_folder, OutputLinkRule::ReplaceLink);
+        !error.isEmpty()) {
+        showError(error);
         return;
     }
     if (!startProgram(browser, {page->defaultPath})) {
@@ -863,9 +906,9 @@ void CvLibrary::exportJson(bool all) {
     } else {
         text = resume::resumeText(resume::exportDocument(cv->record, cv->whole.document));
     }
-    QString reason;
-    if (!writeFileAtomically(output, text, &reason)) {
-        showError(str(txt::kCannotWriteFile) + u'\n' + native(output) + u'\n' + reason);
+    if (const QString error = writeResultFile(output, text, m_folder, OutputLinkRule::WriteThrough);
+        !error.isEmpty()) {
+        showError(error);
         return;
     }
     showNotice(str(txt::kSavedJson), QFileInfo(output).absolutePath(), {}, output);

@@ -43,12 +43,27 @@ std::optional<CvDataFile::Contents> readDataFile(const QString& path, QString* r
     return contents;
 }
 
+// Something other than a regular file at the lock file's name keeps every
+// program from locking the folder, and so from keeping the others out: the
+// write is refused, with what stands there and the lock file's path.
+std::optional<WriteResult> refuseLockThatIsNoFile(const FolderLock& lock) {
+    if (lock.lockFileKind() == FileKind::Missing)
+        return std::nullopt;
+    WriteResult result;
+    result.outcome = WriteOutcome::Failed;
+    result.arabic = msg::lockFileNotAFileReason(lock.lockFileKind());
+    result.reason = txt::keptLeftToRight(QDir::toNativeSeparators(lock.lockFilePath()));
+    return result;
+}
+
 // Takes the folder lock for a write; the outcome when it cannot.
 std::optional<WriteResult> refuseWhileHeld(FolderLock& lock) {
     const FolderLock::Outcome outcome = lock.acquire();
+    if (outcome == FolderLock::Outcome::Unavailable)
+        return refuseLockThatIsNoFile(lock);
     // Where no lock can be made at all (a read-only folder) the write itself
     // tells why it fails, as cvtool does.
-    if (outcome == FolderLock::Outcome::Locked || outcome == FolderLock::Outcome::Unavailable)
+    if (outcome == FolderLock::Outcome::Locked)
         return std::nullopt;
     WriteResult result;
     result.outcome = WriteOutcome::FolderInUse;

@@ -85,7 +85,8 @@ enum class WriteOutcome {
 
 struct WriteResult {
     WriteOutcome outcome = WriteOutcome::Done;
-    QString reason;     // English detail for Refused and Failed
+    QString reason;     // English detail for Refused and Failed; for FolderInUse the holder's name
+                        // that the lock records (kEditorHolder ...)
     QString arabic;     // the Arabic refusal shared with the editor, when there is one
     QStringList detail; // for Refused: why, in Arabic, one line each
     // What the records hold less of than the full CVs, in Arabic, one line

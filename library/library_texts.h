@@ -94,6 +94,13 @@ inline constexpr QStringView kDeleteConfirm = u"احذف";
 inline constexpr QStringView kEditorOpen =
     u"محرر السيرة الذاتية مفتوح الآن على هذا المجلد، ولا يكتب في ملف البيانات إلا برنامج واحد "
     u"في كل مرة.\nأغلق المحرر ثم أعد المحاولة. لم يتغير شيء.";
+// Another holder of the folder than the editor: the first line, the holder
+// (msg::lockHolderInWords, or kAnotherProgram when the lock names none),
+// the second line.
+inline constexpr QStringView kFolderHeldBy =
+    u"يعمل على هذا المجلد الآن برنامج آخر، ولا يكتب في ملف البيانات إلا برنامج واحد في كل مرة:";
+inline constexpr QStringView kAnotherProgram = u"برنامج آخر";
+inline constexpr QStringView kTryWhenItEnds = u"أعد المحاولة بعد أن ينتهي. لم يتغير شيء.";
 inline constexpr QStringView kImportRefused = u"لم يُستورد الملف، ولم يتغير شيء في ملف البيانات:";
 inline constexpr QStringView kDeleteRefused = u"لم تُحذف السيرة، ولم يتغير شيء في ملف البيانات:";
 // Why an import is refused, after kImportRefused (and the refusal shared

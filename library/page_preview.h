@@ -37,11 +37,15 @@ public:
 
     // Asks for a printer with the system's print dialog and prints the
     // page: the bytes of its printed copy (the page with the print style,
-    // as its PDF is made), read in the given character set. done(true) once
-    // it is printed, done(false) with a reason when printing failed, and
-    // nothing when the dialog was cancelled.
+    // as its PDF is made), read in the given character set. The PDF on its
+    // way to the printer is made in workFolder, an empty folder of the
+    // program's own (never the system's shared temporary folder), which the
+    // preview removes with what it holds once the print has ended, or been
+    // cancelled or refused. done(true) once it is printed, done(false) with
+    // a reason when printing failed, and nothing when the dialog was
+    // cancelled.
     virtual void print(QWidget* dialogParent, const QByteArray& printableBytes,
-                       const QString& charset,
+                       const QString& charset, const QString& workFolder,
                        std::function<void(bool ok, const QString& reason)> done) = 0;
 
     // What stands in for the print dialog: it is handed the printer (A4,

@@ -4,9 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <filesystem>
+#include <atomic>
+#include <climits>
 #include <optional>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -18,14 +21,6 @@
 namespace cv {
 
 namespace {
-
-std::filesystem::path nativePath(const QString& path) {
-#ifdef Q_OS_WIN
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
 
 QString systemReason(int error) {
     return QString::fromStdString(std::system_category().message(error));
@@ -80,166 +75,418 @@ QString randomLetters() {
     return letters;
 }
 
-// The file at the end of a chain of symbolic links from path (the path
-// itself when it is no link, or for a loop of links). The target need not
-// exist.
-QString finalTarget(const QString& path) {
-    QFileInfo info(path);
-    int depth = 128;
-    while (--depth > 0 && info.isSymLink())
-        info.setFile(info.symLinkTarget());
-    return depth > 0 ? info.filePath() : path;
-}
+#ifdef Q_OS_UNIX
 
-// Opens a new temporary copy in folder for writing; its name goes to name.
-bool openNewCopy(const QString& folder, QFile& file, QString& name, QString* errorText) {
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        name = folder + u'/' + kCopyPrefix.toString() + randomLetters();
-        file.setFileName(name);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-            return true;
-        const QFileInfo taken(name);
-        if (!taken.exists() && !taken.isSymLink())
-            return fail(errorText, file.errorString());
+// The writes' own helpers, in a namespace of their own: the core's sources
+// are compiled several to a unit.
+namespace placed {
+
+std::atomic<bool> g_unnamedCopies{true};
+
+// An open file descriptor, closed when it goes.
+class Handle {
+public:
+    Handle() = default;
+    explicit Handle(int fd) : m_fd(fd) {}
+    ~Handle() { reset(); }
+    Handle(Handle&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    Handle& operator=(Handle&& other) noexcept {
+        if (this != &other) {
+            reset();
+            m_fd = std::exchange(other.m_fd, -1);
+        }
+        return *this;
     }
-    return fail(errorText, systemReason(EEXIST));
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+
+private:
+    void reset() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+    int m_fd = -1;
+};
+
+// A handle that names a folder for the *at calls and nothing more.
+#ifdef O_PATH
+constexpr int kFolderHandle = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+constexpr int kFolderHandle = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+
+// Links followed at most, as the system does before it gives up.
+constexpr int kLongestLinkChain = 40;
+
+// A file as the system knows it, whatever its names.
+struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const Identity&) const = default;
+};
+
+Identity identityOf(const struct stat& st) {
+    return {st.st_dev, st.st_ino};
 }
 
-// Writes every byte, then flushes them to the disk.
-bool writeAndFlush(QFile& file, const QByteArray& bytes, QString* errorText) {
-    qint64 done = 0;
+// A name in an opened folder: where a write lands.
+struct Place {
+    Handle folder;
+    Identity folderIdentity;
+    QByteArray name;
+};
+
+// A name in a folder, the folder known by what it is.
+struct Entry {
+    Identity folder;
+    QByteArray name;
+};
+
+// Opens the folder of path (relative to the folder base, or absolute) and
+// keeps the last name; false with the system's error when the folder cannot
+// be opened.
+bool openPlace(int base, const QByteArray& path, Place& place, int& error) {
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder = slash < 0    ? QByteArray(".")
+                              : slash == 0 ? QByteArray("/")
+                                           : path.left(slash);
+    Handle handle(::openat(base, folder.constData(), kFolderHandle));
+    struct stat st {};
+    if (!handle.valid() || ::fstat(handle.get(), &st) != 0) {
+        error = errno;
+        return false;
+    }
+    place.folder = std::move(handle);
+    place.folderIdentity = identityOf(st);
+    place.name = slash < 0 ? path : path.mid(slash + 1);
+    return true;
+}
+
+// Whether the place's name is no file's name but a folder's ("", ".", "..").
+bool namesAFolder(const Place& place) {
+    return place.name.isEmpty() || place.name == "." || place.name == "..";
+}
+
+// Walks the chain of links at place to its last name, each link read
+// relative to the folder it stands in; the names passed go to visited.
+// False with the error (ELOOP for a loop) when the chain cannot be walked.
+bool followLinks(Place& place, int& error, std::vector<Entry>* visited = nullptr) {
+    for (int depth = 0; depth <= kLongestLinkChain; ++depth) {
+        if (namesAFolder(place))
+            return true;
+        char target[PATH_MAX];
+        const ssize_t length =
+            ::readlinkat(place.folder.get(), place.name.constData(), target, sizeof target);
+        if (length < 0) {
+            // No link (EINVAL) or nothing (ENOENT): the chain ends here.
+            if (errno == EINVAL || errno == ENOENT)
+                return true;
+            error = errno;
+            return false;
+        }
+        if (size_t(length) >= sizeof target) {
+            error = ENAMETOOLONG;
+            return false;
+        }
+        const QByteArray next(target, length);
+        Place reached;
+        if (!openPlace(next.startsWith('/') ? AT_FDCWD : place.folder.get(), next, reached, error))
+            return false;
+        place = std::move(reached);
+        if (visited)
+            visited->push_back({place.folderIdentity, place.name});
+    }
+    error = ELOOP;
+    return false;
+}
+
+// What an untouchable file is at one moment: each name of its chain of
+// links by its folder's identity, and the file at the end.
+struct Untouchable {
+    std::vector<Entry> entries;
+    std::optional<Identity> file;
+};
+
+std::vector<Untouchable> untouchablesOf(const QStringList& paths) {
+    std::vector<Untouchable> all;
+    for (const QString& path : paths) {
+        Untouchable untouchable;
+        Place place;
+        int error = 0;
+        if (!path.isEmpty() && openPlace(AT_FDCWD, QFile::encodeName(path), place, error)) {
+            untouchable.entries.push_back({place.folderIdentity, place.name});
+            if (followLinks(place, error, &untouchable.entries)) {
+                struct stat st {};
+                if (!namesAFolder(place) &&
+                    ::fstatat(place.folder.get(), place.name.constData(), &st, 0) == 0)
+                    untouchable.file = identityOf(st);
+            }
+        }
+        all.push_back(std::move(untouchable));
+    }
+    return all;
+}
+
+// The untouchable file that a write at place would replace: the place is
+// one of its names, or its name holds that very file. -1 for none.
+qsizetype untouchableAt(const Place& place, const std::vector<Untouchable>& untouchables) {
+    struct stat st {};
+    const bool present =
+        ::fstatat(place.folder.get(), place.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    for (size_t i = 0; i < untouchables.size(); ++i) {
+        const Untouchable& u = untouchables[i];
+        for (const Entry& entry : u.entries) {
+            if (entry.folder == place.folderIdentity && entry.name == place.name)
+                return qsizetype(i);
+        }
+        if (present && u.file && *u.file == identityOf(st))
+            return qsizetype(i);
+    }
+    return -1;
+}
+
+// Whether the file open on fd is one of the untouchable files.
+qsizetype untouchableOpen(int fd, const std::vector<Untouchable>& untouchables) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return -1;
+    for (size_t i = 0; i < untouchables.size(); ++i) {
+        if (untouchables[i].file && *untouchables[i].file == identityOf(st))
+            return qsizetype(i);
+    }
+    return -1;
+}
+
+WriteVerdict refusal(WriteVerdict::Refusal why, const QString& reason, FileKind kind = {}) {
+    WriteVerdict verdict;
+    verdict.refusal = why;
+    verdict.reason = reason;
+    verdict.kind = kind;
+    return verdict;
+}
+
+WriteVerdict failure(int error) {
+    return refusal(WriteVerdict::Refusal::Failed, systemReason(error));
+}
+
+WriteVerdict notAFile(FileKind kind) {
+    return refusal(WriteVerdict::Refusal::NotAFile, notAFileReason(kind), kind);
+}
+
+WriteVerdict untouched(qsizetype index, FileKind kind) {
+    WriteVerdict verdict =
+        refusal(WriteVerdict::Refusal::Untouchable,
+                QStringLiteral("it is a file that this write must not replace"), kind);
+    verdict.untouchable = index;
+    return verdict;
+}
+
+// Resolves where a write of path lands, once, into place, with the mode
+// the new file gets (nullopt: the usual one of a new file).
+WriteVerdict resolve(const QString& path, LinkHandling links,
+                     const std::vector<Untouchable>& untouchables, Place& place,
+                     std::optional<mode_t>& mode) {
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty())
+        return failure(ENOENT);
+    int error = 0;
+    if (!openPlace(AT_FDCWD, name, place, error))
+        return failure(error);
+    if (links == LinkHandling::Follow && !followLinks(place, error))
+        return error == ELOOP ? notAFile(FileKind::SymbolicLink) : failure(error);
+    if (namesAFolder(place))
+        return notAFile(FileKind::Directory);
+    struct stat st {};
+    FileKind kind = FileKind::Missing;
+    if (::fstatat(place.folder.get(), place.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        kind = kindOfMode(st.st_mode);
+    else if (errno != ENOENT)
+        return failure(errno);
+    switch (kind) {
+    case FileKind::Missing:
+        mode.reset();
+        break;
+    case FileKind::Regular:
+        // A file the user made read-only is not replaced behind their back.
+        if (::faccessat(place.folder.get(), place.name.constData(), W_OK, 0) != 0)
+            return failure(errno);
+        mode = st.st_mode & 07777;
+        break;
+    case FileKind::SymbolicLink:
+        // Only a replacing write gets here: the link goes, and the new file
+        // is rw-r--r--, as a new page would be.
+        mode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+        break;
+    default:
+        return notAFile(kind);
+    }
+    if (const qsizetype hit = untouchableAt(place, untouchables); hit >= 0)
+        return untouched(hit, kind);
+    WriteVerdict verdict;
+    verdict.kind = kind;
+    return verdict;
+}
+
+// Writes every byte to fd, then flushes them to the disk.
+int writeAndFlush(int fd, const QByteArray& bytes) {
+    qsizetype done = 0;
     while (done < bytes.size()) {
         // A short write is retried with the rest; a full disk then fails
         // with the system's reason.
-        const qint64 part = file.write(bytes.constData() + done, bytes.size() - done);
+        const ssize_t part = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (part < 0 && errno == EINTR)
+            continue;
         if (part <= 0)
-            return fail(errorText, file.errorString());
+            return part < 0 ? errno : ENOSPC;
         done += part;
     }
-    if (file.size() != bytes.size())
-        return fail(errorText, QStringLiteral("The new file came out %1 bytes long instead of %2")
-                                   .arg(file.size())
-                                   .arg(bytes.size()));
-#ifdef Q_OS_UNIX
-    if (::fsync(file.handle()) != 0)
-        return fail(errorText, systemReason(errno));
-#else
-    if (!file.flush())
-        return fail(errorText, file.errorString());
-#endif
-    return true;
+    return ::fsync(fd) == 0 ? 0 : errno;
 }
 
-// The whole write under a copy's name: a copy beside target (in target's
-// folder) that takes target's name once complete. permissions, when given,
-// are the copy's.
-bool replaceWithNamedCopy(const QString& target, const QByteArray& bytes,
-                          std::optional<QFile::Permissions> permissions, QString* errorText) {
-    const QFileInfo info(target);
-    QFile copy;
-    QString copyName;
-    if (!openNewCopy(info.absolutePath(), copy, copyName, errorText))
-        return false;
-    const auto discard = [&](QString* error, const QString& reason) {
-        copy.close();
-        QFile::remove(copyName);
-        return fail(error, reason);
-    };
-    if (permissions && !copy.setPermissions(*permissions))
-        return discard(errorText, copy.errorString());
-    QString reason;
-    if (!writeAndFlush(copy, bytes, &reason))
-        return discard(errorText, reason);
-    copy.close();
-    std::error_code error;
-    std::filesystem::rename(nativePath(copyName), nativePath(target), error);
-    if (error)
-        return discard(errorText, QString::fromStdString(error.message()));
-    return true;
+// The new content on the copy open on fd, complete and on disk, with its
+// mode. A verdict with the reason when it cannot be.
+WriteVerdict fillCopy(int fd, const QByteArray& bytes, std::optional<mode_t> mode,
+                      const std::vector<Untouchable>& untouchables, FileKind kind) {
+    // The copy's own handle, examined once it is open: never one of the
+    // files the write must leave alone.
+    if (const qsizetype hit = untouchableOpen(fd, untouchables); hit >= 0)
+        return untouched(hit, kind);
+    if (mode && ::fchmod(fd, *mode) != 0)
+        return failure(errno);
+    if (const int error = writeAndFlush(fd, bytes))
+        return failure(error);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return failure(errno);
+    if (st.st_size != bytes.size())
+        return refusal(WriteVerdict::Refusal::Failed,
+                       QStringLiteral("The new file came out %1 bytes long instead of %2")
+                           .arg(qint64(st.st_size))
+                           .arg(bytes.size()));
+    return {};
 }
 
-#ifdef Q_OS_LINUX
-mode_t modeOf(QFile::Permissions permissions) {
-    mode_t mode = 0;
-    const std::pair<QFile::Permission, mode_t> bits[] = {
-        {QFile::ReadOwner, S_IRUSR}, {QFile::WriteOwner, S_IWUSR}, {QFile::ExeOwner, S_IXUSR},
-        {QFile::ReadGroup, S_IRGRP}, {QFile::WriteGroup, S_IWGRP}, {QFile::ExeGroup, S_IXGRP},
-        {QFile::ReadOther, S_IROTH}, {QFile::WriteOther, S_IWOTH}, {QFile::ExeOther, S_IXOTH},
-    };
-    for (const auto& [permission, bit] : bits) {
-        if (permissions.testFlag(permission))
-            mode |= bit;
+// The last step, in the place's folder: the copy of that name takes the
+// place's name in one rename (which replaces a link standing there, never
+// follows it), unless the name now holds an untouchable file. The copy is
+// removed when the rename is not made.
+WriteVerdict renameIntoPlace(const Place& place, const QByteArray& copyName,
+                             const QStringList& untouchablePaths, FileKind kind) {
+    const int folder = place.folder.get();
+    if (const qsizetype hit = untouchableAt(place, untouchablesOf(untouchablePaths)); hit >= 0) {
+        ::unlinkat(folder, copyName.constData(), 0);
+        return untouched(hit, kind);
     }
-    return mode;
+    if (::renameat(folder, copyName.constData(), folder, place.name.constData()) != 0) {
+        const int error = errno;
+        ::unlinkat(folder, copyName.constData(), 0);
+        return failure(error);
+    }
+    WriteVerdict verdict;
+    verdict.kind = kind;
+    return verdict;
 }
 
-// The same write with a copy that has no name while it is written (an
-// O_TMPFILE file): it is given a copy's name only once complete and on
-// disk, just before the rename, so that a write killed on the way leaves
-// nothing, and one killed between the two steps a copy that
-// removeStrayCopies knows. nullopt when the file system makes no such
-// files: the caller then writes a named copy.
-std::optional<bool> replaceWithUnnamedCopy(const QString& target, const QByteArray& bytes,
-                                           std::optional<QFile::Permissions> permissions,
-                                           QString* errorText) {
-    const QString folder = QFileInfo(target).absolutePath();
-    const int fd =
-        ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (fd < 0) {
+QByteArray newCopyName() {
+    return QFile::encodeName(kCopyPrefix.toString() + randomLetters());
+}
+
+// The copy made under its name from the start, where no unnamed copy can
+// be made.
+WriteVerdict writeNamedCopy(const Place& place, const QByteArray& bytes, std::optional<mode_t> mode,
+                            const QStringList& untouchablePaths,
+                            const std::vector<Untouchable>& untouchables, FileKind kind) {
+    Handle copy;
+    QByteArray copyName;
+    for (int attempt = 0; attempt < kNameAttempts && !copy.valid(); ++attempt) {
+        copyName = newCopyName();
+        copy = Handle(::openat(place.folder.get(), copyName.constData(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (!copy.valid() && errno != EEXIST)
+            return failure(errno);
+    }
+    if (!copy.valid())
+        return failure(EEXIST);
+    const WriteVerdict filled = fillCopy(copy.get(), bytes, mode, untouchables, kind);
+    copy = Handle();
+    if (!filled.accepted()) {
+        ::unlinkat(place.folder.get(), copyName.constData(), 0);
+        return filled;
+    }
+    return renameIntoPlace(place, copyName, untouchablePaths, kind);
+}
+
+#ifdef O_TMPFILE
+// The copy without a name while it is written (an O_TMPFILE file): it is
+// given a copy's name only once complete and on disk, just before the
+// rename, so that a write killed on the way leaves nothing, and one killed
+// between the two steps a copy that removeStrayCopies knows. nullopt when
+// the file system makes no such files.
+std::optional<WriteVerdict> writeUnnamedCopy(const Place& place, const QByteArray& bytes,
+                                             std::optional<mode_t> mode,
+                                             const QStringList& untouchablePaths,
+                                             const std::vector<Untouchable>& untouchables,
+                                             FileKind kind) {
+    Handle copy(::openat(place.folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+    if (!copy.valid()) {
         const int error = errno;
         if (error == EOPNOTSUPP || error == EISDIR || error == EINVAL)
             return std::nullopt;
-        return fail(errorText, systemReason(error));
+        return failure(error);
     }
-    QFile copy;
-    if (!copy.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
-                   QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return fail(errorText, copy.errorString());
-    }
-    if (permissions && ::fchmod(fd, modeOf(*permissions)) != 0)
-        return fail(errorText, systemReason(errno));
-    QString reason;
-    if (!writeAndFlush(copy, bytes, &reason))
-        return fail(errorText, reason);
-    const QByteArray handlePath = "/proc/self/fd/" + QByteArray::number(fd);
-    QString copyName;
+    const WriteVerdict filled = fillCopy(copy.get(), bytes, mode, untouchables, kind);
+    if (!filled.accepted())
+        return filled;
+    const QByteArray handlePath = "/proc/self/fd/" + QByteArray::number(copy.get());
+    QByteArray copyName;
     for (int attempt = 0; attempt < kNameAttempts && copyName.isEmpty(); ++attempt) {
-        const QString name = folder + u'/' + kCopyPrefix.toString() + randomLetters();
-        if (::linkat(AT_FDCWD, handlePath.constData(), AT_FDCWD,
-                     QFile::encodeName(name).constData(), AT_SYMLINK_FOLLOW) == 0) {
+        const QByteArray name = newCopyName();
+        if (::linkat(AT_FDCWD, handlePath.constData(), place.folder.get(), name.constData(),
+                     AT_SYMLINK_FOLLOW) == 0) {
             copyName = name;
             break;
         }
         if (errno != EEXIST) {
-            // No /proc to name the handle by: write a named copy instead.
+            // No /proc to name the handle by: a named copy instead.
             if (errno == ENOENT)
                 return std::nullopt;
-            return fail(errorText, systemReason(errno));
+            return failure(errno);
         }
     }
-    copy.close();
+    copy = Handle();
     if (copyName.isEmpty())
-        return fail(errorText, systemReason(EEXIST));
-    std::error_code error;
-    std::filesystem::rename(nativePath(copyName), nativePath(target), error);
-    if (error) {
-        QFile::remove(copyName);
-        return fail(errorText, QString::fromStdString(error.message()));
-    }
-    return true;
+        return failure(EEXIST);
+    return renameIntoPlace(place, copyName, untouchablePaths, kind);
 }
 #endif
 
-bool replaceWithCopy(const QString& target, const QByteArray& bytes,
-                     std::optional<QFile::Permissions> permissions, QString* errorText) {
-#ifdef Q_OS_LINUX
-    if (const std::optional<bool> done =
-            replaceWithUnnamedCopy(target, bytes, permissions, errorText))
-        return *done;
+WriteVerdict examineOrWrite(const QString& path, const QByteArray* bytes, LinkHandling links,
+                            const QStringList& untouchablePaths) {
+    const std::vector<Untouchable> untouchables = untouchablesOf(untouchablePaths);
+    Place place;
+    std::optional<mode_t> mode;
+    const WriteVerdict verdict = resolve(path, links, untouchables, place, mode);
+    if (!verdict.accepted() || !bytes)
+        return verdict;
+#ifdef O_TMPFILE
+    if (g_unnamedCopies.load()) {
+        if (std::optional<WriteVerdict> done =
+                writeUnnamedCopy(place, *bytes, mode, untouchablePaths, untouchables, verdict.kind))
+            return *done;
+    }
 #endif
-    return replaceWithNamedCopy(target, bytes, permissions, errorText);
+    return writeNamedCopy(place, *bytes, mode, untouchablePaths, untouchables, verdict.kind);
 }
+
+} // namespace placed
+
+#else
+#error "the all-or-nothing writes need the POSIX *at calls (openat, renameat, fstatat)"
+#endif
 
 } // namespace
 
@@ -342,35 +589,28 @@ bool openRegularFileForReading(QFile& file, const QString& path, FileKind* kind,
     return true;
 }
 
+WriteVerdict examineWriteTarget(const QString& path, LinkHandling links,
+                                const QStringList& untouchable) {
+    return placed::examineOrWrite(path, nullptr, links, untouchable);
+}
+
+WriteVerdict writeFileGuarded(const QString& path, const QByteArray& bytes, LinkHandling links,
+                              const QStringList& untouchable) {
+    return placed::examineOrWrite(path, &bytes, links, untouchable);
+}
+
+void setUnnamedCopiesAllowed(bool allowed) {
+    placed::g_unnamedCopies.store(allowed);
+}
+
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* errorText) {
-    const FileKind kind = fileKindAt(path);
-    if (!isWritableKind(kind))
-        return fail(errorText, notAFileReason(kind));
-    const QString target = finalTarget(path);
-    const QFileInfo info(target);
-    std::optional<QFile::Permissions> permissions;
-    if (info.exists()) {
-        // A file the user made read-only is not replaced behind their back.
-        if (!info.isWritable())
-            return fail(errorText, systemReason(EACCES));
-        permissions = info.permissions();
-    }
-    return replaceWithCopy(target, bytes, permissions, errorText);
+    const WriteVerdict verdict = writeFileGuarded(path, bytes, LinkHandling::Follow, {});
+    return verdict.accepted() || fail(errorText, verdict.reason);
 }
 
 bool writeFileReplacingLink(const QString& path, const QByteArray& bytes, QString* errorText) {
-    const FileKind kind = fileKindAt(path, LinkHandling::DoNotFollow);
-    if (kind != FileKind::SymbolicLink) {
-        if (!isWritableKind(kind))
-            return fail(errorText, notAFileReason(kind));
-        return writeFileAtomically(path, bytes, errorText);
-    }
-    // The new file is made complete under a name of its own beside the
-    // link, then renamed over the link: a rename replaces the link itself,
-    // it never follows it. rw-r--r--, as a new page would get.
-    return replaceWithCopy(
-        path, bytes, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther,
-        errorText);
+    const WriteVerdict verdict = writeFileGuarded(path, bytes, LinkHandling::DoNotFollow, {});
+    return verdict.accepted() || fail(errorText, verdict.reason);
 }
 
 bool isStrayCopyName(const QString& fileName) {

@@ -44,4 +44,50 @@ QString controlCharactersToSpaces(const QString& text, bool* changed) {
     return result;
 }
 
+QString visibleControlCharacters(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const char* named = nullptr;
+        switch (u) {
+        case 0x07:
+            named = "\\a";
+            break;
+        case 0x08:
+            named = "\\b";
+            break;
+        case 0x09:
+            named = "\\t";
+            break;
+        case 0x0a:
+            named = "\\n";
+            break;
+        case 0x0b:
+            named = "\\v";
+            break;
+        case 0x0c:
+            named = "\\f";
+            break;
+        case 0x0d:
+            named = "\\r";
+            break;
+        case 0x1b:
+            named = "\\e";
+            break;
+        default:
+            break;
+        }
+        if (named)
+            shown += QLatin1String(named);
+        else if (isControlCharacter(c))
+            shown += QStringLiteral("\\x%1").arg(int(u), 2, 16, QChar(u'0'));
+        else if (u >= 0x80 && u <= 0x9f)
+            shown += QStringLiteral("\\u%1").arg(int(u), 4, 16, QChar(u'0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 } // namespace cv

@@ -30,4 +30,14 @@ bool isControlCharacter(QChar c);
 // given, it tells whether any character was replaced.
 QString controlCharactersToSpaces(const QString& text, bool* changed = nullptr);
 
+// text as a terminal should show it in a message: every control character
+// (isControlCharacter) and every C1 control U+0080 to U+009F (which some
+// terminals obey) becomes a visible escape, so that a stored name or a path
+// can neither move the cursor, change colours nor ring the bell. The escapes
+// are C's: \a \b \t \n \v \f \r for those seven, \e for the escape
+// character, \xHH (two small hexadecimal digits) for the other C0 controls
+// and DEL (\x00, \x1a, \x7f), \u00HH for the C1 controls (\u009b). A
+// backslash already in the text stays as it is.
+QString visibleControlCharacters(const QString& text);
+
 } // namespace cv

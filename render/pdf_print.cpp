@@ -1,6 +1,6 @@
 #include "render/pdf_print.h"
 
-#include "platform/safe_file.h"
+#include "store/output_target.h"
 
 #include <QDir>
 #include <QMarginsF>
@@ -78,10 +78,11 @@ void PdfPrint::printNow() {
                 finish(false, u"Qt WebEngine made no PDF of the page"_s);
                 return;
             }
-            QString reason;
-            if (!writeFileReplacingLink(m_output, pdf, &reason)) {
-                finish(false,
-                       u"cannot write "_s + QDir::toNativeSeparators(m_output) + u": "_s + reason);
+            const OutputWrite write =
+                writeOutput(m_output, pdf, m_programFolder, OutputLinkRule::ReplaceLink);
+            if (!write.written) {
+                finish(false, u"cannot write "_s + QDir::toNativeSeparators(m_output) + u": "_s +
+                                  write.reason);
                 return;
             }
             finish(true, QString());

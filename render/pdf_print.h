@@ -31,6 +31,12 @@ public:
     // ready). The page must outlive the print.
     void printShown(SafePage* page, const QString& outputPath, int timeoutMs);
 
+    // The program folder whose data file and lock file the PDF must never
+    // replace, whatever stands at the output's name when it is written (a
+    // link swapped in meanwhile included); before the print starts. None by
+    // default.
+    void setProgramFolder(const QString& folder) { m_programFolder = folder; }
+
     // Whether the page's fonts were still loading when the font wait ran
     // out (the PDF was then made with the faces it had).
     bool fontWaitRanOut() const { return m_fontWaitRanOut; }
@@ -48,6 +54,7 @@ private:
     SafePage* m_ownPage = nullptr; // the page of printBytes()
     QPointer<SafePage> m_page;
     QString m_output;
+    QString m_programFolder;
     QTimer m_deadline;
     bool m_started = false;
     bool m_done = false;

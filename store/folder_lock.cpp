@@ -65,14 +65,17 @@ FolderLock::Outcome FolderLock::acquire() {
     m_holderHost.clear();
     m_holderPid = 0;
     m_holderApp.clear();
+    m_lockFileKind = FileKind::Missing;
     if (m_lock->isLocked())
         return Outcome::Locked;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         // QLockFile makes a regular file; anything else standing there
         // would be opened to read a holder from it.
         const FileKind kind = fileKindAt(m_path, LinkHandling::DoNotFollow);
-        if (kind != FileKind::Missing && kind != FileKind::Regular)
+        if (kind != FileKind::Missing && kind != FileKind::Regular) {
+            m_lockFileKind = kind;
             return Outcome::Unavailable;
+        }
         // Takes over the lock of a program of this machine that no longer
         // runs (or ran before the machine last started).
         if (m_lock->tryLock(0))
@@ -96,8 +99,11 @@ FolderLock::Outcome FolderLock::acquire() {
         const QFileInfo lockFile(m_path);
         if (!lockFile.exists())
             continue; // let go a moment ago
-        if (!lockFile.isFile())
-            return Outcome::Unavailable; // a folder in its place: no lock can be made
+        if (!lockFile.isFile()) {
+            // A folder in its place: no lock can be made.
+            m_lockFileKind = fileKindAt(m_path, LinkHandling::DoNotFollow);
+            return Outcome::Unavailable;
+        }
         const qint64 age = lockFile.lastModified().msecsTo(QDateTime::currentDateTime());
         if (qAbs(age) < kUnfinishedLockAgeMs)
             return Outcome::Starting;

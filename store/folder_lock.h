@@ -4,11 +4,23 @@
 // at the same time. The lock is a QLockFile beside the data file.
 #pragma once
 
+#include "platform/safe_file.h"
+
 #include <QLockFile>
 #include <QString>
+#include <QStringView>
 #include <memory>
 
 namespace cv {
+
+// The names that the programs of a folder hold its lock under: the lock
+// file records the file name of the holder's executable (QLockFile's own
+// rule, which it also checks before it takes over a lock as stale, so the
+// name cannot be another), and these are the names they are built and
+// installed under.
+inline constexpr QStringView kEditorHolder = u"cv-designer";
+inline constexpr QStringView kLibraryHolder = u"cv-library";
+inline constexpr QStringView kCvtoolHolder = u"cvtool";
 
 class FolderLock {
 public:
@@ -57,6 +69,13 @@ public:
     QString holderHostName() const { return m_holderHost; }
     qint64 holderPid() const { return m_holderPid; }
     QString holderApplication() const { return m_holderApp; }
+    // After acquire() returned Unavailable because something other than a
+    // regular file stands at the lock file's name (a folder, a named pipe, a
+    // link, a device, a socket): what it is. No program can lock the folder
+    // then, so none keeps the others out: the writers refuse to write. Missing
+    // when no lock could be made for another reason (a read-only folder, a
+    // full disk), where the writes themselves tell why they fail.
+    FileKind lockFileKind() const { return m_lockFileKind; }
 
 private:
     bool holderIsOnThisMachine() const;
@@ -66,6 +85,7 @@ private:
     QString m_holderHost;
     qint64 m_holderPid = 0;
     QString m_holderApp;
+    FileKind m_lockFileKind = FileKind::Missing;
 };
 
 } // namespace cv

@@ -4,7 +4,6 @@
 #include "store/cv_datafile.h"
 #include "store/folder_lock.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace cv {
@@ -26,47 +25,68 @@ QString endOfLinks(const QString& path) {
     return info.absoluteFilePath();
 }
 
-// One spelling for each file: the folder with its links resolved (when it
-// exists) and the file's own name, which may be a link or missing.
-QString sameFileKey(const QString& path) {
-    const QFileInfo info(QFileInfo(path).absoluteFilePath());
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    if (folder.isEmpty())
-        return QDir::cleanPath(info.absoluteFilePath());
-    return QDir::cleanPath(folder + u'/' + info.fileName());
+LinkHandling linksOf(OutputLinkRule rule) {
+    return rule == OutputLinkRule::WriteThrough ? LinkHandling::Follow : LinkHandling::DoNotFollow;
+}
+
+// The target that the verdict of a write (or of its examination) makes.
+OutputTarget targetOf(const WriteVerdict& verdict) {
+    OutputTarget target;
+    target.kind = verdict.kind;
+    switch (verdict.refusal) {
+    case WriteVerdict::Refusal::None:
+    case WriteVerdict::Refusal::Failed:
+        // Where the write cannot even look (a missing folder, no
+        // permission), the write itself gives the system's reason.
+        break;
+    case WriteVerdict::Refusal::NotAFile:
+        target.refusal = OutputTarget::Refusal::NotAFile;
+        break;
+    case WriteVerdict::Refusal::Untouchable:
+        target.refusal = verdict.untouchable == 0 ? OutputTarget::Refusal::DataFile
+                                                  : OutputTarget::Refusal::LockFile;
+        break;
+    }
+    return target;
 }
 
 } // namespace
 
+QStringList untouchableFilesOf(const QString& programFolder) {
+    if (programFolder.isEmpty())
+        return {};
+    return {CvDataFile::pathInFolder(programFolder),
+            programFolderWithSeparator(programFolder) + FolderLock::fileName()};
+}
+
 OutputTarget checkOutputTarget(const QString& path, const QString& programFolder,
                                OutputLinkRule rule) {
-    OutputTarget target;
-    if (rule == OutputLinkRule::ReplaceLink &&
-        fileKindAt(path, LinkHandling::DoNotFollow) == FileKind::SymbolicLink) {
+    OutputTarget target =
+        targetOf(examineWriteTarget(path, linksOf(rule), untouchableFilesOf(programFolder)));
+    if (target.kind == FileKind::SymbolicLink && rule == OutputLinkRule::ReplaceLink) {
         // The link is replaced; what it leads to is never touched.
         target.path = QFileInfo(path).absoluteFilePath();
-        target.kind = FileKind::SymbolicLink;
     } else {
         target.path = endOfLinks(path);
-        target.kind = fileKindAt(path); // SymbolicLink for a loop of links
         if (target.path.isEmpty())
             target.path = QFileInfo(path).absoluteFilePath();
-        if (!isWritableKind(target.kind)) {
-            target.refusal = OutputTarget::Refusal::NotAFile;
-            return target;
-        }
     }
-
-    // The data file may itself be a link: a write through it replaces its
-    // target, so both names are the data file's.
-    const QString dataFile = CvDataFile::pathInFolder(programFolder);
-    const QString key = sameFileKey(target.path);
-    const QString dataTarget = endOfLinks(dataFile);
-    if (key == sameFileKey(dataFile) || (!dataTarget.isEmpty() && key == sameFileKey(dataTarget)))
-        target.refusal = OutputTarget::Refusal::DataFile;
-    else if (key == sameFileKey(programFolderWithSeparator(programFolder) + FolderLock::fileName()))
-        target.refusal = OutputTarget::Refusal::LockFile;
     return target;
+}
+
+OutputWrite writeOutput(const QString& path, const QByteArray& bytes, const QString& programFolder,
+                        OutputLinkRule rule) {
+    const WriteVerdict verdict =
+        writeFileGuarded(path, bytes, linksOf(rule), untouchableFilesOf(programFolder));
+    OutputWrite result;
+    result.target = targetOf(verdict);
+    result.target.path = QFileInfo(path).absoluteFilePath();
+    result.written = verdict.accepted();
+    if (!result.target.accepted())
+        result.reason = outputRefusalReason(result.target);
+    else if (!result.written)
+        result.reason = verdict.reason;
+    return result;
 }
 
 QString outputRefusalReason(const OutputTarget& target) {

@@ -8,7 +8,9 @@
 
 #include "platform/safe_file.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace cv {
 
@@ -33,9 +35,33 @@ struct OutputTarget {
     bool accepted() const { return refusal == Refusal::None; }
 };
 
-// Checks path as the output of a command on programFolder.
+// Checks path as the output of a command on programFolder. The data file
+// and the lock file are known by what they are (device and inode, and each
+// of their names by its folder's device and inode), not by how path spells
+// them.
 OutputTarget checkOutputTarget(const QString& path, const QString& programFolder,
                                OutputLinkRule rule);
+
+// The files of programFolder that no result may replace: its data file and
+// its lock file, in this order; none for no folder.
+QStringList untouchableFilesOf(const QString& programFolder);
+
+// How a result's write ended: target says what was refused (as
+// checkOutputTarget would have), else written tells whether the write was
+// made, and reason why it failed.
+struct OutputWrite {
+    OutputTarget target;
+    bool written = false;
+    QString reason; // in English, after "cannot write PATH: "; empty when written
+};
+
+// Writes bytes all or nothing at path as the rule says, checked once more
+// as it is written: its place is resolved once (a folder handle and a name,
+// the links at the name followed for WriteThrough at that moment only), so
+// that a link planted or swapped in at path after the check, or at any
+// time, cannot lead the result onto the data file or the lock file.
+OutputWrite writeOutput(const QString& path, const QByteArray& bytes, const QString& programFolder,
+                        OutputLinkRule rule);
 
 // The refusal in English, for messages after "cannot write PATH: "; empty
 // when the target is accepted.

@@ -1,5 +1,7 @@
 #include "store/refusal_messages.h"
 
+#include "store/folder_lock.h"
+
 namespace cv::msg {
 
 namespace {
@@ -16,6 +18,8 @@ QStringView kindInWords(FileKind kind) {
         return kKindCharacterDevice;
     case FileKind::BlockDevice:
         return kKindBlockDevice;
+    case FileKind::SymbolicLink:
+        return kKindLink;
     default:
         return kKindOther;
     }
@@ -26,6 +30,20 @@ QStringView kindInWords(FileKind kind) {
 QString dataFileNotAFileReason(FileKind kind) {
     return kDataFileNotAFile.toString() + kindInWords(kind).toString() +
            kDataFileNotAFileEnd.toString();
+}
+
+QString lockHolderInWords(const QString& application) {
+    if (application == kEditorHolder)
+        return kHolderEditor.toString();
+    if (application == kLibraryHolder)
+        return kHolderLibrary.toString();
+    if (application == kCvtoolHolder)
+        return kHolderCvtool.toString();
+    return application;
+}
+
+QString lockFileNotAFileReason(FileKind kind) {
+    return kLockNotAFile.toString() + kindInWords(kind).toString() + kLockNotAFileEnd.toString();
 }
 
 } // namespace cv::msg

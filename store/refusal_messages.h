@@ -49,6 +49,31 @@ inline constexpr QStringView kLockUnderAnotherMachineId =
 inline constexpr QStringView kRemoveLockIfNoneRuns =
     u"إن لم يكن البرنامج يعمل على هذا المجلد من أي جهاز فاحذف ملف القفل:";
 
+// Who holds a folder's lock, named as the windows name the programs: by the
+// holder's name that the lock file records (kEditorHolder ...).
+inline constexpr QStringView kHolderEditor = u"محرر السير الذاتية";
+inline constexpr QStringView kHolderLibrary = u"مكتبة السير الذاتية";
+inline constexpr QStringView kHolderCvtool = u"cvtool";
+// Before the holder, on a line of its own, where a message names it.
+inline constexpr QStringView kHeldBy = u"يعمل عليه الآن: ";
+
+// The holder in those words; a program of another name by that name, as the
+// lock records it; empty when the lock names none.
+QString lockHolderInWords(const QString& application);
+
+// Where something other than a regular file stands at the lock file's name,
+// no program can lock the folder and none keeps the others out: the first
+// part, the kind (kKindFolder ...), the second part; the lock file's path
+// follows on a line of its own.
+inline constexpr QStringView kLockNotAFile = u"في مكان ملف القفل ";
+inline constexpr QStringView kLockNotAFileEnd =
+    u" لا ملف عادي، فلا يمنع القفل أي برنامج من الكتابة في ملف البيانات مع غيره؛ لم يُكتب شيء. "
+    u"احذفه ثم أعد المحاولة:";
+
+// The whole line for what stands at the lock file's name: kLockNotAFile,
+// the kind in words, kLockNotAFileEnd.
+QString lockFileNotAFileReason(FileKind kind);
+
 // The reason line where something other than a regular file stands at the
 // data file's name; the first part is followed by one of the kinds below,
 // then by the second part.
@@ -59,6 +84,7 @@ inline constexpr QStringView kKindFifo = u"أنبوب مسمى (FIFO)";
 inline constexpr QStringView kKindSocket = u"مقبس (socket)";
 inline constexpr QStringView kKindCharacterDevice = u"جهاز محارف (character device)";
 inline constexpr QStringView kKindBlockDevice = u"جهاز كتل (block device)";
+inline constexpr QStringView kKindLink = u"رابط رمزي (symbolic link)";
 inline constexpr QStringView kKindOther = u"ملف خاص";
 
 // The whole reason line for what stands at the data file's name when it is

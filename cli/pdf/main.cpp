@@ -18,11 +18,12 @@ using namespace Qt::StringLiterals;
 constexpr int kTimeoutMs = 120'000;
 
 const char kUsage[] =
-    "Usage: cvtool-pdf --charset CHARSET --output FILE < PAGE\n"
+    "Usage: cvtool-pdf --charset CHARSET --output FILE [--folder FOLDER] < PAGE\n"
     "\n"
     "Prints the HTML page on standard input, in the character set CHARSET\n"
     "(windows-1256, utf-8 ...), to FILE as an A4 portrait PDF with margins of\n"
-    "15 mm. FILE is written all or nothing. Exit status: 0 done, 2 usage\n"
+    "15 mm. FILE is written all or nothing, and never over the data file or\n"
+    "the lock file of the program folder FOLDER. Exit status: 0 done, 2 usage\n"
     "error, 3 no PDF written. cvtool pdf runs this program; see cvtool help pdf.\n";
 
 void fail(const QString& message) {
@@ -38,6 +39,7 @@ int main(int argc, char* argv[]) {
 
     QString charset;
     QString output;
+    QString folder;
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args.at(i);
@@ -45,8 +47,9 @@ int main(int argc, char* argv[]) {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if ((a == u"--charset"_s || a == u"--output"_s) && i + 1 < args.size()) {
-            (a == u"--charset"_s ? charset : output) = args.at(++i);
+        if ((a == u"--charset"_s || a == u"--output"_s || a == u"--folder"_s) &&
+            i + 1 < args.size()) {
+            (a == u"--charset"_s ? charset : a == u"--output"_s ? output : folder) = args.at(++i);
             continue;
         }
         fail(u"unknown or incomplete argument "_s + a);
@@ -71,6 +74,7 @@ int main(int argc, char* argv[]) {
     }
 
     cv::render::PdfPrint printer;
+    printer.setProgramFolder(folder);
     int status = 3;
     QObject::connect(&printer, &cv::render::PdfPrint::finished, &app,
                      [&status](bool ok, const QString& message) {

@@ -10,6 +10,8 @@
 
 #include <QChildEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QOpenGLContext>
 #include <QPageLayout>
@@ -19,7 +21,6 @@
 #include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <QWebEngineView>
 #include <memory>
 
@@ -112,23 +113,26 @@ public:
     // as a picture of the whole sheet: the printer is handed the sheets the
     // PDF shows, margins included, whatever margins its own settings give.
     void print(QWidget* dialogParent, const QByteArray& printableBytes, const QString& charset,
-               std::function<void(bool, const QString&)> done) override {
-        if (m_printer)
-            return; // one print at a time
+               const QString& workFolder, std::function<void(bool, const QString&)> done) override {
+        if (m_printer) {
+            removeFolder(workFolder); // one print at a time
+            return;
+        }
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                            QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        if (!choosePrinter(*printer, dialogParent))
+        if (!choosePrinter(*printer, dialogParent)) {
+            removeFolder(workFolder);
             return;
-        auto folder = std::make_unique<QTemporaryDir>();
-        if (!folder->isValid()) {
-            done(false, folder->errorString());
+        }
+        if (workFolder.isEmpty() || !QFileInfo(workFolder).isDir()) {
+            done(false, u"no private folder for the page's PDF could be made"_s);
             return;
         }
         m_printer = std::move(printer);
-        m_printFolder = std::move(folder);
+        m_printFolder = workFolder;
         m_printDone = std::move(done);
-        const QString pdf = m_printFolder->filePath(u"page.pdf"_s);
+        const QString pdf = m_printFolder + u"/page.pdf"_s;
         auto* job = new cv::render::PdfPrint(m_view);
         QObject::connect(job, &cv::render::PdfPrint::finished, m_view,
                          [this, job, pdf](bool ok, const QString& message) {
@@ -137,7 +141,8 @@ public:
                              if (ok)
                                  ok = printPdf(pdf, *m_printer, &reason);
                              m_printer.reset();
-                             m_printFolder.reset();
+                             removeFolder(m_printFolder);
+                             m_printFolder.clear();
                              auto finished = std::move(m_printDone);
                              m_printDone = nullptr;
                              if (finished)
@@ -153,6 +158,12 @@ private:
     // The resolution of the sheets' pictures: enough for text on paper, and
     // an A4 sheet stays about 35 MB in memory.
     static constexpr int kSheetDpi = 300;
+
+    // The work folder of a print and what it holds.
+    static void removeFolder(const QString& folder) {
+        if (!folder.isEmpty())
+            QDir(folder).removeRecursively();
+    }
 
     static bool printPdf(const QString& path, QPrinter& printer, QString* reason) {
         QPdfDocument document;
@@ -217,7 +228,7 @@ private:
     cv::render::SafePage* m_page = nullptr;
     std::function<void(bool)> m_loaded;
     std::unique_ptr<QPrinter> m_printer;
-    std::unique_ptr<QTemporaryDir> m_printFolder;
+    QString m_printFolder;
     std::function<void(bool, const QString&)> m_printDone;
 };
 

@@ -98,17 +98,28 @@ void TestStartupLock::startsWithoutAWord() {
 
 void TestStartupLock::secondStartIsRefused_data() {
     QTest::addColumn<bool>("onThisMachine");
-    QTest::newRow("another program on this machine") << true;
-    QTest::newRow("a program on another machine") << false;
+    QTest::addColumn<QString>("holder"); // the name the lock records
+    QTest::addColumn<QString>("named");  // how the message names it
+    QTest::newRow("the editor on this machine")
+        << true << QStringLiteral("cv-designer") << QStringLiteral("محرر السير الذاتية");
+    QTest::newRow("cvtool on this machine")
+        << true << QStringLiteral("cvtool") << QStringLiteral("cvtool");
+    QTest::newRow("the library on this machine")
+        << true << QStringLiteral("cv-library") << QStringLiteral("مكتبة السير الذاتية");
+    QTest::newRow("a program of another name on this machine")
+        << true << QString() << QStringLiteral("lock_holder");
+    QTest::newRow("a program on another machine") << false << QString() << QString();
 }
 
 void TestStartupLock::secondStartIsRefused() {
     QFETCH(bool, onThisMachine);
+    QFETCH(QString, holder);
+    QFETCH(QString, named);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
     std::unique_ptr<LockHolder> other;
     if (onThisMachine) {
-        other = std::make_unique<LockHolder>(dir.path());
+        other = std::make_unique<LockHolder>(dir.path(), holder);
         QCOMPARE(other->outcome(), QStringLiteral("Locked"));
     } else {
         QFile planted(dir.filePath(FolderLock::fileName()));
@@ -129,7 +140,8 @@ void TestStartupLock::secondStartIsRefused() {
     const QString expected =
         onThisMachine
             ? QStringLiteral("البرنامج يعمل الآن على هذا المجلد، ولا يمكن تشغيله عليه مرتين:\r") +
-                  QDir::toNativeSeparators(dir.path())
+                  QDir::toNativeSeparators(dir.path()) + QStringLiteral("\rيعمل عليه الآن: ") +
+                  named
             : QStringLiteral("البرنامج يعمل على هذا المجلد من جهاز آخر:\rfar-host\r"
                              "إن لم يكن البرنامج يعمل هناك فاحذف ملف القفل:\r") +
                   QDir::toNativeSeparators(lockPath);

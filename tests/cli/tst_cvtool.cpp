@@ -1120,6 +1120,13 @@ void TestCvtool::importMessageDetails_data() {
         << 0 << cv::resume::resumeText(shortName) << 1
         << u"cvtool: CV 1 (ab) cannot be stored: its owner name \"ab\" has fewer than 3 "
            u"characters\n"_s;
+    // An exact layer keeps every character of the name; the terminal gets
+    // its escape and bell as visible escapes.
+    QTest::newRow("control characters in a backup's name, shown")
+        << 0 << cv::resume::resumeText(cv::resume::resumeFromRecord(completeRecord(u"\x1b\x07"_s)))
+        << 0
+        << u"cvtool: CV 1 (\\e\\a): stored as it was, incomplete (its owner name \"\\e\\a\" has "
+           u"fewer than 3 characters)"_s;
     QTest::newRow("an English level of no option")
         << 0 << QByteArray(R"({"basics": {"name": "Huda Saleh", "summary":
                "To teach mathematics at a secondary school in Jeddah or in Mecca"},
@@ -1143,6 +1150,11 @@ void TestCvtool::importMessageDetails() {
     const Run run = runIn(dir.path(), {u"import-json"_s, u"-"_s}, json);
     QCOMPARE(run.status, status);
     QVERIFY2(run.errText().contains(message), qPrintable(run.errText()));
+    // No control character but the line ends reaches the terminal.
+    for (const QByteArray& out : {run.out, run.err}) {
+        for (const char c : out)
+            QVERIFY2(c == '\n' || c == '\t' || uchar(c) >= 0x20, qPrintable(run.errText()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCvtool)

@@ -9,6 +9,7 @@
 #include "store/cv_record.h"
 #include "store/folder_lock.h"
 #include "support/cvtool_run.h"
+#include "support/link_swapper.h"
 #include "support/planted_files.h"
 #include "support/test_support.h"
 
@@ -41,10 +42,13 @@ private slots:
     void outputThatIsNoFile();
     void outputThatIsTheFoldersOwnFile_data();
     void outputThatIsTheFoldersOwnFile();
+    void swappedLinkNeverReachesTheDataFile_data();
+    void swappedLinkNeverReachesTheDataFile();
     void windowsFileThatIsNoFile();
     void dataFileThatIsNoFile_data();
     void dataFileThatIsNoFile();
-    void lockFileThatIsNoFileKeepsNoOneOut();
+    void lockFileThatIsNoFileRefusesTheWrite_data();
+    void lockFileThatIsNoFileRefusesTheWrite();
     void lockMessages_data();
     void lockMessages();
 };
@@ -137,6 +141,43 @@ void TestCvtoolOutputs::outputThatIsTheFoldersOwnFile() {
     QVERIFY(QFileInfo(dir.filePath(u"to-data"_s)).isSymLink());
 }
 
+void TestCvtoolOutputs::swappedLinkNeverReachesTheDataFile_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("page") << u"page"_s;
+    QTest::newRow("export-json") << u"export-json"_s;
+}
+
+// The attack on a result's name: a link to the data file swapped in and out
+// at the -o file while cvtool writes it, a few hundred times. The data file
+// never changes; every run that wrote says so, and every other one was
+// refused as a write onto the data file.
+void TestCvtoolOutputs::swappedLinkNeverReachesTheDataFile() {
+    QFETCH(QString, command);
+    QTemporaryDir dir;
+    const QString program = dir.filePath(u"program"_s);
+    QVERIFY(QDir().mkpath(program));
+    QVERIFY(writeDataFile(program, {completeRecord(u"سارة أحمد"_s)}));
+    const QByteArray data = readFile(dataFileIn(program));
+    const QString out = dir.filePath(u"out"_s);
+    int written = 0;
+    LinkSwapper swapper(dataFileIn(program), out);
+    for (int i = 0; i < 250; ++i) {
+        const Run run = runIn(program, commandWritingTo(command, out));
+        if (run.status == 0)
+            ++written;
+        else
+            QVERIFY2(run.errText().contains(u"cvtool: cannot write "_s + out +
+                                            u": it is the data file of the program folder"_s),
+                     qPrintable(run.errText()));
+        if (readFile(dataFileIn(program)) != data)
+            QFAIL(qPrintable(u"the data file was replaced at run %1"_s.arg(i + 1)));
+    }
+    swapper.stop();
+    QVERIFY(swapper.swaps() > 0);
+    QVERIFY(written > 0);
+    QCOMPARE(entriesOf(program), QStringList{u"CVDat.MRV"_s});
+}
+
 // Without -o the page and the PDF go to the window's file: a named pipe
 // standing there is refused too.
 void TestCvtoolOutputs::windowsFileThatIsNoFile() {
@@ -195,23 +236,51 @@ void TestCvtoolOutputs::dataFileThatIsNoFile() {
     }
 }
 
-// A lock file that is a named pipe is no lock: an import goes on, as in a
-// folder where no lock can be made, and leaves the pipe alone.
-void TestCvtoolOutputs::lockFileThatIsNoFileKeepsNoOneOut() {
+void TestCvtoolOutputs::lockFileThatIsNoFileRefusesTheWrite_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("named pipe") << u"named pipe"_s << u"a named pipe (FIFO)"_s;
+    QTest::newRow("folder") << u"folder"_s << u"a folder"_s;
+}
+
+// Something other than a file at the lock file's name keeps every program
+// from locking the folder, and so from keeping the others out: the commands
+// that write refuse, with the reason, without waiting on a pipe, and leave
+// it and the data file alone.
+void TestCvtoolOutputs::lockFileThatIsNoFileRefusesTheWrite() {
+    QFETCH(QString, what);
+    QFETCH(QString, kind);
     QTemporaryDir dir;
+    QVERIFY(writeDataFile(dir.path(), {completeRecord(u"سارة أحمد"_s)}));
+    const QByteArray data = readFile(dataFileIn(dir.path()));
     const QString lockPath = dir.filePath(cv::FolderLock::fileName());
-    QVERIFY(cvtest::plantNode(Planted::Fifo, lockPath));
+    QVERIFY(plantByName(what, lockPath));
     const QByteArray json = cv::resume::resumeText(
-        std::vector<QJsonObject>{cv::resume::resumeFromRecord(completeRecord(u"سارة أحمد"_s))});
-    Run run;
-    {
-        cvtest::FifoWatch watch(lockPath);
-        run = runIn(dir.path(), {u"import-json"_s, u"-"_s}, json);
-        QVERIFY2(!watch.rescued(), "waited on the pipe");
+        std::vector<QJsonObject>{cv::resume::resumeFromRecord(completeRecord(u"علي حسن"_s))});
+    const QList<std::pair<QStringList, QString>> commands = {
+        {{u"import-json"_s, u"-"_s}, u"nothing was added"_s},
+        {{u"delete"_s, u"1"_s}, u"nothing was removed"_s},
+    };
+    for (const auto& [args, after] : commands) {
+        Run run;
+        {
+            std::unique_ptr<cvtest::FifoWatch> watch;
+            if (what == u"named pipe"_s)
+                watch = std::make_unique<cvtest::FifoWatch>(lockPath);
+            run = runIn(dir.path(), args, json);
+            if (watch)
+                QVERIFY2(!watch->rescued(), "waited on the pipe");
+        }
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.errText(), u"cvtool: cannot lock the folder "_s + dir.path() +
+                                    u": its lock file "_s + lockPath + u" is "_s + kind +
+                                    u", not a regular file, so no program can keep the others "
+                                    u"out of the data file; remove it and run the command again\n"
+                                    u"cvtool: "_s +
+                                    after + u'\n');
+        QCOMPARE(readFile(dataFileIn(dir.path())), data);
+        QVERIFY(plantedStillStands(what, lockPath));
     }
-    QCOMPARE(run.status, 0);
-    QCOMPARE(readFile(dataFileIn(dir.path())).size(), cv::kRecordSize);
-    QVERIFY(cvtest::nodeStands(Planted::Fifo, lockPath));
 }
 
 void TestCvtoolOutputs::lockMessages_data() {

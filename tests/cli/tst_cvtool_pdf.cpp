@@ -44,6 +44,8 @@ private slots:
     void hostileCvReachesNothing();
     void helperCommandLine_data();
     void helperCommandLine();
+    void helperNeverWritesTheFoldersOwnFiles_data();
+    void helperNeverWritesTheFoldersOwnFiles();
 };
 
 namespace {
@@ -499,7 +501,8 @@ void TestCvtoolPdf::helperCommandLine_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err"); // the first line of standard error
-    const QString usage = u"Usage: cvtool-pdf --charset CHARSET --output FILE < PAGE"_s;
+    const QString usage =
+        u"Usage: cvtool-pdf --charset CHARSET --output FILE [--folder FOLDER] < PAGE"_s;
     QTest::newRow("--help") << QStringList{u"--help"_s} << 0 << usage << QString();
     QTest::newRow("-h") << QStringList{u"-h"_s} << 0 << usage << QString();
     QTest::newRow("unknown option") << QStringList{u"--page"_s} << 2 << QString()
@@ -536,6 +539,42 @@ void TestCvtoolPdf::helperCommandLine() {
         QVERIFY(run.outText().contains(u"15 mm"_s));
         QVERIFY2(own == errLines.cend(), qPrintable(run.errText()));
     }
+}
+
+void TestCvtoolPdf::helperNeverWritesTheFoldersOwnFiles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("the data file")
+        << u"CVDat.MRV"_s
+        << u"it is the data file of the program folder, which holds the stored CVs; name "
+           u"another file"_s;
+    QTest::newRow("the lock file")
+        << u"CVDat.MRV.lock"_s
+        << u"it is the lock file of the program folder, which the window holds while it runs; "
+           u"name another file"_s;
+}
+
+// The helper (as the CV library starts it, with the program folder) keeps
+// the PDF off that folder's data file and lock file whatever its output's
+// name, and leaves them as they were.
+void TestCvtoolPdf::helperNeverWritesTheFoldersOwnFiles() {
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(writeDataFile(dir.path(), {completeRecord(u"سارة أحمد"_s)}));
+    const QString lock = dir.filePath(u"CVDat.MRV.lock"_s);
+    QVERIFY(writeFile(lock, "4242\ncv-designer\nhost\n"));
+    const QByteArray data = readFile(dataFileIn(dir.path()));
+    const QString output = dir.filePath(name);
+    const QString helper = QFileInfo(QStringLiteral(CVTOOL_PATH)).dir().filePath(u"cvtool-pdf"_s);
+    const Run run =
+        runTool({u"--charset"_s, u"utf-8"_s, u"--output"_s, output, u"--folder"_s, dir.path()},
+                "<html><head></head><body>page</body></html>", helper);
+    QCOMPARE(run.status, 3);
+    QVERIFY2(run.errText().contains(u"cvtool-pdf: cannot write "_s + output + u": "_s + reason),
+             qPrintable(run.errText()));
+    QCOMPARE(readFile(dataFileIn(dir.path())), data);
+    QCOMPARE(readFile(lock), QByteArray("4242\ncv-designer\nhost\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCvtoolPdf)

@@ -11,12 +11,15 @@
 #include "store/refusal_messages.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPrinter>
 #include <QRect>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTreeWidget>
 #include <QtMath>
@@ -192,9 +195,27 @@ void TestLibraryPreview::printSendsTheShownPageToThePrinter() {
     f.window->selectNumber(2);
     QVERIFY(waitForLoad(loaded));
     const QString target = f.file(u"printed.pdf"_s);
+    // The PDF on its way to the printer is a whole copy of the CV: it is
+    // made in the program's own folder, readable by the user alone, never
+    // in the shared temporary folder, and goes once the print has ended.
+    const QString scratch = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                            u"/cv-designer-tmp"_s;
+    const QString ours = u"print-%1-"_s.arg(QCoreApplication::applicationPid());
+    const auto workFolders = [&] {
+        QStringList found;
+        for (const QString& name : QDir(scratch).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            if (name.startsWith(ours))
+                found << name;
+        return found;
+    };
+    QStringList during;
+    QFile::Permissions duringPermissions;
     std::vector<QWidget*> asked;
     f.window->preview()->setPrinterChooser([&](QPrinter& printer, QWidget* parent) {
         asked.push_back(parent);
+        during = workFolders();
+        if (during.size() == 1)
+            duringPermissions = QFile::permissions(scratch + u'/' + during.at(0));
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(target);
         if (lastPage > 0)
@@ -203,16 +224,20 @@ void TestLibraryPreview::printSendsTheShownPageToThePrinter() {
     });
     f.action(u"printAction"_s)->trigger();
     QCOMPARE(asked, std::vector<QWidget*>{f.window.get()});
+    QCOMPARE(during.size(), 1);
+    QCOMPARE(duringPermissions & 0x0777, QFile::Permissions(0x0700));
     auto* notice = f.window->findChild<QLabel*>(u"noticeText"_s);
     if (!accepted) {
         QTest::qWait(500);
         QVERIFY(!QFile::exists(target));
         QVERIFY(f.messages.empty());
         QVERIFY(!notice->text().contains(txt::kPrinted));
+        QCOMPARE(workFolders(), QStringList());
         return;
     }
     QTRY_VERIFY_WITH_TIMEOUT(notice->text().contains(txt::kPrinted), 60'000);
     QVERIFY(f.messages.empty());
+    QCOMPARE(workFolders(), QStringList());
     const auto info = libtest::runProgram(u"pdfinfo"_s, {target});
     QCOMPARE(info.status, 0);
     QVERIFY2(info.out.contains("(A4)"), info.out.constData());

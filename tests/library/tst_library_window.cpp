@@ -10,7 +10,9 @@
 #include "store/cv_catalogue.h"
 #include "store/folder_lock.h"
 #include "store/refusal_messages.h"
+#include "support/link_swapper.h"
 #include "support/lock_holder.h"
+#include "support/planted_files.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,9 +24,12 @@
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTextLayout>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using libtest::completeRecord;
@@ -94,6 +99,14 @@ private slots:
     void importReadsOnlyAPlainFile();
     void writesWaitForTheFolderLock_data();
     void writesWaitForTheFolderLock();
+    void startClearsWhatKilledPrintsLeft();
+    void pdfHelperKnowsTheProgramFolder();
+    void swappedLinkNeverReachesTheDataFile_data();
+    void swappedLinkNeverReachesTheDataFile();
+    void writeRefusalNamesTheHolder_data();
+    void writeRefusalNamesTheHolder();
+    void lockFileThatIsNoFileRefusesTheWrite_data();
+    void lockFileThatIsNoFileRefusesTheWrite();
     void lockRefusalSaysHowTheFolderIsHeld_data();
     void lockRefusalSaysHowTheFolderIsHeld();
     void writesClearStrayCopies_data();
@@ -367,9 +380,18 @@ void TestLibraryWindow::openInBrowserWritesThePageAndStartsTheOpener() {
     QCOMPARE(f.started.size(), size_t(1));
     QCOMPARE(f.started.at(0).program, opener);
     QCOMPARE(f.started.at(0).arguments, QStringList{page});
+    // cvtool's page with a policy as the first thing of its head: no
+    // script, form or remote load in the user's browser.
     const auto expected =
         libtest::cvtool(f.folder(), {u"page"_s, u"1"_s, u"--design"_s, u"2"_s, u"-o"_s, u"-"_s});
-    QCOMPARE(readAll(page), expected.out);
+    const QByteArray head = "<HTML><HEAD>";
+    QVERIFY(expected.out.startsWith(head));
+    QCOMPARE(readAll(page),
+             head +
+                 "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+                 "style-src 'unsafe-inline'; img-src data:; font-src data:; form-action 'none'; "
+                 "base-uri 'none'\">" +
+                 expected.out.mid(head.size()));
 }
 
 void TestLibraryWindow::importAddsTheCvsAtTheEnd() {
@@ -563,7 +585,7 @@ void TestLibraryWindow::writesWaitForTheFolderLock() {
         f.action(action)->trigger();
     };
     {
-        cvtest::LockHolder editor(f.folder());
+        cvtest::LockHolder editor(f.folder(), u"cv-designer"_s);
         QCOMPARE(editor.outcome(), u"Locked"_s);
         perform();
         QCOMPARE(f.messages.size(), size_t(1));
@@ -578,6 +600,167 @@ void TestLibraryWindow::writesWaitForTheFolderLock() {
     perform();
     QCOMPARE(f.lastMessage(), QString());
     QCOMPARE(f.list()->topLevelItemCount(), action == u"deleteAction"_s ? 1 : 4);
+}
+
+// A print killed on its way leaves a whole copy of the CV in the program's
+// scratch folder: the next start of the library removes it, and leaves the
+// work of a running process alone.
+void TestLibraryWindow::startClearsWhatKilledPrintsLeft() {
+    QStandardPaths::setTestModeEnabled(true);
+    const QString scratch = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                            u"/cv-designer-tmp"_s;
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const QString killed = scratch + u"/print-%1-0a1b2c"_s.arg(child);
+    const QString running = scratch + u"/print-%1-3d4e5f"_s.arg(QCoreApplication::applicationPid());
+    QVERIFY(QDir().mkpath(killed));
+    QVERIFY(QDir().mkpath(running));
+    QVERIFY(writeAll(killed + u"/page.pdf"_s, "a whole CV"));
+    QVERIFY(writeAll(running + u"/page.pdf"_s, "printing now"));
+    {
+        LibraryFixture f(completeRecord(u"أحمد علي"_s));
+        QVERIFY(!QFileInfo::exists(killed));
+        QCOMPARE(readAll(running + u"/page.pdf"_s), QByteArray("printing now"));
+    }
+    QVERIFY(QDir(running).removeRecursively());
+}
+
+// The PDF helper is told the program folder, whose data file and lock file
+// it then never writes, whatever stands at the PDF's name by the time it
+// writes.
+void TestLibraryWindow::pdfHelperKnowsTheProgramFolder() {
+    LibraryFixture f(completeRecord(u"أحمد علي"_s));
+    const QString helper = f.helpers.filePath(u"cvtool-pdf"_s);
+    const QString args = f.file(u"args.txt"_s);
+    QVERIFY(writeAll(helper, "#!/bin/sh\ncat >/dev/null\nfor a in \"$@\"; do echo \"$a\"; done >'" +
+                                 QFile::encodeName(args) + "'\nexit 1\n"));
+    QVERIFY(QFile::setPermissions(helper, QFile::permissions(helper) | QFileDevice::ExeOwner));
+    const QString pdf = f.file(u"cv.pdf"_s);
+    f.chosenFiles.push_back(pdf);
+    QSignalSpy finished(f.window.get(), &cv::library::CvLibrary::pdfFinished);
+    f.action(u"savePdfAction"_s)->trigger();
+    QVERIFY(finished.wait(20'000));
+    QCOMPARE(QString::fromUtf8(readAll(args)).split(u'\n', Qt::SkipEmptyParts),
+             (QStringList{u"--charset"_s, u"windows-1256"_s, u"--output"_s, pdf, u"--folder"_s,
+                          QFileInfo(f.folder()).absoluteFilePath()}));
+}
+
+void TestLibraryWindow::swappedLinkNeverReachesTheDataFile_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("save page") << u"savePageAction"_s << u"page.HTM"_s;
+    QTest::newRow("export JSON") << u"exportJsonAction"_s << u"cv.json"_s;
+}
+
+// The attack on a result's name: a link to the data file swapped in and out
+// at the chosen file while the library saves there, again and again. The
+// data file never changes, and every save that was not refused is made.
+void TestLibraryWindow::swappedLinkNeverReachesTheDataFile() {
+    QFETCH(QString, action);
+    QFETCH(QString, name);
+    const QByteArray data = completeRecord(u"أحمد علي"_s);
+    LibraryFixture f(data);
+    const QString out = f.file(name);
+    int saved = 0;
+    cvtest::LinkSwapper swapper(f.dataPath(), out);
+    for (int i = 0; i < 400; ++i) {
+        f.messages.clear();
+        f.chosenFiles.push_back(out);
+        f.action(action)->trigger();
+        if (f.messages.empty())
+            ++saved;
+        if (readAll(f.dataPath()) != data)
+            QFAIL(qPrintable(u"the data file was written at save %1"_s.arg(i + 1)));
+    }
+    swapper.stop();
+    QVERIFY(swapper.swaps() > 0);
+    QVERIFY(saved > 0);
+}
+
+void TestLibraryWindow::writeRefusalNamesTheHolder_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("holder"); // the name the lock records
+    QTest::addColumn<QString>("named");  // how the message names it
+    for (const QString& action : {u"importJsonAction"_s, u"deleteAction"_s}) {
+        const QByteArray tag = action.toUtf8() + ": ";
+        QTest::newRow(tag + "cvtool") << action << u"cvtool"_s << u"\u2066cvtool\u2069"_s;
+        QTest::newRow(tag + "another library window")
+            << action << u"cv-library"_s << u"مكتبة السير الذاتية"_s;
+        QTest::newRow(tag + "a program of another name")
+            << action << u"lock_holder"_s << u"\u2066lock_holder\u2069"_s;
+    }
+}
+
+// A folder held by another program than the editor is refused with the
+// name of the program that holds it, not as if the editor were open.
+void TestLibraryWindow::writeRefusalNamesTheHolder() {
+    QFETCH(QString, action);
+    QFETCH(QString, holder);
+    QFETCH(QString, named);
+    const QByteArray data = completeRecord(u"أحمد علي"_s);
+    LibraryFixture f(data);
+    if (action == u"importJsonAction"_s)
+        f.chosenFiles.push_back(importFile(f, kTwoCvs));
+    cvtest::LockHolder other(f.folder(), holder);
+    QCOMPARE(other.outcome(), u"Locked"_s);
+    f.action(action)->trigger();
+    const QString lead = action == u"importJsonAction"_s
+                             ? u"لم يُستورد الملف، ولم يتغير شيء في ملف البيانات:"_s
+                             : u"لم تُحذف السيرة، ولم يتغير شيء في ملف البيانات:"_s;
+    QCOMPARE(f.messages.size(), size_t(1));
+    QCOMPARE(f.lastMessage(), lead +
+                                  u"\nيعمل على هذا المجلد الآن برنامج آخر، ولا يكتب في ملف "
+                                  u"البيانات إلا برنامج واحد في كل مرة:\n"_s +
+                                  named + u"\nأعد المحاولة بعد أن ينتهي. لم يتغير شيء."_s);
+    QCOMPARE(readAll(f.dataPath()), data);
+}
+
+void TestLibraryWindow::lockFileThatIsNoFileRefusesTheWrite_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("kind"); // in the message
+    for (const QString& action : {u"importJsonAction"_s, u"deleteAction"_s}) {
+        const QByteArray tag = action.toUtf8() + ": ";
+        QTest::newRow(tag + "named pipe") << action << u"named pipe"_s << u"أنبوب مسمى (FIFO)"_s;
+        QTest::newRow(tag + "folder") << action << u"folder"_s << u"مجلد"_s;
+    }
+}
+
+// Something other than a file at the lock file's name keeps every program
+// from locking the folder: the library's writes refuse, saying so, never
+// wait on a pipe there, and leave it and the data file alone.
+void TestLibraryWindow::lockFileThatIsNoFileRefusesTheWrite() {
+    QFETCH(QString, action);
+    QFETCH(QString, what);
+    QFETCH(QString, kind);
+    const QByteArray data = completeRecord(u"أحمد علي"_s);
+    LibraryFixture f(data);
+    const QString lockPath = f.file(cv::FolderLock::fileName());
+    QVERIFY(cvtest::plantByName(what, lockPath));
+    if (action == u"importJsonAction"_s)
+        f.chosenFiles.push_back(importFile(f, kTwoCvs));
+    {
+        std::unique_ptr<cvtest::FifoWatch> watch;
+        if (what == u"named pipe"_s)
+            watch = std::make_unique<cvtest::FifoWatch>(lockPath);
+        f.action(action)->trigger();
+        if (watch)
+            QVERIFY2(!watch->rescued(), "waited on the pipe");
+    }
+    const QString lead = action == u"importJsonAction"_s
+                             ? u"لم يُستورد الملف، ولم يتغير شيء في ملف البيانات:"_s
+                             : u"لم تُحذف السيرة، ولم يتغير شيء في ملف البيانات:"_s;
+    QCOMPARE(f.messages.size(), size_t(1));
+    QCOMPARE(f.lastMessage(),
+             lead + u"\nفي مكان ملف القفل "_s + kind +
+                 u" لا ملف عادي، فلا يمنع القفل أي برنامج من الكتابة في ملف "
+                 u"البيانات مع غيره؛ لم يُكتب شيء. احذفه ثم أعد المحاولة:\n\u2066"_s +
+                 QDir::toNativeSeparators(lockPath) + u"\u2069"_s);
+    QCOMPARE(readAll(f.dataPath()), data);
+    QVERIFY(cvtest::plantedStillStands(what, lockPath));
 }
 
 // A lock that no running editor holds is worded for what it is: a program

@@ -9,12 +9,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
-#ifdef Q_OS_LINUX
 #include <csignal>
+#include <optional>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#endif
 
 using namespace Qt::StringLiterals;
 using cvtest::entriesOf;
@@ -45,6 +46,48 @@ private:
     QByteArray m_old;
 };
 
+// A limit on the size of the files this process writes while it lives: a
+// write beyond it fails (EFBIG) as a write on a full disk does.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+// The writes take the way of the file systems without unnamed copies
+// (vfat, exFAT, NFS, SMB) while it lives, when named is true.
+class CopyWay {
+public:
+    explicit CopyWay(bool named) { cv::setUnnamedCopiesAllowed(!named); }
+    ~CopyWay() { cv::setUnnamedCopiesAllowed(true); }
+    CopyWay(const CopyWay&) = delete;
+    CopyWay& operator=(const CopyWay&) = delete;
+};
+
+// Each row of a table once with unnamed copies and once with named ones.
+void addCopyWayRows(const char* row, const std::function<void(QTestData&)>& columns) {
+    for (const bool named : {false, true}) {
+        QTestData& data = QTest::addRow("%s%s", row, named ? ", named copy" : "");
+        data << named;
+        columns(data);
+    }
+}
+
 } // namespace
 
 class TestSafeFile : public QObject {
@@ -56,12 +99,15 @@ private slots:
     void removeStrayCopiesTouchesNothingElse();
     void writeLeavesOnlyTheFile_data();
     void writeLeavesOnlyTheFile();
+    void writeKeepsPermissions_data();
     void writeKeepsPermissions();
     void failedWriteLeavesNoCopy_data();
     void failedWriteLeavesNoCopy();
+    void writeThroughALinkCopiesBesideTheTarget_data();
     void writeThroughALinkCopiesBesideTheTarget();
     void linkReplacementCopiesInsideTheFolder_data();
     void linkReplacementCopiesInsideTheFolder();
+    void killedWriteLeavesNothingBehind_data();
     void killedWriteLeavesNothingBehind();
 };
 
@@ -123,17 +169,20 @@ void TestSafeFile::removeStrayCopiesTouchesNothingElse() {
 }
 
 void TestSafeFile::writeLeavesOnlyTheFile_data() {
+    QTest::addColumn<bool>("namedCopy");
     QTest::addColumn<bool>("replacingLink");
     QTest::addColumn<bool>("existing");
-    QTest::newRow("new file") << false << false;
-    QTest::newRow("existing file") << false << true;
-    QTest::newRow("new file, link rule") << true << false;
-    QTest::newRow("existing file, link rule") << true << true;
+    addCopyWayRows("new file", [](QTestData& d) { d << false << false; });
+    addCopyWayRows("existing file", [](QTestData& d) { d << false << true; });
+    addCopyWayRows("new file, link rule", [](QTestData& d) { d << true << false; });
+    addCopyWayRows("existing file, link rule", [](QTestData& d) { d << true << true; });
 }
 
 void TestSafeFile::writeLeavesOnlyTheFile() {
+    QFETCH(bool, namedCopy);
     QFETCH(bool, replacingLink);
     QFETCH(bool, existing);
+    const CopyWay way(namedCopy);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"سارة1.HTM"_s);
     if (existing)
@@ -148,8 +197,15 @@ void TestSafeFile::writeLeavesOnlyTheFile() {
     QCOMPARE(entriesOf(dir.path()), QStringList{u"سارة1.HTM"_s});
 }
 
+void TestSafeFile::writeKeepsPermissions_data() {
+    QTest::addColumn<bool>("namedCopy");
+    addCopyWayRows("read and write for the owner, read for the group", [](QTestData&) {});
+}
+
 void TestSafeFile::writeKeepsPermissions() {
 #ifdef Q_OS_UNIX
+    QFETCH(bool, namedCopy);
+    const CopyWay way(namedCopy);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"CVDat.MRV"_s);
     QVERIFY(writeFile(path, "old"));
@@ -165,35 +221,57 @@ void TestSafeFile::writeKeepsPermissions() {
 }
 
 void TestSafeFile::failedWriteLeavesNoCopy_data() {
+    QTest::addColumn<bool>("namedCopy");
     QTest::addColumn<QString>("situation");
-    QTest::newRow("a folder in the file's place") << u"folder"_s;
-    QTest::newRow("the file's folder is missing") << u"missing"_s;
+    addCopyWayRows("a folder in the file's place", [](QTestData& d) { d << u"folder"_s; });
+    addCopyWayRows("the file's folder is missing", [](QTestData& d) { d << u"missing"_s; });
+    // The write fails half-way, as on a full disk.
+    addCopyWayRows("beyond the file size limit", [](QTestData& d) { d << u"too big"_s; });
 }
 
 void TestSafeFile::failedWriteLeavesNoCopy() {
+    QFETCH(bool, namedCopy);
     QFETCH(QString, situation);
+    const CopyWay way(namedCopy);
     QTemporaryDir dir;
     QString path = dir.filePath(u"CVDat.MRV"_s);
-    if (situation == u"folder"_s)
+    QByteArray bytes = "x";
+    std::optional<FileSizeLimit> limit;
+    if (situation == u"folder"_s) {
         QVERIFY(QDir(dir.path()).mkdir(u"CVDat.MRV"_s));
-    else
+    } else if (situation == u"missing"_s) {
         path = dir.filePath(u"gone/CVDat.MRV"_s);
+    } else {
+        QVERIFY(writeFile(path, "old"));
+        bytes = QByteArray(256 * 1024, 'n');
+        limit.emplace(64 * 1024);
+    }
     const QStringList before = entriesOf(dir.path());
     for (bool replacingLink : {false, true}) {
         QString error;
-        const bool written = replacingLink ? cv::writeFileReplacingLink(path, "x", &error)
-                                           : cv::writeFileAtomically(path, "x", &error);
+        const bool written = replacingLink ? cv::writeFileReplacingLink(path, bytes, &error)
+                                           : cv::writeFileAtomically(path, bytes, &error);
         QVERIFY(!written);
         QVERIFY(!error.isEmpty());
         QCOMPARE(entriesOf(dir.path()), before);
     }
+    limit.reset();
+    if (situation == u"too big"_s)
+        QCOMPARE(readFile(path), QByteArray("old"));
 }
 
 // Through a link the new content lands at the target, in one rename in the
 // target's folder: the copy is made there, and the link's folder gets
 // nothing.
+void TestSafeFile::writeThroughALinkCopiesBesideTheTarget_data() {
+    QTest::addColumn<bool>("namedCopy");
+    addCopyWayRows("a data file kept in another folder", [](QTestData&) {});
+}
+
 void TestSafeFile::writeThroughALinkCopiesBesideTheTarget() {
 #ifdef Q_OS_UNIX
+    QFETCH(bool, namedCopy);
+    const CopyWay way(namedCopy);
     QTemporaryDir dir;
     const QString program = dir.filePath(u"program"_s);
     const QString store = dir.filePath(u"store"_s);
@@ -212,11 +290,14 @@ void TestSafeFile::writeThroughALinkCopiesBesideTheTarget() {
 }
 
 void TestSafeFile::linkReplacementCopiesInsideTheFolder_data() {
+    QTest::addColumn<bool>("namedCopy");
     QTest::addColumn<QString>("target"); // the link's target, relative to the test folder
-    QTest::newRow("a file in another folder") << u"elsewhere/victim.txt"_s;
+    addCopyWayRows("a file in another folder",
+                   [](QTestData& d) { d << u"elsewhere/victim.txt"_s; });
     // The copy cannot be made beside the target here, nor anywhere but in
     // the link's own folder.
-    QTest::newRow("a file in a missing folder") << u"no folder/victim.txt"_s;
+    addCopyWayRows("a file in a missing folder",
+                   [](QTestData& d) { d << u"no folder/victim.txt"_s; });
 }
 
 // The page takes the link's place in one rename inside the link's folder:
@@ -224,7 +305,9 @@ void TestSafeFile::linkReplacementCopiesInsideTheFolder_data() {
 // system's temporary folder (a rename from there may cross file systems).
 void TestSafeFile::linkReplacementCopiesInsideTheFolder() {
 #ifdef Q_OS_UNIX
+    QFETCH(bool, namedCopy);
     QFETCH(QString, target);
+    const CopyWay way(namedCopy);
     QTemporaryDir dir;
     const QString program = dir.filePath(u"program"_s);
     const QString elsewhere = dir.filePath(u"elsewhere"_s);
@@ -255,8 +338,15 @@ void TestSafeFile::linkReplacementCopiesInsideTheFolder() {
 // copy that removeStrayCopies knows (the copy gets its name only just
 // before the rename). The child writes 64 MiB and is killed once it holds
 // a file of the folder open for writing.
+void TestSafeFile::killedWriteLeavesNothingBehind_data() {
+    QTest::addColumn<bool>("namedCopy");
+    addCopyWayRows("64 MiB over a small file", [](QTestData&) {});
+}
+
 void TestSafeFile::killedWriteLeavesNothingBehind() {
 #ifdef Q_OS_LINUX
+    QFETCH(bool, namedCopy);
+    const CopyWay way(namedCopy);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"CVDat.MRV"_s);
     QVERIFY(writeFile(path, "old"));
@@ -272,14 +362,17 @@ void TestSafeFile::killedWriteLeavesNothingBehind() {
     const QString handles = u"/proc/%1/fd"_s.arg(child);
     const QByteArray folder = QFile::encodeName(dir.path()) + '/';
     bool writing = false;
+    QString copyName;
     for (int i = 0; i < 20000 && !writing; ++i) {
         for (const QString& handle : QDir(handles).entryList(QDir::AllEntries | QDir::System)) {
             char target[4096];
             const ssize_t length = readlink(QFile::encodeName(handles + u'/' + handle).constData(),
                                             target, sizeof target);
             const QByteArray name(target, length > 0 ? length : 0);
-            if (name.startsWith(folder) && !name.endsWith("/CVDat.MRV"))
+            if (name.startsWith(folder) && !name.endsWith("/CVDat.MRV")) {
                 writing = true;
+                copyName = QFile::decodeName(name.mid(folder.size()));
+            }
         }
         if (!writing)
             usleep(50);
@@ -290,8 +383,13 @@ void TestSafeFile::killedWriteLeavesNothingBehind() {
     if (!writing || readFile(path) != QByteArray("old"))
         QSKIP("the write finished before it could be killed");
 
+    // The copy was written under a copy's name from the start, or without
+    // a name.
+    QCOMPARE(cv::isStrayCopyName(copyName), namedCopy);
     QStringList left = entriesOf(dir.path());
     left.removeAll(u"CVDat.MRV"_s);
+    if (namedCopy)
+        QCOMPARE(left.size(), 1);
     for (const QString& name : left)
         QVERIFY2(cv::isStrayCopyName(name), qPrintable(name));
     QCOMPARE(cv::removeStrayCopies(dir.path()), int(left.size()));

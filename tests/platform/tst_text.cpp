@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestText : public QObject {
     Q_OBJECT
 
@@ -16,6 +18,8 @@ private slots:
     void isControlCharacter();
     void controlCharactersToSpaces_data();
     void controlCharactersToSpaces();
+    void visibleControlCharacters_data();
+    void visibleControlCharacters();
 };
 
 void TestText::trimSpaces_data() {
@@ -135,6 +139,29 @@ void TestText::controlCharactersToSpaces() {
     QCOMPARE(cv::controlCharactersToSpaces(input, &replaced), expected);
     QCOMPARE(replaced, changed);
     QCOMPARE(cv::controlCharactersToSpaces(input), expected);
+}
+
+void TestText::visibleControlCharacters_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("no control character") << u"سارة Ali-2 \\ ~"_s << u"سارة Ali-2 \\ ~"_s;
+    QTest::newRow("a colour escape and a bell") << u"سارة\x1b[31m\x07"_s << u"سارة\\e[31m\\a"_s;
+    QTest::newRow("the seven with letters")
+        << u"\x07\x08\x09\x0a\x0b\x0c\x0d"_s << u"\\a\\b\\t\\n\\v\\f\\r"_s;
+    QTest::newRow("the other C0 controls in hexadecimal")
+        << QString(QChar(0)) + u"\x01\x1a\x1f"_s << u"\\x00\\x01\\x1a\\x1f"_s;
+    QTest::newRow("DEL") << u"a\x7f"_s << u"a\\x7f"_s;
+    QTest::newRow("C1 controls") << u"\u0080x\u009b"_s << u"\\u0080x\\u009b"_s;
+    QTest::newRow("no-break space and letters above C1 stay")
+        << u"\u00a0\u00e9\u0645"_s << u"\u00a0\u00e9\u0645"_s;
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestText::visibleControlCharacters() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(cv::visibleControlCharacters(text), shown);
 }
 
 QTEST_GUILESS_MAIN(TestText)

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/resource.h>
@@ -48,6 +50,8 @@ QStringList linesOfOurLock() {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(cv::FileKind)
 
 class TestFolderLock : public QObject {
     Q_OBJECT
@@ -225,9 +229,15 @@ void TestFolderLock::plantedLockFile() {
 
 void TestFolderLock::noLockCanBeMade_data() {
     QTest::addColumn<QString>("where");
-    QTest::newRow("the program folder does not exist") << "missing folder";
-    QTest::newRow("a folder in the lock file's place") << "folder in the way";
-    QTest::newRow("the disk is full") << "disk full";
+    QTest::addColumn<cv::FileKind>("standing"); // what lockFileKind() tells
+    QTest::newRow("the program folder does not exist") << "missing folder" << cv::FileKind::Missing;
+    QTest::newRow("a folder in the lock file's place")
+        << "folder in the way" << cv::FileKind::Directory;
+    QTest::newRow("a named pipe in the lock file's place")
+        << "pipe in the way" << cv::FileKind::Fifo;
+    QTest::newRow("a link in the lock file's place")
+        << "link in the way" << cv::FileKind::SymbolicLink;
+    QTest::newRow("the disk is full") << "disk full" << cv::FileKind::Missing;
 }
 
 void TestFolderLock::noLockCanBeMade() {
@@ -238,6 +248,11 @@ void TestFolderLock::noLockCanBeMade() {
         folder = dir.filePath(QStringLiteral("gone"));
     else if (where == u"folder in the way")
         QVERIFY(QDir(dir.path()).mkdir(FolderLock::fileName()));
+    else if (where == u"pipe in the way")
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(FolderLock::fileName())).constData(),
+                         0600) == 0);
+    else if (where == u"link in the way")
+        QVERIFY(QFile::link(QStringLiteral("elsewhere"), dir.filePath(FolderLock::fileName())));
     const QStringList before = entriesOf(dir.path());
 
     FolderLock lock(folder);
@@ -262,6 +277,8 @@ void TestFolderLock::noLockCanBeMade() {
         outcome = lock.acquire();
     }
     QCOMPARE(outcome, Outcome::Unavailable);
+    QFETCH(cv::FileKind, standing);
+    QCOMPARE(lock.lockFileKind(), standing);
     QVERIFY(!lock.isLocked());
     QCOMPARE(entriesOf(dir.path()), before);
 }

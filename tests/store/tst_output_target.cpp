@@ -5,14 +5,18 @@
 // that reaches them.
 #include "platform/safe_file.h"
 #include "store/output_target.h"
+#include "support/link_swapper.h"
 #include "support/planted_files.h"
 #include "support/test_support.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using cv::FileKind;
 using cv::OutputLinkRule;
@@ -101,6 +105,9 @@ private slots:
     void targets_data();
     void targets();
     void dataFileThatIsALink();
+    void hardLinkToTheDataFile();
+    void swappedLinkNeverReachesTheDataFile_data();
+    void swappedLinkNeverReachesTheDataFile();
 };
 
 void TestOutputTarget::targets_data() {
@@ -219,6 +226,76 @@ void TestOutputTarget::dataFileThatIsALink() {
                      .refusal,
                  Refusal::DataFile);
     }
+}
+
+// Another name of the data file itself (a hard link) is the data file: the
+// check and the write refuse it under both rules, by what it is.
+void TestOutputTarget::hardLinkToTheDataFile() {
+    Folders f;
+    QVERIFY(QDir().mkpath(f.program()));
+    QVERIFY(QDir().mkpath(f.other()));
+    const QString data = f.inProgram(QStringLiteral("CVDat.MRV"));
+    QVERIFY(cvtest::writeFile(data, kOld));
+    const QString other = f.inOther(QStringLiteral("same.MRV"));
+    if (::link(QFile::encodeName(data).constData(), QFile::encodeName(other).constData()) != 0)
+        QSKIP("no hard links here");
+    for (const auto rule : {OutputLinkRule::WriteThrough, OutputLinkRule::ReplaceLink}) {
+        QCOMPARE(cv::checkOutputTarget(other, f.program(), rule).refusal, Refusal::DataFile);
+        const cv::OutputWrite write = cv::writeOutput(other, kNew, f.program(), rule);
+        QVERIFY(!write.written);
+        QCOMPARE(write.target.refusal, Refusal::DataFile);
+        QCOMPARE(write.reason, QStringLiteral("it is the data file of the program folder, which "
+                                              "holds the stored CVs; name another file"));
+    }
+    QCOMPARE(cvtest::readFile(data), kOld);
+    QCOMPARE(cvtest::entriesOf(f.other()), QStringList{QStringLiteral("same.MRV")});
+}
+
+void TestOutputTarget::swappedLinkNeverReachesTheDataFile_data() {
+    QTest::addColumn<OutputLinkRule>("rule");
+    QTest::addColumn<bool>("namedCopies");
+    QTest::newRow("write through") << OutputLinkRule::WriteThrough << false;
+    QTest::newRow("replace link") << OutputLinkRule::ReplaceLink << false;
+    QTest::newRow("write through, named copies") << OutputLinkRule::WriteThrough << true;
+    QTest::newRow("replace link, named copies") << OutputLinkRule::ReplaceLink << true;
+}
+
+// The attack: a link to the data file swapped in and out at the result's
+// name while the result is written, a few hundred times. The data file
+// never changes, and the writes that the link did not refuse are made.
+void TestOutputTarget::swappedLinkNeverReachesTheDataFile() {
+    QFETCH(OutputLinkRule, rule);
+    QFETCH(bool, namedCopies);
+    Folders f;
+    QVERIFY(QDir().mkpath(f.program()));
+    QVERIFY(QDir().mkpath(f.other()));
+    const QString data = f.inProgram(QStringLiteral("CVDat.MRV"));
+    QVERIFY(cvtest::writeFile(data, kOld));
+    cv::setUnnamedCopiesAllowed(!namedCopies);
+    const auto allowAgain = qScopeGuard([] { cv::setUnnamedCopiesAllowed(true); });
+    const QString out = f.inOther(QStringLiteral("out.htm"));
+    int written = 0;
+    int refused = 0;
+    cvtest::LinkSwapper swapper(data, out);
+    for (int i = 0; i < 400; ++i) {
+        const cv::OutputWrite write = cv::writeOutput(out, kNew, f.program(), rule);
+        if (write.written)
+            ++written;
+        else if (write.target.refusal == Refusal::DataFile)
+            ++refused;
+        else
+            QVERIFY2(write.target.accepted(), qPrintable(write.reason));
+        if (cvtest::readFile(data) != kOld)
+            QFAIL(qPrintable(QStringLiteral("the data file was written at attempt %1").arg(i + 1)));
+    }
+    swapper.stop();
+    QVERIFY(swapper.swaps() > 0);
+    QVERIFY(written > 0);
+    // Only a write that follows links can meet the link and refuse it.
+    if (rule == OutputLinkRule::ReplaceLink)
+        QCOMPARE(refused, 0);
+    QCOMPARE(cvtest::entriesOf(f.program()), QStringList{QStringLiteral("CVDat.MRV")});
+    QVERIFY(cvtest::entriesOf(f.other()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestOutputTarget)

@@ -4,8 +4,10 @@
 // path, comes with cv_test_support.
 #pragma once
 
+#include <QFile>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace cvtest {
@@ -14,8 +16,21 @@ class LockHolder {
 public:
     // Starts the program on folder and waits for what came of its lock
     // ("Locked", "HeldOnThisMachine", ...); empty when it did not start.
-    explicit LockHolder(const QString& folder) : m_process(std::make_unique<QProcess>()) {
-        m_process->setProgram(QStringLiteral(LOCK_HOLDER_PROGRAM));
+    // With a name, the program runs as a copy of that name, which the lock
+    // records as its holder (as "cv-designer" or "cvtool" would be), else as
+    // "lock_holder".
+    explicit LockHolder(const QString& folder, const QString& name = {})
+        : m_process(std::make_unique<QProcess>()) {
+        QString program = QStringLiteral(LOCK_HOLDER_PROGRAM);
+        if (!name.isEmpty()) {
+            // A copy, not a link: the lock records the name of the file that runs.
+            const QString copy = m_copyFolder.filePath(name);
+            if (!QFile::copy(program, copy) ||
+                !QFile::setPermissions(copy, QFile::permissions(program)))
+                return;
+            program = copy;
+        }
+        m_process->setProgram(program);
         m_process->setArguments({folder});
         m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process->start();
@@ -48,6 +63,7 @@ public:
     }
 
 private:
+    QTemporaryDir m_copyFolder;
     std::unique_ptr<QProcess> m_process;
     QString m_outcome;
     qint64 m_pid = 0;
