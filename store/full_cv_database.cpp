@@ -181,24 +181,19 @@ FullCvDatabase::Problem FullCvDatabase::open(bool forWriting) {
     sqlite3_busy_timeout(m_db, kBusyMilliseconds);
     sqlite3_extended_result_codes(m_db, 1);
 
-    Statement header(m_db, "PRAGMA application_id");
+    // Whose database it is, its version and whether it holds anything, in
+    // one statement.
+    Statement header(m_db, "SELECT a.application_id, v.user_version, "
+                           "(SELECT count(*) FROM sqlite_schema) "
+                           "FROM pragma_application_id AS a, pragma_user_version AS v");
     if (!header.ok() || header.step() != SQLITE_ROW) {
         failFromSqlite();
         return m_problem;
     }
     const qint64 applicationId = header.integer(0);
-    Statement version(m_db, "PRAGMA user_version");
-    if (!version.ok() || version.step() != SQLITE_ROW) {
-        failFromSqlite();
-        return m_problem;
-    }
-    const qint64 schemaVersion = version.integer(0);
-    Statement tables(m_db, "SELECT count(*) FROM sqlite_schema");
-    if (!tables.ok() || tables.step() != SQLITE_ROW) {
-        failFromSqlite();
-        return m_problem;
-    }
-    const bool empty = tables.integer(0) == 0 && applicationId == 0 && schemaVersion == 0;
+    const qint64 schemaVersion = header.integer(1);
+    const qint64 tableCount = header.integer(2);
+    const bool empty = tableCount == 0 && applicationId == 0 && schemaVersion == 0;
     if (!empty && applicationId != kApplicationId) {
         m_detail = u"not a database of this program"_s;
         return m_problem = Problem::Damaged;
