@@ -3,6 +3,7 @@
 #include "export/export_refusal.h"
 #include "export/page_designs.h"
 #include "export/print_page.h"
+#include "office/office_file.h"
 #include "platform/codepage.h"
 #include "platform/safe_file.h"
 #include "platform/text.h"
@@ -13,6 +14,7 @@
 #include "store/folder_lock.h"
 #include "store/output_target.h"
 #include "store/refusal_messages.h"
+#include "store/whole_cv.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,7 +78,7 @@ const QString kToolHelpStart = uR"(Usage: cvtool [--folder DIR] COMMAND [ARGUMEN
 Works on the CVs that CV Designer keeps in its data file CVDat.MRV, without
 the window: lists and shows them, exports them as JSON Resume documents,
 adds CVs from such documents, removes them, and writes their pages as HTML
-or PDF files.
+or PDF files and their Word and OpenDocument documents.
 
 Commands:
 )"_s;
@@ -99,7 +101,8 @@ Exit status:
      that is not complete, a full data file, a folder in use by the window,
      a CV number not in the file ...); nothing was written
   2  the command line is wrong
-  3  a file could not be read or written, or the PDF could not be made
+  3  a file could not be read or written, or the PDF or document could not
+     be made
 )"_s;
 
 struct OptionRule {
@@ -638,9 +641,16 @@ int runDelete(Session& session, const Parsed& parsed) {
 // ---------------------------------------------------------------------------
 // page and pdf
 
+// A stored CV as every writer beyond the page draws it: the record, its
+// screen and, once the store holds them, the full CV and its photo.
+WholeCv wholeCvOf(const CV_Record& record) {
+    return WholeCv::ofRecord(record);
+}
+
 struct PageJob {
     const PageDesign* design = nullptr;
     CvScreen screen;
+    WholeCv cv;
     QString output; // the file to write; "-" for standard output
 };
 
@@ -670,7 +680,8 @@ std::optional<PageJob> preparePage(Session& session, const Parsed& parsed, int& 
     if (!found)
         return std::nullopt;
     const auto& [stored, n] = *found;
-    job.screen = screenOfOpenedRecord(stored.records[size_t(n - 1)]);
+    job.cv = wholeCvOf(stored.records[size_t(n - 1)]);
+    job.screen = job.cv.screen;
     job.output = outputOf(parsed);
     // Without -o the page goes to the window's file, which the owner name
     // must be able to name.
@@ -769,6 +780,64 @@ int runPdf(Session& session, const Parsed& parsed) {
     }
     say(QDir::toNativeSeparators(job->output));
     return kExitOk;
+}
+
+// ---------------------------------------------------------------------------
+// docx and odt
+
+// The office file beside the page: its name with ".docx" or ".odt" for the
+// ".HTM".
+QString docxPathOf(const QString& pagePath) {
+    return office::officePathOf(pagePath, office::OfficeFormat::Docx);
+}
+QString odtPathOf(const QString& pagePath) {
+    return office::officePathOf(pagePath, office::OfficeFormat::Odt);
+}
+
+int runOffice(Session& session, const Parsed& parsed, office::OfficeFormat format) {
+    if (outputOf(parsed) == u"-"_s)
+        return session.usage(u"writes a file: give its name with -o, not -"_s);
+    // Only the one-column designs have a document: the design is checked
+    // before the data file is read.
+    if (parsed.values.contains(u"--design"_s)) {
+        bool ok = false;
+        const int number = parsed.values.value(u"--design"_s).toInt(&ok);
+        if (ok && findPageDesign(number) && !office::languageOfDesign(number))
+            return session.usage(u"design %1 has no document: the documents are of design 4 "
+                                 u"(Arabic) and design 5 (English)"_s.arg(number));
+    }
+    int status = kExitOk;
+    const auto job = preparePage(session, parsed, status,
+                                 format == office::OfficeFormat::Docx ? &docxPathOf : &odtPathOf);
+    if (!job)
+        return status;
+    const office::OfficeWrite written =
+        office::writeOfficeFile(job->output, session.folder, job->cv,
+                                *office::languageOfDesign(job->design->number), format);
+    const QString target = QDir::toNativeSeparators(job->output);
+    switch (written.outcome) {
+    case office::OfficeWrite::Outcome::Written:
+        say(target);
+        return kExitOk;
+    case office::OfficeWrite::Outcome::Refused:
+        complain(u"cannot write "_s + target + u": "_s + outputRefusalReason(written.target));
+        break;
+    case office::OfficeWrite::Outcome::NotMade:
+        complain(u"cannot write "_s + target + u": the document could not be put together"_s);
+        break;
+    case office::OfficeWrite::Outcome::Failed:
+        complain(u"cannot write "_s + target + u": "_s + written.reason);
+        break;
+    }
+    return kExitFailed;
+}
+
+int runDocx(Session& session, const Parsed& parsed) {
+    return runOffice(session, parsed, office::OfficeFormat::Docx);
+}
+
+int runOdt(Session& session, const Parsed& parsed) {
+    return runOffice(session, parsed, office::OfficeFormat::Odt);
 }
 
 // ---------------------------------------------------------------------------
@@ -913,6 +982,49 @@ Options:
 )"_s.arg(designNumberList()),
          {{u"--design"_s, QString(), true}, {u"--output"_s, u"-o"_s, true}},
          &runPdf,
+         true},
+        {u"docx"_s,
+         u"N --design 4|5"_s,
+         u"the CV as a Word document (DOCX)"_s,
+         uR"(Usage: cvtool [--folder DIR] docx N --design 4|5 [-o FILE]
+
+Writes CV N as a Word document (Office Open XML, .docx) that the user can
+edit: the whole CV as the one-column designs have it, built from named
+styles (Title, Heading 1, Heading 2, List Bullet, Body Text), A4 with
+margins of 15 mm, Latin text in Liberation Serif and Arabic text in Noto
+Naskh Arabic. Design 4 writes the Arabic CV, every paragraph right to left
+with its bullets on the right; design 5 the English CV, left to right.
+The file is written all or nothing; refused like page.
+
+Options:
+  --design 4|5     the design: 4 (Arabic) or 5 (English)
+  -o, --output FILE
+                   the file to write; without it, the window's page file
+                   with ".docx" in place of ".HTM" (for example
+                   "NAME4.docx" in the program folder)
+)"_s,
+         {{u"--design"_s, QString(), true}, {u"--output"_s, u"-o"_s, true}},
+         &runDocx,
+         true},
+        {u"odt"_s,
+         u"N --design 4|5"_s,
+         u"the CV as an OpenDocument text (ODT)"_s,
+         uR"(Usage: cvtool [--folder DIR] odt N --design 4|5 [-o FILE]
+
+Writes CV N as an OpenDocument text (.odt), as docx writes its Word
+document: the same content, named styles (Title, Heading 1, Heading 2,
+List Bullet, Text body) and page; design 4 right to left, design 5 left to
+right. The file is written all or nothing; refused like page.
+
+Options:
+  --design 4|5     the design: 4 (Arabic) or 5 (English)
+  -o, --output FILE
+                   the file to write; without it, the window's page file
+                   with ".odt" in place of ".HTM" (for example "NAME4.odt"
+                   in the program folder)
+)"_s,
+         {{u"--design"_s, QString(), true}, {u"--output"_s, u"-o"_s, true}},
+         &runOdt,
          true},
         {u"help"_s,
          u"[COMMAND]"_s,

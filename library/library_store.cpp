@@ -156,6 +156,10 @@ QByteArray printablePage(const Page& page) {
     return html::pageForPrinting(page.bytes, page.fontStandIns);
 }
 
+WholeCv wholeCvOf(const StoredCv& cv) {
+    return WholeCv::ofRecord(cv.record);
+}
+
 QString pdfPathOf(const QString& pagePath) {
     const QString ending = u".HTM"_s;
     if (pagePath.endsWith(ending, Qt::CaseInsensitive))

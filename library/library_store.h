@@ -9,6 +9,7 @@
 #include "store/cv_record.h"
 #include "store/cv_screen.h"
 #include "store/folder_lock.h"
+#include "store/whole_cv.h"
 
 #include <QByteArray>
 #include <QString>
@@ -62,6 +63,11 @@ struct Page {
 // The page of the CV in the design; nullopt when the design is unknown or
 // refusal is not None.
 std::optional<Page> pageOf(const QString& programFolder, const CvScreen& screen, int design);
+
+// The CV as the writers beyond its page draw it (the office documents):
+// the record, its screen and, once the store holds them, the full CV and
+// its photo.
+WholeCv wholeCvOf(const StoredCv& cv);
 
 // The page bytes with the print style, as cvtool pdf hands them to its
 // renderer.
