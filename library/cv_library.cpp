@@ -813,10 +813,9 @@ void CvLibrary::saveDocument(office::OfficeFormat format) {
     if (!page)
         return;
     const bool docx = format == office::OfficeFormat::Docx;
-    const QString output =
-        chooseOutput(str(docx ? txt::kSaveDocxCaption : txt::kSaveOdtCaption),
-                     office::officePathOf(page->defaultPath, format),
-                     str(docx ? txt::kDocxFilter : txt::kOdtFilter), true);
+    const QString output = chooseOutput(str(docx ? txt::kSaveDocxCaption : txt::kSaveOdtCaption),
+                                        office::officePathOf(page->defaultPath, format),
+                                        str(docx ? txt::kDocxFilter : txt::kOdtFilter), true);
     if (output.isEmpty())
         return;
     const office::OfficeWrite written = office::writeOfficeFile(

@@ -246,8 +246,8 @@ QByteArray relationshipsXml(const QList<std::pair<QString, QString>>& targets) {
     for (const auto& [type, target] : targets) {
         ++n;
         xml.empty(u"Relationship"_s,
-                  {{u"Id"_s, target.startsWith(u"media/"_s) ? u"rIdPhoto"_s
-                                                             : u"rId"_s + QString::number(n)},
+                  {{u"Id"_s,
+                    target.startsWith(u"media/"_s) ? u"rIdPhoto"_s : u"rId"_s + QString::number(n)},
                    {u"Type"_s, type},
                    {u"Target"_s, target}});
     }
@@ -266,8 +266,8 @@ QByteArray contentTypesXml(const OfficeCv& cv) {
     xml.empty(u"Default"_s, {{u"Extension"_s, u"xml"_s}, {u"ContentType"_s, u"application/xml"_s}});
     if (cv.photo) {
         const bool png = cv.photo->mimeType == u"image/png"_s;
-        xml.empty(u"Default"_s,
-                  {{u"Extension"_s, png ? u"png"_s : u"jpeg"_s}, {u"ContentType"_s, cv.photo->mimeType}});
+        xml.empty(u"Default"_s, {{u"Extension"_s, png ? u"png"_s : u"jpeg"_s},
+                                 {u"ContentType"_s, cv.photo->mimeType}});
     }
     const std::pair<QString, QString> overrides[] = {
         {u"/word/document.xml"_s, wordml + u"document.main+xml"_s},
@@ -369,9 +369,8 @@ QByteArray docxStylesXml(const OfficeCv& cv) {
     xml.end();
     xml.start(u"w:pPrDefault"_s);
     xml.start(u"w:pPr"_s);
-    xml.empty(u"w:spacing"_s, {{u"w:after"_s, u"40"_s},
-                               {u"w:line"_s, u"264"_s},
-                               {u"w:lineRule"_s, u"auto"_s}});
+    xml.empty(u"w:spacing"_s,
+              {{u"w:after"_s, u"40"_s}, {u"w:line"_s, u"264"_s}, {u"w:lineRule"_s, u"auto"_s}});
     xml.end();
     xml.end();
     xml.end();

@@ -295,8 +295,8 @@ QByteArray odtContentXml(const OfficeCv& cv) {
     xml.start(u"style:style"_s);
     xml.attribute(u"style:name"_s, u"Photo"_s);
     xml.attribute(u"style:family"_s, u"graphic"_s);
-    xml.empty(u"style:graphic-properties"_s, {{u"style:vertical-pos"_s, u"top"_s},
-                                              {u"style:vertical-rel"_s, u"baseline"_s}});
+    xml.empty(u"style:graphic-properties"_s,
+              {{u"style:vertical-pos"_s, u"top"_s}, {u"style:vertical-rel"_s, u"baseline"_s}});
     xml.end();
     xml.end();
     xml.start(u"office:body"_s);
@@ -347,8 +347,9 @@ QByteArray odtStylesXml(const OfficeCv& cv) {
     xml.end();
 
     writeNamedStyle(xml, cv, {u"Standard"_s, {}, u"text"_s, {}});
-    writeNamedStyle(xml, cv, {u"Text_20_body"_s, u"Text body"_s, u"text"_s, u"Text_20_body"_s, 0,
-                              false, u"0cm"_s, u"0.14cm"_s});
+    writeNamedStyle(xml, cv,
+                    {u"Text_20_body"_s, u"Text body"_s, u"text"_s, u"Text_20_body"_s, 0, false,
+                     u"0cm"_s, u"0.14cm"_s});
     OdfStyle title{u"Title"_s, {}, u"chapter"_s, u"Text_20_body"_s};
     title.marginBottom = u"0.2cm"_s;
     title.fontSize = u"22pt"_s;
@@ -397,10 +398,8 @@ QByteArray odtStylesXml(const OfficeCv& cv) {
 
 QList<PackagePart> odtParts(const OfficeCv& cv) {
     QList<PackagePart> parts = {
-        {u"mimetype"_s, kTextMime.toUtf8(), true},
-        {u"content.xml"_s, odtContentXml(cv)},
-        {u"styles.xml"_s, odtStylesXml(cv)},
-        {u"meta.xml"_s, metaXml(cv)},
+        {u"mimetype"_s, kTextMime.toUtf8(), true},     {u"content.xml"_s, odtContentXml(cv)},
+        {u"styles.xml"_s, odtStylesXml(cv)},           {u"meta.xml"_s, metaXml(cv)},
         {u"META-INF/manifest.xml"_s, manifestXml(cv)},
     };
     if (cv.photo)

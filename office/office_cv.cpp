@@ -37,20 +37,12 @@ struct OwnWords {
 };
 
 const OwnWords& ownWords(Language language) {
-    static const OwnWords arabic{u"السيرة الذاتية"_s,
-                                 u"اللغات"_s,
-                                 u"العمل التطوعي"_s,
-                                 u"المشاريع"_s,
-                                 u"المنشورات"_s,
-                                 u"الحسابات على الإنترنت"_s,
-                                 u"الموقع"_s,
-                                 u"الآن"_s,
-                                 u"، "_s,
-                                 u": "_s};
-    static const OwnWords english{u"Curriculum Vitae"_s, u"Languages"_s,    u"Volunteering"_s,
-                                  u"Projects"_s,         u"Publications"_s, u"Profiles"_s,
-                                  u"Website"_s,          u"present"_s,      u", "_s,
-                                  u": "_s};
+    static const OwnWords arabic{
+        u"السيرة الذاتية"_s,        u"اللغات"_s, u"العمل التطوعي"_s, u"المشاريع"_s, u"المنشورات"_s,
+        u"الحسابات على الإنترنت"_s, u"الموقع"_s, u"الآن"_s,          u"، "_s,       u": "_s};
+    static const OwnWords english{
+        u"Curriculum Vitae"_s, u"Languages"_s, u"Volunteering"_s, u"Projects"_s, u"Publications"_s,
+        u"Profiles"_s,         u"Website"_s,   u"present"_s,      u", "_s,       u": "_s};
     return language == Language::Arabic ? arabic : english;
 }
 
@@ -232,10 +224,11 @@ public:
                          textsOf(e, u"highlights"_s)};
         });
         writeEntries(m_words.volunteer, u"volunteer"_s, [this](const QJsonObject& e) {
-            return Entry{{textOf(e, u"position"_s), textOf(e, u"organization"_s)},
-                         {{dateRange(e, u"startDate"_s, u"endDate"_s)}, {textOf(e, u"url"_s), true}},
-                         linesOf(e, u"summary"_s),
-                         textsOf(e, u"highlights"_s)};
+            return Entry{
+                {textOf(e, u"position"_s), textOf(e, u"organization"_s)},
+                {{dateRange(e, u"startDate"_s, u"endDate"_s)}, {textOf(e, u"url"_s), true}},
+                linesOf(e, u"summary"_s),
+                textsOf(e, u"highlights"_s)};
         });
         writeEntries(m_words.projects, u"projects"_s, [this](const QJsonObject& e) {
             QStringList paragraphs = linesOf(e, u"description"_s);
@@ -252,7 +245,8 @@ public:
                          textsOf(e, u"highlights"_s)};
         });
         writeEntries(caption(kEducationLab), u"education"_s, [this](const QJsonObject& e) {
-            const QString degree = joined({textOf(e, u"studyType"_s), textOf(e, u"area"_s)}, u" "_s);
+            const QString degree =
+                joined({textOf(e, u"studyType"_s), textOf(e, u"area"_s)}, u" "_s);
             return Entry{{degree, textOf(e, u"institution"_s)},
                          {{dateRange(e, u"startDate"_s, u"endDate"_s)},
                           {textOf(e, u"score"_s)},
@@ -392,8 +386,7 @@ private:
         }
     }
 
-    template <typename Make>
-    void writeLines(const QString& title, const QString& key, Make make) {
+    template <typename Make> void writeLines(const QString& title, const QString& key, Make make) {
         QList<QList<Part>> lines;
         for (const QJsonObject& object : entriesOf(m_document, key))
             lines << make(object);
@@ -568,8 +561,7 @@ QString Paragraph::text() const {
 
 std::optional<std::pair<int, int>> pictureSize(const QByteArray& bytes) {
     // PNG: the signature, then the IHDR chunk with width and height.
-    if (bytes.startsWith("\x89PNG\r\n\x1a\n") && bytes.size() >= 24 &&
-        bytes.mid(12, 4) == "IHDR") {
+    if (bytes.startsWith("\x89PNG\r\n\x1a\n") && bytes.size() >= 24 && bytes.mid(12, 4) == "IHDR") {
         const quint32 w = bigEndian(bytes, 16, 4);
         const quint32 h = bigEndian(bytes, 20, 4);
         if (w > 0 && h > 0 && w < 65536 && h < 65536)
@@ -595,8 +587,8 @@ std::optional<std::pair<int, int>> pictureSize(const QByteArray& bytes) {
         const qsizetype length = bigEndian(bytes, at + 2, 2);
         if (length < 2)
             return std::nullopt;
-        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 &&
-                                  marker != 0xC8 && marker != 0xCC;
+        const bool startOfFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startOfFrame) {
             if (at + 9 > bytes.size())
                 return std::nullopt;

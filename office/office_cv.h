@@ -77,8 +77,7 @@ struct OfficeCv {
 OfficeCv officeCvOf(const WholeCv& cv, Language language);
 
 // The same from a document and a screen, without a photo.
-OfficeCv officeCvOfDocument(const QJsonObject& document, const CvScreen& screen,
-                            Language language);
+OfficeCv officeCvOfDocument(const QJsonObject& document, const CvScreen& screen, Language language);
 
 // The pixel size of JPEG or PNG bytes; nullopt when they are neither or the
 // size cannot be read.

@@ -37,8 +37,8 @@ QString officePathOf(const QString& pagePath, OfficeFormat format) {
     return pagePath + fileEnding(format);
 }
 
-OfficeWrite writeOfficeFile(const QString& path, const QString& programFolder,
-                            const WholeCv& cv, Language language, OfficeFormat format) {
+OfficeWrite writeOfficeFile(const QString& path, const QString& programFolder, const WholeCv& cv,
+                            Language language, OfficeFormat format) {
     OfficeWrite result;
     result.target = checkOutputTarget(path, programFolder, OutputLinkRule::ReplaceLink);
     if (!result.target.accepted()) {

@@ -42,7 +42,7 @@ struct OfficeWrite {
 
 // Checks path as an output of the program folder (a link at the name is
 // replaced, as a page's is), makes the file and writes it all or nothing.
-OfficeWrite writeOfficeFile(const QString& path, const QString& programFolder,
-                            const WholeCv& cv, Language language, OfficeFormat format);
+OfficeWrite writeOfficeFile(const QString& path, const QString& programFolder, const WholeCv& cv,
+                            Language language, OfficeFormat format);
 
 } // namespace cv::office

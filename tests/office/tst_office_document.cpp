@@ -153,15 +153,13 @@ DocxReading readDocx(const QByteArray& xml) {
 }
 
 bool holdsArabicLetter(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) {
-        return c.isLetter() && c.script() == QChar::Script_Arabic;
-    });
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.isLetter() && c.script() == QChar::Script_Arabic; });
 }
 
 bool holdsLatinLetter(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) {
-        return c.isLetter() && c.script() == QChar::Script_Latin;
-    });
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.isLetter() && c.script() == QChar::Script_Latin; });
 }
 
 // The attribute values of every element with that qualified name.
@@ -192,10 +190,9 @@ void TestOfficeDocument::runsFollowTheLetters_data() {
     QTest::newRow("digits and signs in Arabic")
         << Language::Arabic << u"2012 - 2016"_s << u"R:2012 - 2016"_s;
     QTest::newRow("an Arabic name in English")
-        << Language::English << u"Lead at شركة علم today"_s
-        << u"L:Lead at |R:شركة علم|L: today"_s;
-    QTest::newRow("English alone") << Language::English << u"Senior engineer"_s
-                                   << u"L:Senior engineer"_s;
+        << Language::English << u"Lead at شركة علم today"_s << u"L:Lead at |R:شركة علم|L: today"_s;
+    QTest::newRow("English alone")
+        << Language::English << u"Senior engineer"_s << u"L:Senior engineer"_s;
     QTest::newRow("tatweels and a line feed")
         << Language::Arabic << u"مهنـــدس\tأول"_s << u"R:مهندس أول"_s;
 }
@@ -231,13 +228,12 @@ void TestOfficeDocument::headingsInOrder_data() {
                                              u"الهوايات"_s,
                                              u"المعرفين"_s};
     QTest::newRow("design 5") << Language::English
-                              << QStringList{u"Objective"_s,        u"Experience"_s,
-                                             u"Volunteering"_s,     u"Projects"_s,
-                                             u"Education"_s,        u"Certificates"_s,
-                                             u"Skills"_s,           u"Languages"_s,
-                                             u"Awards"_s,           u"Publications"_s,
-                                             u"Profiles"_s,         u"Personal details"_s,
-                                             u"Interests"_s,        u"References"_s};
+                              << QStringList{
+                                     u"Objective"_s,    u"Experience"_s, u"Volunteering"_s,
+                                     u"Projects"_s,     u"Education"_s,  u"Certificates"_s,
+                                     u"Skills"_s,       u"Languages"_s,  u"Awards"_s,
+                                     u"Publications"_s, u"Profiles"_s,   u"Personal details"_s,
+                                     u"Interests"_s,    u"References"_s};
 }
 
 void TestOfficeDocument::headingsInOrder() {
@@ -263,8 +259,8 @@ void TestOfficeDocument::openEndedEntryRunsToday() {
     QFETCH(Language, language);
     QFETCH(QString, dates);
     const QJsonObject document{
-        {u"work"_s, QJsonArray{QJsonObject{{u"position"_s, u"مهندس"_s},
-                                           {u"startDate"_s, u"2021-03"_s}}}}};
+        {u"work"_s,
+         QJsonArray{QJsonObject{{u"position"_s, u"مهندس"_s}, {u"startDate"_s, u"2021-03"_s}}}}};
     const cv::office::OfficeCv cv = drawn(document, language);
     QCOMPARE(textsOfStyle(cv, ParagraphStyle::Heading2), QStringList{u"مهندس"_s});
     QCOMPARE(textsOfStyle(cv, ParagraphStyle::Body), QStringList{dates});
@@ -361,8 +357,7 @@ void TestOfficeDocument::odtStylesTakeTheDirection() {
     QCOMPARE(attributeValues(styles, u"style:style", u"style:name"),
              (QStringList{u"Standard"_s, u"Text_20_body"_s, u"Title"_s, u"Heading_20_1"_s,
                           u"Heading_20_2"_s, u"List_20_Bullet"_s}));
-    QCOMPARE(attributeValues(styles, u"style:text-properties", u"style:language-complex")
-                 .first(),
+    QCOMPARE(attributeValues(styles, u"style:text-properties", u"style:language-complex").first(),
              u"ar"_s);
     QCOMPARE(attributeValues(styles, u"style:text-properties", u"fo:language").first(), u"en"_s);
     QCOMPARE(attributeValues(styles, u"style:page-layout-properties", u"fo:page-width"),
@@ -411,8 +406,8 @@ void TestOfficeDocument::odtKeepsRunsOfSpaces() {
 }
 
 void TestOfficeDocument::odtMimetypeComesFirstUncompressed() {
-    const auto bytes = cv::office::officeFileBytes(fullWholeCv(), Language::Arabic,
-                                                   OfficeFormat::Odt);
+    const auto bytes =
+        cv::office::officeFileBytes(fullWholeCv(), Language::Arabic, OfficeFormat::Odt);
     QVERIFY(bytes);
     // The local header of the first entry: signature, method 0 (stored) at
     // offset 8, the name's length at 26, the extra field's at 28.

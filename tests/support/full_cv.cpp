@@ -36,14 +36,15 @@ QJsonObject fullCvDocument() {
         {u"x-maritalStatus"_s, u"متزوجة"_s},
     };
     const QJsonArray work{
-        QJsonObject{{u"name"_s, u"شركة علم لأمن المعلومات"_s},
-                    {u"position"_s, u"قائدة فريق تطوير"_s},
-                    {u"url"_s, u"https://elm.example.sa"_s},
-                    {u"startDate"_s, u"2021-03"_s},
-                    {u"summary"_s, u"أقود فريقاً من ثمانية مهندسين؛ للتواصل: team.lead@example.com"_s},
-                    {u"highlights"_s, QJsonArray{u"نقلت النظام إلى Qt 6 دون توقف الخدمة"_s,
-                                                 u"خفضت زمن البناء إلى النصف"_s}},
-                    {u"location"_s, u"الرياض"_s}},
+        QJsonObject{
+            {u"name"_s, u"شركة علم لأمن المعلومات"_s},
+            {u"position"_s, u"قائدة فريق تطوير"_s},
+            {u"url"_s, u"https://elm.example.sa"_s},
+            {u"startDate"_s, u"2021-03"_s},
+            {u"summary"_s, u"أقود فريقاً من ثمانية مهندسين؛ للتواصل: team.lead@example.com"_s},
+            {u"highlights"_s,
+             QJsonArray{u"نقلت النظام إلى Qt 6 دون توقف الخدمة"_s, u"خفضت زمن البناء إلى النصف"_s}},
+            {u"location"_s, u"الرياض"_s}},
         QJsonObject{{u"name"_s, u"Saudi Telecom Company"_s},
                     {u"position"_s, u"Software Engineer"_s},
                     {u"startDate"_s, u"2012-09"_s},
@@ -51,13 +52,12 @@ QJsonObject fullCvDocument() {
                     {u"summary"_s, u"Built billing tools in C++ and Python."_s},
                     {u"highlights"_s, QJsonArray{u"Designed the invoice engine"_s}}},
     };
-    const QJsonArray volunteer{QJsonObject{
-        {u"organization"_s, u"جمعية إنسان"_s},
-        {u"position"_s, u"مدربة برمجة"_s},
-        {u"startDate"_s, u"2019-01"_s},
-        {u"endDate"_s, u"2020-12"_s},
-        {u"summary"_s, u"دروس أسبوعية للطالبات"_s},
-        {u"highlights"_s, QJsonArray{u"درّبت أربعين طالبة"_s}}}};
+    const QJsonArray volunteer{QJsonObject{{u"organization"_s, u"جمعية إنسان"_s},
+                                           {u"position"_s, u"مدربة برمجة"_s},
+                                           {u"startDate"_s, u"2019-01"_s},
+                                           {u"endDate"_s, u"2020-12"_s},
+                                           {u"summary"_s, u"دروس أسبوعية للطالبات"_s},
+                                           {u"highlights"_s, QJsonArray{u"درّبت أربعين طالبة"_s}}}};
     const QJsonArray education{
         QJsonObject{{u"institution"_s, u"جامعة الملك سعود"_s},
                     {u"area"_s, u"علوم الحاسب"_s},
@@ -91,21 +91,20 @@ QJsonObject fullCvDocument() {
         QJsonObject{{u"language"_s, u"English"_s}, {u"fluency"_s, u"Fluent"_s}}};
     const QJsonArray interests{QJsonObject{
         {u"name"_s, u"القراءة"_s}, {u"keywords"_s, QJsonArray{u"التاريخ"_s, u"الرحلات"_s}}}};
-    const QJsonArray references{
-        QJsonObject{{u"name"_s, u"د. خالد الزهراني"_s},
-                    {u"reference"_s, u"مديرها في شركة علم"_s},
-                    {u"x-phone"_s, u"0501112233"_s}}};
-    const QJsonArray projects{QJsonObject{
-        {u"name"_s, u"منصة الفوترة"_s},
-        {u"description"_s, u"نظام فوترة لملايين المشتركين"_s},
-        {u"highlights"_s, QJsonArray{u"يعالج مليون فاتورة في الساعة"_s}},
-        {u"keywords"_s, QJsonArray{u"Kafka"_s, u"PostgreSQL"_s}},
-        {u"startDate"_s, u"2016"_s},
-        {u"endDate"_s, u"2018"_s},
-        {u"url"_s, u"https://billing.example.com"_s},
-        {u"roles"_s, QJsonArray{u"مهندسة رئيسة"_s}},
-        {u"entity"_s, u"STC"_s},
-        {u"type"_s, u"application"_s}}};
+    const QJsonArray references{QJsonObject{{u"name"_s, u"د. خالد الزهراني"_s},
+                                            {u"reference"_s, u"مديرها في شركة علم"_s},
+                                            {u"x-phone"_s, u"0501112233"_s}}};
+    const QJsonArray projects{
+        QJsonObject{{u"name"_s, u"منصة الفوترة"_s},
+                    {u"description"_s, u"نظام فوترة لملايين المشتركين"_s},
+                    {u"highlights"_s, QJsonArray{u"يعالج مليون فاتورة في الساعة"_s}},
+                    {u"keywords"_s, QJsonArray{u"Kafka"_s, u"PostgreSQL"_s}},
+                    {u"startDate"_s, u"2016"_s},
+                    {u"endDate"_s, u"2018"_s},
+                    {u"url"_s, u"https://billing.example.com"_s},
+                    {u"roles"_s, QJsonArray{u"مهندسة رئيسة"_s}},
+                    {u"entity"_s, u"STC"_s},
+                    {u"type"_s, u"application"_s}}};
     return QJsonObject{
         {u"basics"_s, basics},
         {u"work"_s, work},
