@@ -799,12 +799,16 @@ int runOffice(Session& session, const Parsed& parsed, office::OfficeFormat forma
         return session.usage(u"writes a file: give its name with -o, not -"_s);
     // Only the one-column designs have a document: the design is checked
     // before the data file is read.
-    if (parsed.values.contains(u"--design"_s)) {
-        bool ok = false;
-        const int number = parsed.values.value(u"--design"_s).toInt(&ok);
-        if (ok && findPageDesign(number) && !office::languageOfDesign(number))
-            return session.usage(u"design %1 has no document: the documents are of design 4 "
-                                 u"(Arabic) and design 5 (English)"_s.arg(number));
+    const QString documents = u"the documents are of design 4 (Arabic) and design 5 (English)"_s;
+    if (!parsed.values.contains(u"--design"_s))
+        return session.usage(u"--design 4 or 5 is needed"_s);
+    const QString designArg = parsed.values.value(u"--design"_s);
+    bool ok = false;
+    const int number = designArg.toInt(&ok);
+    if (!ok || !office::languageOfDesign(number)) {
+        if (ok && findPageDesign(number))
+            return session.usage(u"design %1 has no document: "_s.arg(number) + documents);
+        return session.usage(u"there is no design \""_s + designArg + u"\": "_s + documents);
     }
     int status = kExitOk;
     const auto job = preparePage(session, parsed, status,

@@ -4,7 +4,7 @@
 # clang with its sanitizer and fuzzer runtimes (libclang-rt-14-dev, which
 # clang only recommends), the development files of Qt 6 and of fontconfig
 # (the windows read the desktop's fonts on a second thread while they start)
-# and Arabic fonts.
+# and Arabic fonts; QuaZip and the office tests' readers.
 # Does nothing when everything is already there.
 set -euo pipefail
 
@@ -16,6 +16,9 @@ packages+=(qt6-translations-l10n fonts-liberation xdg-utils desktop-file-utils)
 # cvtool's PDF renderer (Qt WebEngine), the CV library's printing of its PDF
 # (Qt PDF) and the PDF tests' readers (poppler).
 packages+=(qt6-webengine-dev qt6-pdf-dev poppler-utils)
+# The Word and OpenDocument files' ZIP container (QuaZip for Qt 6), and the
+# office tests' readers: LibreOffice headless, python-docx and odfpy.
+packages+=(libquazip1-qt6-dev libreoffice-writer-nogui python3-docx python3-odf)
 
 # shellcheck source=lib/packages.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/packages.sh"
