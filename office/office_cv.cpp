@@ -50,6 +50,8 @@ const OwnWords& ownWords(Language language) {
 // contact items.
 const QString kTitleDash = u" – "_s;
 const QString kContactDot = u" · "_s;
+// How the record's document marks the mother tongue among the languages.
+const QString kMotherTongueFluency = u"اللغة الأم"_s;
 
 bool isLatinLetter(QChar c) {
     return c.direction() == QChar::DirL;
@@ -470,7 +472,23 @@ private:
         writePartLines(caption(kSkillsLab), lines);
     }
 
+    // The English level of a fluency: the window's option captions (as
+    // shown on this CV's screen or as stored) or their English words.
+    std::optional<int> englishLevelOf(const QString& fluency) const {
+        for (int i = 0; i < kOptionCount; ++i) {
+            if (fluency == shown(m_screen.optionCaption[size_t(i)]) ||
+                fluency == shown(optionCaption(i)) || fluency == optionCaptionInEnglish(i))
+                return i;
+        }
+        return std::nullopt;
+    }
+
+    // A language as the pages show the record's: the mother tongue, English
+    // with its level and the other languages under the window's captions
+    // (design 5 gives the level in English); any other language with its
+    // fluency.
     void writeLanguages() {
+        static const QStringList englishNames = {u"الإنجليزية"_s, u"English"_s};
         bool headed = false;
         for (const QJsonObject& e : entriesOf(m_document, u"languages"_s)) {
             const QString language = textOf(e, u"language"_s);
@@ -479,10 +497,24 @@ private:
                 continue;
             heading(m_words.languages, headed);
             ParagraphBuilder b = builder(ParagraphStyle::ListBullet);
-            b.value(language);
-            if (!language.isEmpty() && !fluency.isEmpty())
-                b.words(m_words.labelMark);
-            b.value(fluency);
+            const std::optional<int> level =
+                englishNames.contains(language) ? englishLevelOf(fluency) : std::nullopt;
+            if (fluency == kMotherTongueFluency && !language.isEmpty()) {
+                labelled(b, caption(kMotherTongueLab), language, false);
+            } else if (level) {
+                labelled(b, caption(kEnglishLab),
+                         m_language == Language::English
+                             ? optionCaptionInEnglish(*level)
+                             : shown(m_screen.optionCaption[size_t(*level)]),
+                         false);
+            } else if (fluency.isEmpty()) {
+                labelled(b, caption(kOtherLanguagesLab), language, false);
+            } else {
+                b.value(language);
+                if (!language.isEmpty())
+                    b.words(m_words.labelMark);
+                b.value(fluency);
+            }
             add(b);
         }
     }

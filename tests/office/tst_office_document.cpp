@@ -46,6 +46,8 @@ private slots:
     void openEndedEntryRunsToday_data();
     void openEndedEntryRunsToday();
     void recordLinesAreBullets();
+    void languagesUnderTheWindowsCaptions_data();
+    void languagesUnderTheWindowsCaptions();
     void metaIsNeverDrawn();
     void docxParagraphsTakeTheDirection_data();
     void docxParagraphsTakeTheDirection();
@@ -276,6 +278,32 @@ void TestOfficeDocument::recordLinesAreBullets() {
     QVERIFY(bullets.contains(u"بكالوريوس هندسة كهربائية - جامعة الملك سعود"_s));
     QCOMPARE(drawnCv.paragraphs.first().text(), u"خالد العمري"_s);
     QVERIFY(!drawnCv.photo);
+}
+
+void TestOfficeDocument::languagesUnderTheWindowsCaptions_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("design 4") << Language::Arabic
+                              << QStringList{u"اللغة الأم: العربية"_s,
+                                             u"اللغة الإنجليزية: جيد جداً"_s,
+                                             u"لغات أخرى: الفرنسية"_s, u"الألمانية: مبتدئ"_s};
+    QTest::newRow("design 5") << Language::English
+                              << QStringList{u"Mother tongue: العربية"_s, u"English: Very good"_s,
+                                             u"Other languages: الفرنسية"_s, u"الألمانية: مبتدئ"_s};
+}
+
+// The record's languages as the pages show them; another language with
+// its fluency.
+void TestOfficeDocument::languagesUnderTheWindowsCaptions() {
+    QFETCH(Language, language);
+    QFETCH(QStringList, items);
+    const QJsonObject document{
+        {u"languages"_s,
+         QJsonArray{QJsonObject{{u"language"_s, u"العربية"_s}, {u"fluency"_s, u"اللغة الأم"_s}},
+                    QJsonObject{{u"language"_s, u"الإنجليزية"_s}, {u"fluency"_s, u"جيد جداً"_s}},
+                    QJsonObject{{u"language"_s, u"الفرنسية"_s}},
+                    QJsonObject{{u"language"_s, u"الألمانية"_s}, {u"fluency"_s, u"مبتدئ"_s}}}}};
+    QCOMPARE(textsOfStyle(drawn(document, language), ParagraphStyle::ListBullet), items);
 }
 
 void TestOfficeDocument::metaIsNeverDrawn() {
