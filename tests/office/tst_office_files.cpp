@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -226,8 +227,15 @@ void TestOfficeFiles::everyWordComesBack() {
     QCOMPARE(text.status, 0);
     const QStringList back = wordsOf(text.outText());
     const QSet<QString> found(back.begin(), back.end());
+    // Design 5 words the record's languages in English, as its page does:
+    // the mother tongue's mark, and English with its level.
+    const QHash<QString, QString> inEnglish = {{u"اللغة الأم"_s, u"Mother tongue"_s},
+                                               {u"الإنجليزية"_s, u"English"_s},
+                                               {u"ممتاز"_s, u"Excellent"_s}};
     QStringList missing;
-    for (const QString& t : documentTexts(documentOf(s.cv))) {
+    for (QString t : documentTexts(documentOf(s.cv))) {
+        if (s.language == Language::English)
+            t = inEnglish.value(t, t);
         for (const QString& w : wordsOf(t)) {
             if (!found.contains(w))
                 missing << w;
