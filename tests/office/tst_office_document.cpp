@@ -445,6 +445,7 @@ void TestOfficeDocument::odtMimetypeComesFirstUncompressed() {
     const int nameLength = quint8(bytes->at(26)) | quint8(bytes->at(27)) << 8;
     const int extraLength = quint8(bytes->at(28)) | quint8(bytes->at(29)) << 8;
     QCOMPARE(bytes->mid(30, nameLength), QByteArray("mimetype"));
+    QCOMPARE(extraLength, 0); // the format asks for no extra field there
     QCOMPARE(bytes->mid(30 + nameLength + extraLength, 39),
              QByteArray("application/vnd.oasis.opendocument.text"));
 }
