@@ -540,4 +540,8 @@ QString englishCaptionOf(int lab) {
     return englishCaption(lab);
 }
 
+QString englishMaritalStatusOf(int comboIndex) {
+    return englishMaritalStatus(comboIndex);
+}
+
 } // namespace cv::html

@@ -67,5 +67,8 @@ bool isUsableEnglishFileName(const QString& ownerName);
 QString shownValue(const QString& typed);
 QString captionHeading(const QString& caption);
 QString englishCaptionOf(int lab);
+// The marital status in English by the list's index; empty for the blank
+// item.
+QString englishMaritalStatusOf(int comboIndex);
 
 } // namespace cv::html

@@ -538,7 +538,13 @@ private:
         };
         bool headed = false;
         for (const auto& [lab, key] : items) {
-            const QString value = textOf(basics, QString::fromLatin1(key));
+            QString value = textOf(basics, QString::fromLatin1(key));
+            // Design 5 gives the list's marital status in English, as its
+            // page does.
+            if (lab == kMaritalStatusLab && m_language == Language::English &&
+                value == shown(m_screen.comboText) &&
+                !html::englishMaritalStatusOf(m_screen.comboIndex).isEmpty())
+                value = html::englishMaritalStatusOf(m_screen.comboIndex);
             if (value.isEmpty())
                 continue;
             heading(caption(kPersonalLab), headed);

@@ -7,6 +7,7 @@
 #include "office/office_cv.h"
 #include "office/office_file.h"
 #include "office/office_package.h"
+#include "store/cv_catalogue.h"
 #include "store/cv_datafile.h"
 #include "store/cv_record.h"
 #include "support/full_cv.h"
@@ -46,6 +47,8 @@ private slots:
     void openEndedEntryRunsToday_data();
     void openEndedEntryRunsToday();
     void recordLinesAreBullets();
+    void maritalStatusInTheDesignsWords_data();
+    void maritalStatusInTheDesignsWords();
     void languagesUnderTheWindowsCaptions_data();
     void languagesUnderTheWindowsCaptions();
     void metaIsNeverDrawn();
@@ -278,6 +281,25 @@ void TestOfficeDocument::recordLinesAreBullets() {
     QVERIFY(bullets.contains(u"بكالوريوس هندسة كهربائية - جامعة الملك سعود"_s));
     QCOMPARE(drawnCv.paragraphs.first().text(), u"خالد العمري"_s);
     QVERIFY(!drawnCv.photo);
+}
+
+void TestOfficeDocument::maritalStatusInTheDesignsWords_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("design 4") << Language::Arabic << u"الحالة الإجتماعية: متزوج"_s;
+    QTest::newRow("design 5") << Language::English << u"Marital status: Married"_s;
+}
+
+// The list's item of a record, as the pages word it.
+void TestOfficeDocument::maritalStatusInTheDesignsWords() {
+    QFETCH(Language, language);
+    QFETCH(QString, item);
+    cv::CvScreen screen = completeScreen(u"خالد العمري"_s);
+    screen.comboIndex = 2;
+    screen.comboText = cv::comboItemText(2);
+    const cv::WholeCv cv = cv::WholeCv::ofRecord(cv::recordFromScreen(screen));
+    QVERIFY(textsOfStyle(cv::office::officeCvOf(cv, language), ParagraphStyle::ListBullet)
+                .contains(item));
 }
 
 void TestOfficeDocument::languagesUnderTheWindowsCaptions_data() {
