@@ -21,6 +21,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr QChar kLeftToRightMark(0x200E);
+constexpr QChar kRightToLeftEmbedding(0x202B);
+constexpr QChar kPopDirection(0x202C);
 
 // The words of each language that the window has no caption for.
 struct OwnWords {
@@ -57,6 +59,19 @@ bool isLatinLetter(QChar c) {
     return c.direction() == QChar::DirL;
 }
 
+// Whether the first letter of a direction in the text is a right-to-left
+// one (the rule of a paragraph that takes its direction from its text).
+bool startsRightToLeft(const QString& text) {
+    for (QChar c : text) {
+        const QChar::Direction d = c.direction();
+        if (d == QChar::DirL)
+            return false;
+        if (d == QChar::DirR || d == QChar::DirAL)
+            return true;
+    }
+    return false;
+}
+
 // Builds one paragraph from pieces, each split into runs of its direction.
 class ParagraphBuilder {
 public:
@@ -72,6 +87,17 @@ public:
     ParagraphBuilder& value(const QString& text) {
         if (text.isEmpty())
             return *this;
+        if (!m_rightToLeft && startsRightToLeft(text)) {
+            // An Arabic value in a left-to-right paragraph reads right to
+            // left as a whole, inside an embedding, its Latin runs as they
+            // stand in an Arabic paragraph.
+            m_rightToLeft = true;
+            add(QString(kRightToLeftEmbedding), true);
+            value(text);
+            add(QString(kPopDirection), true);
+            m_rightToLeft = false;
+            return *this;
+        }
         if (m_rightToLeft) {
             if (!holdsRightToLeftLetter(text)) {
                 if (std::any_of(text.begin(), text.end(), isLatinLetter))

@@ -39,6 +39,10 @@ enum class ParagraphStyle { Title, Heading1, Heading2, Body, ListBullet };
 // A piece of a paragraph in one direction. A left-to-right run inside a
 // right-to-left paragraph carries a left-to-right mark (U+200E) at an edge
 // that is no Latin letter, so that the signs and digits there stay with it.
+// A value whose first letter is Arabic, in a left-to-right paragraph of
+// design 5, stands in a right-to-left embedding (U+202B ... U+202C) and is
+// split as in an Arabic paragraph, so that an Arabic sentence reads in its
+// own order there.
 struct Run {
     QString text;
     bool rightToLeft = false;

@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -78,6 +79,8 @@ QString runsText(const cv::office::Paragraph& p) {
     for (const cv::office::Run& run : p.runs) {
         QString text = run.text;
         text.replace(QChar(0x200E), u"<lrm>"_s);
+        text.replace(QChar(0x202B), u"<rle>"_s);
+        text.replace(QChar(0x202C), u"<pdf>"_s);
         out << (run.rightToLeft ? u"R:"_s : u"L:"_s) + text;
     }
     return out.join(u'|');
@@ -91,7 +94,7 @@ QStringList textsOfStyle(const cv::office::OfficeCv& cv, ParagraphStyle style) {
     QStringList out;
     for (const cv::office::Paragraph& p : cv.paragraphs) {
         if (p.style == style)
-            out << p.text().remove(QChar(0x200E));
+            out << p.text().remove(QRegularExpression(u"[\u200E\u202B\u202C]"_s));
     }
     return out;
 }
@@ -196,6 +199,9 @@ void TestOfficeDocument::runsFollowTheLetters_data() {
         << Language::Arabic << u"2012 - 2016"_s << u"R:2012 - 2016"_s;
     QTest::newRow("an Arabic name in English")
         << Language::English << u"Lead at شركة علم today"_s << u"L:Lead at |R:شركة علم|L: today"_s;
+    QTest::newRow("an Arabic sentence in English")
+        << Language::English << u"خبرة في C++ وجافا."_s
+        << u"R:<rle>خبرة في |L:C++<lrm>|R: وجافا.<pdf>"_s;
     QTest::newRow("English alone")
         << Language::English << u"Senior engineer"_s << u"L:Senior engineer"_s;
     QTest::newRow("tatweels and a line feed")
