@@ -3,6 +3,7 @@
 #include "export/export_refusal.h"
 #include "export/page_designs.h"
 #include "export/print_page.h"
+#include "office/office_file.h"
 #include "platform/codepage.h"
 #include "platform/safe_file.h"
 #include "platform/text.h"
@@ -16,6 +17,7 @@
 #include "store/output_target.h"
 #include "store/refusal_messages.h"
 #include "cli/import_wording.h"
+#include "store/whole_cv.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,7 +89,7 @@ const QString kToolHelpStart = uR"(Usage: cvtool [--folder DIR] COMMAND [ARGUMEN
 Works on the CVs that CV Designer keeps in its data file CVDat.MRV, without
 the window: lists and shows them, exports them as JSON Resume documents,
 adds CVs from such documents, removes them, and writes their pages as HTML
-or PDF files.
+or PDF files and their Word and OpenDocument documents.
 
 Commands:
 )"_s;
@@ -110,7 +112,8 @@ Exit status:
      that is not complete, a full data file, a folder in use by the window,
      a CV number not in the file ...); nothing was written
   2  the command line is wrong
-  3  a file could not be read or written, or the PDF could not be made
+  3  a file could not be read or written, or the PDF or document could not
+     be made
 )"_s;
 
 struct OptionRule {
@@ -1001,6 +1004,68 @@ int runPhoto(Session& session, const Parsed& parsed) {
 }
 
 // ---------------------------------------------------------------------------
+// docx and odt
+
+// The office file beside the page: its name with ".docx" or ".odt" for the
+// ".HTM".
+QString docxPathOf(const QString& pagePath) {
+    return office::officePathOf(pagePath, office::OfficeFormat::Docx);
+}
+QString odtPathOf(const QString& pagePath) {
+    return office::officePathOf(pagePath, office::OfficeFormat::Odt);
+}
+
+int runOffice(Session& session, const Parsed& parsed, office::OfficeFormat format) {
+    if (outputOf(parsed) == u"-"_s)
+        return session.usage(u"writes a file: give its name with -o, not -"_s);
+    // Only the one-column designs have a document: the design is checked
+    // before the data file is read.
+    const QString documents = u"the documents are of design 4 (Arabic) and design 5 (English)"_s;
+    if (!parsed.values.contains(u"--design"_s))
+        return session.usage(u"--design 4 or 5 is needed"_s);
+    const QString designArg = parsed.values.value(u"--design"_s);
+    bool ok = false;
+    const int number = designArg.toInt(&ok);
+    if (!ok || !office::languageOfDesign(number)) {
+        if (ok && findPageDesign(number))
+            return session.usage(u"design %1 has no document: "_s.arg(number) + documents);
+        return session.usage(u"there is no design \""_s + designArg + u"\": "_s + documents);
+    }
+    int status = kExitOk;
+    const auto job = preparePage(session, parsed, status,
+                                 format == office::OfficeFormat::Docx ? &docxPathOf : &odtPathOf);
+    if (!job)
+        return status;
+    const office::OfficeWrite written =
+        office::writeOfficeFile(job->output, session.folder, job->cv,
+                                *office::languageOfDesign(job->design->number), format);
+    const QString target = QDir::toNativeSeparators(job->output);
+    switch (written.outcome) {
+    case office::OfficeWrite::Outcome::Written:
+        say(target);
+        return kExitOk;
+    case office::OfficeWrite::Outcome::Refused:
+        complain(u"cannot write "_s + target + u": "_s + outputRefusalReason(written.target));
+        break;
+    case office::OfficeWrite::Outcome::NotMade:
+        complain(u"cannot write "_s + target + u": the document could not be put together"_s);
+        break;
+    case office::OfficeWrite::Outcome::Failed:
+        complain(u"cannot write "_s + target + u": "_s + written.reason);
+        break;
+    }
+    return kExitFailed;
+}
+
+int runDocx(Session& session, const Parsed& parsed) {
+    return runOffice(session, parsed, office::OfficeFormat::Docx);
+}
+
+int runOdt(Session& session, const Parsed& parsed) {
+    return runOffice(session, parsed, office::OfficeFormat::Odt);
+}
+
+// ---------------------------------------------------------------------------
 // The commands and their help
 
 int runHelp(Session& session, const Parsed& parsed);
@@ -1179,6 +1244,49 @@ Options:
 )"_s.arg(designNumberList()),
          {{u"--design"_s, QString(), true}, {u"--output"_s, u"-o"_s, true}},
          &runPdf,
+         true},
+        {u"docx"_s,
+         u"N --design 4|5"_s,
+         u"the CV as a Word document (DOCX)"_s,
+         uR"(Usage: cvtool [--folder DIR] docx N --design 4|5 [-o FILE]
+
+Writes CV N as a Word document (Office Open XML, .docx) that the user can
+edit: the whole CV as the one-column designs have it, built from named
+styles (Title, Heading 1, Heading 2, List Bullet, Body Text), A4 with
+margins of 15 mm, Latin text in Liberation Serif and Arabic text in Noto
+Naskh Arabic. Design 4 writes the Arabic CV, every paragraph right to left
+with its bullets on the right; design 5 the English CV, left to right.
+The file is written all or nothing; refused like page.
+
+Options:
+  --design 4|5     the design: 4 (Arabic) or 5 (English)
+  -o, --output FILE
+                   the file to write; without it, the window's page file
+                   with ".docx" in place of ".HTM" (for example
+                   "NAME4.docx" in the program folder)
+)"_s,
+         {{u"--design"_s, QString(), true}, {u"--output"_s, u"-o"_s, true}},
+         &runDocx,
+         true},
+        {u"odt"_s,
+         u"N --design 4|5"_s,
+         u"the CV as an OpenDocument text (ODT)"_s,
+         uR"(Usage: cvtool [--folder DIR] odt N --design 4|5 [-o FILE]
+
+Writes CV N as an OpenDocument text (.odt), as docx writes its Word
+document: the same content, named styles (Title, Heading 1, Heading 2,
+List Bullet, Text body) and page; design 4 right to left, design 5 left to
+right. The file is written all or nothing; refused like page.
+
+Options:
+  --design 4|5     the design: 4 (Arabic) or 5 (English)
+  -o, --output FILE
+                   the file to write; without it, the window's page file
+                   with ".odt" in place of ".HTM" (for example "NAME4.odt"
+                   in the program folder)
+)"_s,
+         {{u"--design"_s, QString(), true}, {u"--output"_s, u"-o"_s, true}},
+         &runOdt,
          true},
         {u"help"_s,
          u"[COMMAND]"_s,

@@ -1,5 +1,6 @@
 #include "export/one_column_design.h"
 
+#include "export/direction_runs.h"
 #include "export/html_export.h"
 #include "platform/text.h"
 #include "store/cv_catalogue.h"
@@ -264,113 +265,20 @@ QString escaped(QStringView text) {
     return out;
 }
 
-// The code points of a text, each with where it starts in the text and its
-// length in UTF-16 units (a lone surrogate counts as one code point).
-struct CodePoint {
-    char32_t value;
-    qsizetype position;
-    qsizetype size;
-};
-
-QList<CodePoint> codePoints(QStringView text) {
-    QList<CodePoint> points;
-    points.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            points.append({QChar::surrogateToUcs4(text[i], text[i + 1]), i, 2});
-            ++i;
-        } else {
-            points.append({text[i].unicode(), i, 1});
-        }
-    }
-    return points;
-}
-
-bool isRightToLeft(QChar::Direction d) {
-    return d == QChar::DirR || d == QChar::DirAL;
-}
-
-bool holdsRightToLeftLetter(QStringView text) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text[i].unicode();
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            ++i;
-        }
-        if (isRightToLeft(QChar::direction(c)))
-            return true;
-    }
-    return false;
-}
-
-// Whether a character next to a Latin run, with no space between, belongs
-// to the run: "++" in "C++", "#" in "C#", the dot of ".NET", the ">" of
-// "<Widgets>". Spaces, letters and digits do not, and neither do the marks
-// that end a clause, which belong to the whole right-to-left value; a dot
-// belongs to a run only before it.
-bool belongsToLatinRun(char32_t c, bool beforeTheRun) {
-    switch (QChar::direction(c)) {
-    case QChar::DirL:
-    case QChar::DirR:
-    case QChar::DirAL:
-    case QChar::DirEN:
-    case QChar::DirAN:
-    case QChar::DirWS:
-    case QChar::DirS:
-    case QChar::DirB:
-        return false;
-    default:
-        break;
-    }
-    if (c == u'.')
-        return beforeTheRun;
-    static constexpr QStringView kClauseMarks = u",:;!?،؛؟";
-    return c > 0xFFFF || !kClauseMarks.contains(QChar(char16_t(c)));
-}
-
 // A right-to-left value with each Latin run in a left-to-right <bdi>, so
 // that signs at a run's edges stay with it ("C++" would otherwise show as
-// "++C" at the end of an Arabic line). A run starts at a Latin letter and
-// ends at the last Latin letter or digit before the next right-to-left
-// letter, with the signs that belong to it on either side.
+// "++C" at the end of an Arabic line).
 QString withLatinRunsIsolated(QStringView text) {
-    const QList<CodePoint> points = codePoints(text);
-    const qsizetype n = points.size();
-    const auto directionAt = [&points](qsizetype i) { return QChar::direction(points[i].value); };
-    const auto positionAt = [&points, &text, n](qsizetype i) {
-        return i < n ? points[i].position : text.size();
-    };
-
     QString out;
-    qsizetype written = 0; // code points already written
-    qsizetype i = 0;
-    while (i < n) {
-        if (directionAt(i) != QChar::DirL) {
-            ++i;
-            continue;
-        }
-        qsizetype last = i;
-        qsizetype next = i + 1;
-        for (; next < n && !isRightToLeft(directionAt(next)); ++next) {
-            const QChar::Direction d = directionAt(next);
-            if (d == QChar::DirL || d == QChar::DirEN || (d == QChar::DirNSM && next == last + 1))
-                last = next;
-        }
-        qsizetype first = i;
-        while (first > written && belongsToLatinRun(points[first - 1].value, true))
-            --first;
-        qsizetype end = last + 1;
-        while (end < next && belongsToLatinRun(points[end].value, false))
-            ++end;
-
-        out += escaped(text.sliced(positionAt(written), positionAt(first) - positionAt(written)));
+    qsizetype written = 0;
+    for (const TextSpan& run : latinRunsOf(text)) {
+        out += escaped(text.sliced(written, run.start - written));
         out += u"<bdi dir=\"ltr\">";
-        out += escaped(text.sliced(positionAt(first), positionAt(end) - positionAt(first)));
+        out += escaped(text.sliced(run.start, run.end - run.start));
         out += u"</bdi>";
-        written = end;
-        i = next;
+        written = run.end;
     }
-    out += escaped(text.sliced(positionAt(written)));
+    out += escaped(text.sliced(written));
     return out;
 }
 
@@ -1280,6 +1188,22 @@ QString englishPagePath(const QString& programFolder, const cv::CvScreen& screen
 
 bool isUsableEnglishFileName(const QString& ownerName) {
     return isUsablePageFileName(ownerName, kEnglishEnding.toString());
+}
+
+QString shownValue(const QString& typed) {
+    return shownText(typed);
+}
+
+QString captionHeading(const QString& caption) {
+    return shownCaption(caption);
+}
+
+QString englishCaptionOf(int lab) {
+    return englishCaption(lab);
+}
+
+QString englishMaritalStatusOf(int comboIndex) {
+    return englishMaritalStatus(comboIndex);
 }
 
 } // namespace cv::html

@@ -81,4 +81,17 @@ QByteArray englishBytes(const cv::WholeCv& cv);
 QString englishPagePath(const QString& programFolder, const cv::CvScreen& screen);
 bool isUsableEnglishFileName(const QString& ownerName);
 
+// The words of both designs, for other writers of the same CV (the office
+// documents): a typed text as the pages show it (tatweels left out, every
+// control character a space, spaces at both ends trimmed; empty when the
+// value is), a caption of the window as the Arabic heading or label (shown
+// so, without its trailing colon), and the English heading or label of a
+// caption (the cvLab index; empty for one design 5 does not show).
+QString shownValue(const QString& typed);
+QString captionHeading(const QString& caption);
+QString englishCaptionOf(int lab);
+// The marital status in English by the list's index; empty for the blank
+// item.
+QString englishMaritalStatusOf(int comboIndex);
+
 } // namespace cv::html

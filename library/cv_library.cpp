@@ -5,6 +5,7 @@
 #include "library/library_dialogs.h"
 #include "library/library_texts.h"
 #include "library/page_preview.h"
+#include "office/office_file.h"
 #include "platform/arabic_ui.h"
 #include "platform/desktop.h"
 #include "platform/safe_file.h"
@@ -208,6 +209,18 @@ void CvLibrary::buildActions() {
     };
     make(m_savePdf, txt::kSavePdf, u"savePdfAction"_s, QKeySequence(u"Ctrl+Shift+S"_s),
          &CvLibrary::savePdf);
+    m_saveDocx = new QAction(str(txt::kSaveDocx), this);
+    m_saveDocx->setObjectName(u"saveDocxAction"_s);
+    m_saveDocx->setShortcut(QKeySequence(u"Ctrl+Shift+W"_s));
+    connect(m_saveDocx, &QAction::triggered, this,
+            [this] { saveDocument(office::OfficeFormat::Docx); });
+    m_saveOdt = new QAction(str(txt::kSaveOdt), this);
+    m_saveOdt->setObjectName(u"saveOdtAction"_s);
+    m_saveOdt->setShortcut(QKeySequence(u"Ctrl+Shift+O"_s));
+    connect(m_saveOdt, &QAction::triggered, this,
+            [this] { saveDocument(office::OfficeFormat::Odt); });
+    for (QAction* action : {m_saveDocx, m_saveOdt})
+        action->setShortcutContext(Qt::WindowShortcut);
     make(m_savePage, txt::kSavePage, u"savePageAction"_s, QKeySequence(u"Ctrl+S"_s),
          &CvLibrary::savePage);
     make(m_print, txt::kPrint, u"printAction"_s, QKeySequence(u"Ctrl+P"_s), &CvLibrary::printPage);
@@ -251,6 +264,8 @@ void CvLibrary::buildMenus() {
     QMenu* cv = menuBar()->addMenu(str(txt::kMenuCv));
     cv->setObjectName(u"cvMenu"_s);
     cv->addAction(m_savePdf);
+    cv->addAction(m_saveDocx);
+    cv->addAction(m_saveOdt);
     cv->addAction(m_savePage);
     cv->addAction(m_print);
     cv->addAction(m_openInBrowser);
@@ -347,6 +362,8 @@ void CvLibrary::buildWidgets() {
         tabChain << button;
     };
     addButton(m_savePdf, u"savePdfButton"_s);
+    addButton(m_saveDocx, u"saveDocxButton"_s);
+    addButton(m_saveOdt, u"saveOdtButton"_s);
     addButton(m_savePage, u"savePageButton"_s);
     addButton(m_print, u"printButton"_s);
     addButton(m_openInBrowser, u"openInBrowserButton"_s);
@@ -662,6 +679,8 @@ void CvLibrary::updateActions() {
     const bool hasCv = selectedCv() != nullptr;
     const bool hasPage = selectedPage().has_value();
     m_savePdf->setEnabled(hasPage && !m_pdfProcess);
+    m_saveDocx->setEnabled(hasPage);
+    m_saveOdt->setEnabled(hasPage);
     m_savePage->setEnabled(hasPage);
     m_print->setEnabled(hasPage && m_preview);
     m_openInBrowser->setEnabled(hasPage);
@@ -820,6 +839,29 @@ void CvLibrary::savePdf() {
     process->start();
     process->write(printablePage(*page));
     process->closeWriteChannel();
+}
+
+void CvLibrary::saveDocument(office::OfficeFormat format) {
+    const StoredCv* cv = selectedCv();
+    const int design = selectedDesign() == 5 ? 5 : 4;
+    const auto page = cv ? pageOf(m_folder, cv->screen, design) : std::nullopt;
+    if (!page)
+        return;
+    const bool docx = format == office::OfficeFormat::Docx;
+    const QString output = chooseOutput(str(docx ? txt::kSaveDocxCaption : txt::kSaveOdtCaption),
+                                        office::officePathOf(page->defaultPath, format),
+                                        str(docx ? txt::kDocxFilter : txt::kOdtFilter), true);
+    if (output.isEmpty())
+        return;
+    const office::OfficeWrite written = office::writeOfficeFile(
+        output, m_folder, wholeCvOf(*cv), *office::languageOfDesign(design), format);
+    if (written.outcome != office::OfficeWrite::Outcome::Written) {
+        showError(str(txt::kCannotWriteFile) + u'\n' + native(output) +
+                  (written.reason.isEmpty() ? QString() : u'\n' + written.reason));
+        return;
+    }
+    showNotice(str(docx ? txt::kSavedDocx : txt::kSavedOdt), QFileInfo(output).absolutePath(), {},
+               output);
 }
 
 void CvLibrary::savePage() {

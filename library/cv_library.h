@@ -7,6 +7,7 @@
 #pragma once
 
 #include "library/library_store.h"
+#include "office/office_file.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -80,6 +81,9 @@ private:
     std::optional<Page> selectedPage() const;
 
     void savePdf();
+    // A Word or OpenDocument file of design 5 when it is chosen, else of
+    // design 4, the Arabic CV.
+    void saveDocument(office::OfficeFormat format);
     void savePage();
     void printPage();
     void openInBrowser();
@@ -116,6 +120,8 @@ private:
     QString m_noticeFolder;
 
     QAction* m_savePdf = nullptr;
+    QAction* m_saveDocx = nullptr;
+    QAction* m_saveOdt = nullptr;
     QAction* m_savePage = nullptr;
     QAction* m_print = nullptr;
     QAction* m_openInBrowser = nullptr;

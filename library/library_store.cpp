@@ -185,6 +185,10 @@ QByteArray printablePage(const Page& page) {
     return html::pageForPrinting(page.bytes, page.fontStandIns);
 }
 
+WholeCv wholeCvOf(const StoredCv& cv) {
+    return cv.whole;
+}
+
 QString pdfPathOf(const QString& pagePath) {
     const QString ending = u".HTM"_s;
     if (pagePath.endsWith(ending, Qt::CaseInsensitive))

@@ -68,6 +68,10 @@ struct Page {
 // refusal is not None.
 std::optional<Page> pageOf(const QString& programFolder, const WholeCv& cv, int design);
 
+// The CV as the writers beyond its page draw it (the office documents):
+// the record, its screen, the full CV and its photo.
+WholeCv wholeCvOf(const StoredCv& cv);
+
 // The page bytes with the print style, as cvtool pdf hands them to its
 // renderer.
 QByteArray printablePage(const Page& page);

@@ -37,6 +37,8 @@ inline constexpr QStringView kMenuHelp = u"&تعليمات";
 
 // Actions (menu items and buttons).
 inline constexpr QStringView kSavePdf = u"حفظ بصيغة PDF…";
+inline constexpr QStringView kSaveDocx = u"حفظ كمستند Word…";
+inline constexpr QStringView kSaveOdt = u"حفظ كمستند OpenDocument…";
 inline constexpr QStringView kSavePage = u"حفظ الصفحة…";
 inline constexpr QStringView kPrint = u"طباعة…";
 inline constexpr QStringView kOpenInBrowser = u"فتح في المتصفح";
@@ -54,10 +56,14 @@ inline constexpr QStringView kAboutText =
 
 // The file dialogs.
 inline constexpr QStringView kSavePdfCaption = u"حفظ السيرة بصيغة PDF";
+inline constexpr QStringView kSaveDocxCaption = u"حفظ السيرة كمستند Word";
+inline constexpr QStringView kSaveOdtCaption = u"حفظ السيرة كمستند OpenDocument";
 inline constexpr QStringView kSavePageCaption = u"حفظ صفحة السيرة";
 inline constexpr QStringView kExportJsonCaption = u"تصدير بصيغة JSON";
 inline constexpr QStringView kImportJsonCaption = u"استيراد سير من ملف JSON";
 inline constexpr QStringView kPdfFilter = u"ملفات PDF (*.pdf)";
+inline constexpr QStringView kDocxFilter = u"مستندات Word (*.docx)";
+inline constexpr QStringView kOdtFilter = u"مستندات OpenDocument (*.odt)";
 inline constexpr QStringView kPageFilter = u"صفحات ويب (*.HTM *.htm *.html)";
 inline constexpr QStringView kJsonFilter = u"ملفات JSON (*.json)";
 // The default name of the JSON file of every CV.
@@ -67,6 +73,8 @@ inline constexpr QStringView kAllCvsFileName = u"السير الذاتية.json"
 // left-to-right line of its own.
 inline constexpr QStringView kSavedPdf = u"حُفظ ملف PDF في:";
 inline constexpr QStringView kSavedPage = u"حُفظت الصفحة في:";
+inline constexpr QStringView kSavedDocx = u"حُفظ مستند Word في:";
+inline constexpr QStringView kSavedOdt = u"حُفظ مستند OpenDocument في:";
 inline constexpr QStringView kSavedJson = u"حُفظ ملف JSON في:";
 inline constexpr QStringView kOpenedInBrowser = u"فُتحت الصفحة في المتصفح، وهي محفوظة في:";
 inline constexpr QStringView kImported = u"أُضيفت %1 من ملف JSON إلى آخر القائمة.";

@@ -5,7 +5,7 @@
 # clang only recommends), the development files of Qt 6, of fontconfig and of
 # SQLite (the full CVs are kept in an SQLite database)
 # (the windows read the desktop's fonts on a second thread while they start)
-# and Arabic fonts.
+# and Arabic fonts; QuaZip and the office tests' readers.
 # Does nothing when everything is already there.
 set -euo pipefail
 
@@ -21,6 +21,9 @@ packages+=(fonts-noto-cjk)
 # cvtool's PDF renderer (Qt WebEngine), the CV library's printing of its PDF
 # (Qt PDF) and the PDF tests' readers (poppler).
 packages+=(qt6-webengine-dev qt6-pdf-dev poppler-utils)
+# The Word and OpenDocument files' ZIP container (QuaZip for Qt 6), and the
+# office tests' readers: LibreOffice headless, python-docx and odfpy.
+packages+=(libquazip1-qt6-dev libreoffice-writer-nogui python3-docx python3-odf)
 
 # shellcheck source=lib/packages.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/packages.sh"

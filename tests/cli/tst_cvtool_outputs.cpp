@@ -29,6 +29,8 @@ namespace {
 QStringList commandWritingTo(const QString& command, const QString& output) {
     if (command == u"export-json"_s)
         return {command, u"1"_s, u"-o"_s, output};
+    if (command == u"docx"_s || command == u"odt"_s)
+        return {command, u"1"_s, u"--design"_s, u"4"_s, u"-o"_s, output};
     return {command, u"1"_s, u"--design"_s, u"2"_s, u"-o"_s, output};
 }
 
@@ -64,7 +66,7 @@ void TestCvtoolOutputs::outputThatIsNoFile_data() {
                  {"device", "it is a character device, not a regular file"},
                  {"socket", "it is a socket, not a regular file"},
                  {"folder", "it is a folder, not a regular file"}};
-    for (const char* command : {"page", "pdf", "export-json"}) {
+    for (const char* command : {"page", "pdf", "export-json", "docx", "odt"}) {
         for (const auto& kind : kinds)
             QTest::addRow("%s -o %s", command, kind.what)
                 << QString::fromLatin1(command) << QString::fromLatin1(kind.what)
@@ -100,7 +102,7 @@ void TestCvtoolOutputs::outputThatIsTheFoldersOwnFile_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("name"); // in the program folder, or a link there
     QTest::addColumn<QString>("reason");
-    for (const char* command : {"page", "pdf", "export-json"}) {
+    for (const char* command : {"page", "pdf", "export-json", "docx", "odt"}) {
         const QString c = QString::fromLatin1(command);
         QTest::addRow("%s -o CVDat.MRV", command)
             << c << u"CVDat.MRV"_s << u"it is the data file of the program folder"_s;

@@ -82,6 +82,8 @@ private slots:
     void pageActionsNeedAPage();
     void savePageWritesWhatCvtoolWrites_data();
     void savePageWritesWhatCvtoolWrites();
+    void saveDocumentWritesWhatCvtoolWrites_data();
+    void saveDocumentWritesWhatCvtoolWrites();
     void saveRefusesTargetsThatAreNoFile_data();
     void saveRefusesTargetsThatAreNoFile();
     void exportJsonWritesWhatCvtoolWrites_data();
@@ -244,7 +246,8 @@ void TestLibraryWindow::pageActionsNeedAPage() {
     QFETCH(QByteArray, record);
     QFETCH(bool, pageActions);
     LibraryFixture f(record);
-    for (const QString& name : {u"savePdfAction"_s, u"savePageAction"_s, u"openInBrowserAction"_s})
+    for (const QString& name : {u"savePdfAction"_s, u"saveDocxAction"_s, u"saveOdtAction"_s,
+                                u"savePageAction"_s, u"openInBrowserAction"_s})
         QCOMPARE(f.action(name)->isEnabled(), pageActions);
     // Export and delete work on any stored CV.
     QVERIFY(f.action(u"exportJsonAction"_s)->isEnabled());
@@ -283,6 +286,48 @@ void TestLibraryWindow::savePageWritesWhatCvtoolWrites() {
     QCOMPARE(path->text(), QDir::toNativeSeparators(target));
     QCOMPARE(path->layoutDirection(), Qt::LeftToRight);
     QVERIFY(!path->isHidden());
+}
+
+void TestLibraryWindow::saveDocumentWritesWhatCvtoolWrites_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("chosenDesign");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("design"); // of the document written
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("Word, design 4")
+        << u"saveDocxAction"_s << 4 << u"docx"_s << u"4"_s << txt::kSavedDocx.toString();
+    QTest::newRow("OpenDocument, design 5")
+        << u"saveOdtAction"_s << 5 << u"odt"_s << u"5"_s << txt::kSavedOdt.toString();
+    QTest::newRow("Word, design 1 gives the Arabic document")
+        << u"saveDocxAction"_s << 1 << u"docx"_s << u"4"_s << txt::kSavedDocx.toString();
+}
+
+void TestLibraryWindow::saveDocumentWritesWhatCvtoolWrites() {
+    QFETCH(QString, action);
+    QFETCH(int, chosenDesign);
+    QFETCH(QString, command);
+    QFETCH(QString, design);
+    QFETCH(QString, notice);
+    LibraryFixture f(completeRecord(u"أحمد علي"_s) + completeRecord(u"سارة خالد"_s));
+    f.window->selectNumber(2);
+    f.window->selectDesign(chosenDesign);
+    const QString target = f.file(u"chosen"_s);
+    f.chosenFiles.push_back(target);
+    f.action(action)->trigger();
+    QCOMPARE(f.lastMessage(), QString());
+    // The dialog offered the file cvtool writes without -o, and the same CV
+    // gives the same bytes.
+    const auto byDefault = libtest::cvtool(f.folder(), {command, u"2"_s, u"--design"_s, design});
+    QCOMPARE(byDefault.status, 0);
+    const QString cvtoolFile =
+        QDir::fromNativeSeparators(QString::fromUtf8(byDefault.out).trimmed());
+    QCOMPARE(f.fileRequests.at(0).suggested, cvtoolFile);
+    const QString written = target + u'.' + command; // the ending the dialog's name lacked
+    QCOMPARE(readAll(written), readAll(cvtoolFile));
+    QVERIFY(readAll(written).startsWith("PK\x03\x04"));
+    QCOMPARE(f.window->findChild<QLabel*>(u"noticeText"_s)->text(), notice);
+    QCOMPARE(f.window->findChild<QLabel*>(u"noticePath"_s)->text(),
+             QDir::toNativeSeparators(written));
 }
 
 void TestLibraryWindow::saveRefusesTargetsThatAreNoFile_data() {
@@ -956,9 +1001,9 @@ void TestLibraryWindow::everyControlIsNamedForKeyboardAndScreenReader() {
         w = w->nextInFocusChain();
     } while (w != first && visited.size() < 100);
     QCOMPARE(visited.value(1), f.window->findChild<QComboBox*>(u"designChoice"_s));
-    for (const QString& name :
-         {u"savePdfButton"_s, u"savePageButton"_s, u"printButton"_s, u"openInBrowserButton"_s,
-          u"exportJsonButton"_s, u"importJsonButton"_s, u"deleteButton"_s}) {
+    for (const QString& name : {u"savePdfButton"_s, u"saveDocxButton"_s, u"saveOdtButton"_s,
+                                u"savePageButton"_s, u"printButton"_s, u"openInBrowserButton"_s,
+                                u"exportJsonButton"_s, u"importJsonButton"_s, u"deleteButton"_s}) {
         auto* button = f.window->findChild<QPushButton*>(name);
         QVERIFY2(button, qPrintable(name));
         QVERIFY(!button->accessibleName().isEmpty());
