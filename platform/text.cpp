@@ -44,4 +44,8 @@ QString controlCharactersToSpaces(const QString& text, bool* changed) {
     return result;
 }
 
+QString keptLeftToRight(const QString& text) {
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
 } // namespace cv

@@ -1,6 +1,7 @@
 // Text helpers shared by every part of the program: trimming that removes
-// the space character only, fitting to a field's width, and the control
-// characters that no stored text, file name or output line should carry.
+// the space character only, fitting to a field's width, the control
+// characters that no stored text, file name or output line should carry,
+// and a left-to-right run kept whole inside Arabic text.
 #pragma once
 
 #include <QString>
@@ -29,5 +30,10 @@ bool isControlCharacter(QChar c);
 // space, so that it stays on one line and in its column. When changed is
 // given, it tells whether any character was replaced.
 QString controlCharactersToSpaces(const QString& text, bool* changed = nullptr);
+
+// text kept left to right as a whole inside the right-to-left text around
+// it: between U+2066 (a left-to-right isolate) and U+2069 (its end), so that
+// a path's folders or a JSON key stay in their order in an Arabic message.
+QString keptLeftToRight(const QString& text);
 
 } // namespace cv
