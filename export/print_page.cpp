@@ -97,21 +97,25 @@ constexpr char kLineHeightRules[] =
     "  td { padding-top: 0 !important; padding-bottom: 0 !important;\n"
     "       vertical-align: baseline !important } }\n";
 
-// A section heading of design 3 is a table of its own after two white
-// rules, followed by a thin rule and the table of its entries: it keeps
-// room below it for that rule and an entry of two lines, which it does not
-// leave on another page (the room is taken back from what follows by as
-// large a negative margin), so that no heading is printed alone at a
-// page's foot. The same selector finds the first section of design 1, at
-// the top of the first page, where it changes nothing. And the page ends
-// with its last ink: the body's bottom margin, or the last rule's, would
-// start a page with nothing on it when the last line ends near the foot.
-constexpr char kPageBreakRules[] =
+// Design 3, the one page with 3 pt white rules (under its banner): each
+// section heading is a table of its own after two white rules, followed by
+// a thin rule and the table of its entries.
+// - A heading stands alone in its row, with no wrapped value beside it: its
+//   20 pt caption takes 1.2 times its size, not 1.5.
+// - It keeps room below it for that thin rule and an entry of two lines,
+//   which it does not leave on another page (the room is taken back from
+//   what follows by as large a negative margin), so that no heading is
+//   printed alone at a page's foot.
+constexpr char kDesignThreeHeadingRules[] =
     "@media print {\n"
-    "  hr[color=\"#ffffff\"] + hr[color=\"#ffffff\"] + div {\n"
-    "    break-inside: avoid; padding-bottom: 62pt; margin-bottom: -62pt }\n"
-    "  body { margin-bottom: 0 }\n"
-    "  body > :last-child { margin-bottom: 0 } }\n";
+    "  hr[size=\"3\"] ~ div span[style*=\"font-size:20.0pt\"],\n"
+    "  hr[size=\"3\"] ~ div span[style*=\"font-size:20.0pt\"] * { line-height: 1.2 !important }\n"
+    "  hr[size=\"3\"] ~ hr[color=\"#ffffff\"] + hr[color=\"#ffffff\"] + div {\n"
+    "    break-inside: avoid; padding-bottom: 62pt; margin-bottom: -62pt } }\n";
+
+// The page ends with its last ink: the body's bottom margin would start a
+// page with nothing on it when the last line ends near the foot.
+constexpr char kPageEndRules[] = "@media print { body { margin-bottom: 0 } }\n";
 
 // The one-column designs ask for Amiri; their PDF draws the Arabic with Noto
 // Naskh Arabic, which a text tool reads back word for word.
@@ -145,7 +149,8 @@ QByteArray printStyle(bool fontStandIns) {
         style += pdfFontStandInRules();
         style += kPrintRules;
         style += kLineHeightRules;
-        style += kPageBreakRules;
+        style += kDesignThreeHeadingRules;
+        style += kPageEndRules;
     } else {
         style += kOneColumnFaces;
         style += kPrintRules;

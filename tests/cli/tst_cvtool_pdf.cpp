@@ -147,6 +147,18 @@ cv::CV_Record longFieldsRecord() {
     return cv::recordFromScreen(screen);
 }
 
+// A CV whose first 25 fields hold 50 characters each and the rest nothing:
+// design 3 prints its last line a few points above the second page's foot,
+// where the page's bottom margin no longer fits.
+cv::CV_Record endsAtAPageFootRecord() {
+    cv::CvScreen screen = cv::CvScreen::atStartUp();
+    const QString words = u"مهندس برمجيات في شركة الاتصالات السعودية Senior Developer "_s;
+    for (int k = 0; k < 25; ++k)
+        screen.text[k] = (words + words).mid(k * 5 % 23, cv::kFieldWidth);
+    screen.text[cv::kOwnerNameField] = u"سارة الخالدي"_s;
+    return cv::recordFromScreen(screen);
+}
+
 // An Arabic CV whose every field holds Arabic words up to its 50
 // characters, each field from the next word of a sentence on.
 cv::CV_Record longArabicFieldsRecord() {
@@ -484,6 +496,8 @@ void TestCvtoolPdf::pagesWithoutWaste_data() {
         QTest::addRow("design %d, full CV", design) << design << fullCv << 2;
         QTest::addRow("design %d, 50 characters a field", design) << design << longFields << 3;
     }
+    QTest::newRow("design 3, last line at a page's foot")
+        << 3 << endsAtAPageFootRecord().toBytes() << 3;
 }
 
 // The window's designs on as few A4 pages as their lines need: the full CV
