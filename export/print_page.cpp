@@ -102,16 +102,17 @@ constexpr char kLineHeightRules[] =
 // a thin rule and the table of its entries.
 // - A heading stands alone in its row, with no wrapped value beside it: its
 //   20 pt caption takes 1.2 times its size, not 1.5.
-// - It keeps room below it for that thin rule and an entry of two lines,
+// - It keeps room below it for that thin rule and an entry of three lines
+//   (a referee's name, the telephone's caption and the telephone wrap so),
 //   which it does not leave on another page (the room is taken back from
 //   what follows by as large a negative margin), so that no heading is
-//   printed alone at a page's foot.
+//   printed alone at a page's foot: a row is never split between pages.
 constexpr char kDesignThreeHeadingRules[] =
     "@media print {\n"
     "  hr[size=\"3\"] ~ div span[style*=\"font-size:20.0pt\"],\n"
     "  hr[size=\"3\"] ~ div span[style*=\"font-size:20.0pt\"] * { line-height: 1.2 !important }\n"
     "  hr[size=\"3\"] ~ hr[color=\"#ffffff\"] + hr[color=\"#ffffff\"] + div {\n"
-    "    break-inside: avoid; padding-bottom: 62pt; margin-bottom: -62pt } }\n";
+    "    break-inside: avoid; padding-bottom: 86pt; margin-bottom: -86pt } }\n";
 
 // The page ends with its last ink: the body's bottom margin would start a
 // page with nothing on it when the last line ends near the foot.
