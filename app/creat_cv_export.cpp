@@ -1,6 +1,7 @@
 // The HTML export started from the menu or the design chooser: the
 // completeness checks, one page per design written into the program folder
-// under the owner name, and the browser started on it.
+// under the owner name, and the browser started on it (or, where none
+// starts, the page's path shown, to be opened by hand).
 #include "app/creat_cv.h"
 
 #include "app/messages.h"
@@ -97,7 +98,9 @@ bool Creat_CV::refuseExport(ExportRefusal refusal) {
 
 void Creat_CV::openPageInBrowser() {
     const QString browser = browserProgram();
-    if (browser.isEmpty() || !QFileInfo(browser).isFile())
+    const QString page = QDir::toNativeSeparators(Html_File_Path);
+    if (!browser.isEmpty() && QFileInfo(browser).isFile() && startProgram(browser, {page}))
         return;
-    startProgram(browser, {QDir::toNativeSeparators(Html_File_Path)});
+    // Written, but nothing shows it: the user is told where it is.
+    showError(msg::kPageNotOpened.toString() + u'\r' + keptLeftToRight(page));
 }

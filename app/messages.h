@@ -69,6 +69,12 @@ inline constexpr QStringView kSaveAsNewRecord =
 // and kOwnerNotAFileNameReasons (store/refusal_messages.h). The window
 // follows that first line with the reasons, on a line of their own.
 
+// The page is written but no browser could be started on it (no opener
+// program, or it would not start); followed by the page's path, kept left
+// to right, on a line of its own, so that the user can open it by hand.
+inline constexpr QStringView kPageNotOpened =
+    u"حُفظت الصفحة، ولكن تعذر تشغيل المتصفح لعرضها. يمكنك فتحها بنفسك من:";
+
 // ---------------------------------------------------------------------------
 // File errors: the first line says what failed.
 

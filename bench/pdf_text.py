@@ -13,7 +13,8 @@ and reports:
 - overlaps: pairs of lines, as `pdftotext -bbox-layout` lays them out, on the
   same page whose boxes share more than a quarter of a line's height and
   more than a point of width;
-- the PDF's page count.
+- the PDF's page count, and the pages on which pdftotext finds no text
+  (a margin or a rule pushed onto a page of its own).
 
 Usage: bench/pdf_text.py CVTOOL FOLDER [DESIGN ...]   (default designs 1 to 5)
 The fields are read back with `cvtool show 1`, so the folder's data file is
@@ -70,6 +71,16 @@ def overlaps(pdf):
     return count
 
 
+def blank_pages(pdf, pages):
+    blank = []
+    for page in range(1, pages + 1):
+        text = subprocess.run(["pdftotext", "-f", str(page), "-l", str(page), "-enc", "UTF-8",
+                               pdf, "-"], capture_output=True, text=True).stdout
+        if not MARKS.sub("", text).strip():
+            blank.append(page)
+    return blank
+
+
 def main():
     cvtool, folder = sys.argv[1], sys.argv[2]
     designs = sys.argv[3:] or ["1", "2", "3", "4", "5"]
@@ -88,14 +99,16 @@ def main():
         whole = [w for w in wanted if w in tokens]
         missing = [w for w in wanted if w not in text]
         info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True).stdout
-        pages = re.search(r"Pages:\s+(\d+)", info).group(1)
+        pages = int(re.search(r"Pages:\s+(\d+)", info).group(1))
+        blank = blank_pages(pdf, pages)
+        blank_note = f" ({' '.join(map(str, blank))})" if blank else ""
+        missing_note = f"; not found: {' '.join(missing)}" if missing else ""
         print(f"design {design}: words found {len(searched)}/{len(wanted)} "
               f"({100 * len(searched) / len(wanted):.1f}%), whole tokens {len(whole)}/"
               f"{len(wanted)} ({100 * len(whole) / len(wanted):.1f}%), every time {every}/"
               f"{len(wanted)} ({100 * every / len(wanted):.1f}%), overlapping line pairs "
-              f"{overlaps(pdf)}, pages {pages}" + (f"; not found: {' '.join(missing)}"
-                                                   if missing else ""))
-
+              f"{overlaps(pdf)}, pages {pages}, blank pages {len(blank)}{blank_note}"
+              f"{missing_note}")
 
 if __name__ == "__main__":
     main()

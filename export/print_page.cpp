@@ -83,10 +83,40 @@ constexpr char kPrintRules[] =
     "@media print { body { font-variant-ligatures: no-common-ligatures } }\n";
 
 // The window's designs fix the height of their lines below the size of
-// their text (7 pt under 12 to 20 pt, 0 pt in the contact block): on paper
-// a wrapped value would print over the next line. In print every line takes
-// the height its face needs.
-constexpr char kLineHeightRules[] = "@media print { body * { line-height: normal !important } }\n";
+// their text (7 pt under 12 to 20 pt, 0 pt in the contact block) and give
+// each cell a padding (5.65 pt above, 8.5 pt below) that the letters
+// overflow into on screen: on paper a wrapped value would print over the
+// next line. In print every line takes one and a half times its text's
+// size, the least that keeps the lines of a wrapped value, and a caption
+// beside them, clear of each other, and the cells lose the padding that
+// those letters used to fill, so that a row of one line stands about as far
+// from the next as on screen. A caption stands on the baseline of its
+// value's first line rather than beside the middle of a wrapped value.
+constexpr char kLineHeightRules[] =
+    "@media print { body * { line-height: 1.5 !important }\n"
+    "  td { padding-top: 0 !important; padding-bottom: 0 !important;\n"
+    "       vertical-align: baseline !important } }\n";
+
+// Design 3, the one page with 3 pt white rules (under its banner): each
+// section heading is a table of its own after two white rules, followed by
+// a thin rule and the table of its entries.
+// - A heading stands alone in its row, with no wrapped value beside it: its
+//   20 pt caption takes 1.2 times its size, not 1.5.
+// - It keeps room below it for that thin rule and an entry of three lines
+//   (a referee's name, the telephone's caption and the telephone wrap so),
+//   which it does not leave on another page (the room is taken back from
+//   what follows by as large a negative margin), so that no heading is
+//   printed alone at a page's foot: a row is never split between pages.
+constexpr char kDesignThreeHeadingRules[] =
+    "@media print {\n"
+    "  hr[size=\"3\"] ~ div span[style*=\"font-size:20.0pt\"],\n"
+    "  hr[size=\"3\"] ~ div span[style*=\"font-size:20.0pt\"] * { line-height: 1.2 !important }\n"
+    "  hr[size=\"3\"] ~ hr[color=\"#ffffff\"] + hr[color=\"#ffffff\"] + div {\n"
+    "    break-inside: avoid; padding-bottom: 86pt; margin-bottom: -86pt } }\n";
+
+// The page ends with its last ink: the body's bottom margin would start a
+// page with nothing on it when the last line ends near the foot.
+constexpr char kPageEndRules[] = "@media print { body { margin-bottom: 0 } }\n";
 
 // The one-column designs ask for Amiri; their PDF draws the Arabic with Noto
 // Naskh Arabic, which a text tool reads back word for word.
@@ -120,6 +150,8 @@ QByteArray printStyle(bool fontStandIns) {
         style += pdfFontStandInRules();
         style += kPrintRules;
         style += kLineHeightRules;
+        style += kDesignThreeHeadingRules;
+        style += kPageEndRules;
     } else {
         style += kOneColumnFaces;
         style += kPrintRules;

@@ -4,9 +4,13 @@
 // faces:
 // - the pages that name the Windows fonts (designs 1 to 3) get stand-ins
 //   for them, the faces of the program's fontconfig file except that their
-//   Arabic is drawn with Noto Naskh Arabic, and print their lines at the
-//   height of their face, since the pages fix line heights (7 pt, 0 pt)
-//   that wrapped lines of larger text would print over;
+//   Arabic is drawn with Noto Naskh Arabic, and print their lines at one
+//   and a half times the size of their text, since the pages fix line
+//   heights (7 pt, 0 pt) that wrapped lines of larger text would print
+//   over, without the cell padding those overflowing letters filled on
+//   screen; a section heading of design 3 is kept on the page of the
+//   entry below it, and no margin after the last line starts an empty
+//   page;
 // - the one-column pages (designs 4 and 5), which ask for Amiri, print
 //   their Arabic with Noto Naskh Arabic too.
 // Every PDF draws its Arabic with Noto Naskh Arabic, whose letters a text

@@ -844,7 +844,7 @@ void CvLibrary::savePdf() {
 void CvLibrary::saveDocument(office::OfficeFormat format) {
     const StoredCv* cv = selectedCv();
     const int design = selectedDesign() == 5 ? 5 : 4;
-    const auto page = cv ? pageOf(m_folder, cv->screen, design) : std::nullopt;
+    const auto page = cv ? pageOf(m_folder, cv->whole, design) : std::nullopt;
     if (!page)
         return;
     const bool docx = format == office::OfficeFormat::Docx;

@@ -3,7 +3,8 @@
 // path goes.
 #pragma once
 
-#include <QChar>
+#include "platform/text.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -176,10 +177,9 @@ inline QString cvCountInArabic(qsizetype n) {
 }
 
 // Text kept left to right as a whole inside the Arabic text around it (an
-// isolate), so that a path's folders or a JSON key stay in their order.
-inline QString keptLeftToRight(const QString& text) {
-    return QChar(0x2066) + text + QChar(0x2069);
-}
+// isolate), so that a path's folders or a JSON key stay in their order: the
+// core's, which the editor's messages use too.
+using cv::keptLeftToRight;
 
 } // namespace cv::library::txt
 

@@ -90,4 +90,8 @@ QString visibleControlCharacters(const QString& text) {
     return shown;
 }
 
+QString keptLeftToRight(const QString& text) {
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
 } // namespace cv

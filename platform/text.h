@@ -1,6 +1,7 @@
 // Text helpers shared by every part of the program: trimming that removes
-// the space character only, fitting to a field's width, and the control
-// characters that no stored text, file name or output line should carry.
+// the space character only, fitting to a field's width, the control
+// characters that no stored text, file name or output line should carry,
+// and a left-to-right run kept whole inside Arabic text.
 #pragma once
 
 #include <QString>
@@ -39,5 +40,10 @@ QString controlCharactersToSpaces(const QString& text, bool* changed = nullptr);
 // and DEL (\x00, \x1a, \x7f), \u00HH for the C1 controls (\u009b). A
 // backslash already in the text stays as it is.
 QString visibleControlCharacters(const QString& text);
+
+// text kept left to right as a whole inside the right-to-left text around
+// it: between U+2066 (a left-to-right isolate) and U+2069 (its end), so that
+// a path's folders or a JSON key stay in their order in an Arabic message.
+QString keptLeftToRight(const QString& text);
 
 } // namespace cv

@@ -134,8 +134,8 @@ private slots:
     void fieldContextMenusReadArabic();
     void ownerNamesShownAsTyped();
     void pageHandedToTheDesktopOpener();
-    void noOpenerNoStart_data();
-    void noOpenerNoStart();
+    void noOpenerShowsThePath_data();
+    void noOpenerShowsThePath();
     void openerGetsUtf8Locale_data();
     void openerGetsUtf8Locale();
 };
@@ -242,7 +242,8 @@ void TestDesktopWindow::ownerNamesShownAsTyped() {
 
 void TestDesktopWindow::pageHandedToTheDesktopOpener() {
     // The opener at its fixed place gets the page's path as its one
-    // argument, once per export; where the machine lacks it, nothing starts.
+    // argument, once per export; where the machine lacks it, nothing starts
+    // and each export says where its page is.
     setBrowserProgram(QString());
 #ifdef Q_OS_LINUX
     QCOMPARE(browserProgram(), QStringLiteral("/usr/bin/xdg-open"));
@@ -263,16 +264,17 @@ void TestDesktopWindow::pageHandedToTheDesktopOpener() {
         QCOMPARE(f.started[i].program, browserProgram());
         QCOMPARE(f.started[i].arguments, QStringList{QDir::toNativeSeparators(pages[int(i)])});
     }
-    QVERIFY(f.messages.empty());
+    // Without the opener each export names its page instead.
+    QCOMPARE(f.messages.size(), present ? size_t(0) : size_t(3));
 }
 
-void TestDesktopWindow::noOpenerNoStart_data() {
+void TestDesktopWindow::noOpenerShowsThePath_data() {
     QTest::addColumn<QString>("what");
     QTest::newRow("no file at that place") << QString();
     QTest::newRow("a folder at that place") << QStringLiteral("folder");
 }
 
-void TestDesktopWindow::noOpenerNoStart() {
+void TestDesktopWindow::noOpenerShowsThePath() {
     QFETCH(QString, what);
     QTemporaryDir dir;
     const QString opener = dir.path() + QStringLiteral("/xdg-open");
@@ -283,9 +285,16 @@ void TestDesktopWindow::noOpenerNoStart() {
     f.fillCompleteCv(QStringLiteral("Sami"));
     f.window->Write_Data_2HTML_Files(1);
     setBrowserProgram(QString());
-    QVERIFY(QFileInfo(f.file(QStringLiteral("Sami2.HTM"))).isFile());
+    const QString page = f.file(QStringLiteral("Sami2.HTM"));
+    QVERIFY(QFileInfo(page).isFile());
     QVERIFY(f.started.empty());
-    QVERIFY(f.messages.empty());
+    // The page is there to be opened by hand: the window says where.
+    QCOMPARE(f.messages.size(), size_t(1));
+    QCOMPARE(f.messages[0].icon, MessageIcon::Error);
+    QCOMPARE(f.messages[0].text,
+             QStringLiteral("حُفظت الصفحة، ولكن تعذر تشغيل المتصفح لعرضها. يمكنك فتحها بنفسك "
+                            "من:\r\u2066") +
+                 QDir::toNativeSeparators(page) + QStringLiteral("\u2069"));
 }
 
 // Sets the environment variables and this process's character type for the

@@ -52,7 +52,8 @@ private slots:
     void folderThatCannotBeWritten();
     void pageNameTakenByANamedPipe();
     void browserGetsThePathAsOneArgument();
-    void noBrowserNoStart();
+    void pathShownWhenNoBrowserStarts_data();
+    void pathShownWhenNoBrowserStarts();
     void charactersOutsideTheCodePage();
     void plantedPageLinkIsReplaced();
 };
@@ -269,18 +270,58 @@ void TestExportCommands::browserGetsThePathAsOneArgument() {
              QStringList{QDir::toNativeSeparators(f.file(owner + QStringLiteral("2.HTM")))});
 }
 
-void TestExportCommands::noBrowserNoStart() {
-    // Where the browser's program file is missing the page is written and
-    // not opened.
+void TestExportCommands::pathShownWhenNoBrowserStarts_data() {
+    QTest::addColumn<QString>("entry"); // "menu" or "thumbnail"
+    QTest::addColumn<bool>("browserThere");
+    QTest::addColumn<bool>("starts");
+    for (const QString& entry : {QStringLiteral("menu"), QStringLiteral("thumbnail")}) {
+        const QByteArray from = ", from the " + entry.toUtf8();
+        QTest::newRow("no browser program" + from) << entry << false << false;
+        QTest::newRow("a browser that fails to start" + from) << entry << true << false;
+        QTest::newRow("a browser that starts" + from) << entry << true << true;
+    }
+}
+
+// The page is written whether or not a browser shows it; where none starts
+// (its program missing, or it would not start), one message says so with
+// the page's path kept left to right, so that the user can open it by hand.
+// A browser that starts brings no message.
+void TestExportCommands::pathShownWhenNoBrowserStarts() {
+    QFETCH(QString, entry);
+    QFETCH(bool, browserThere);
+    QFETCH(bool, starts);
     QTemporaryDir dir;
-    setBrowserProgram(dir.path() + QStringLiteral("/missing-browser"));
+    const QString browser = dir.path() + QStringLiteral("/browser");
+    if (browserThere) {
+        QFile program(browser);
+        QVERIFY(program.open(QIODevice::WriteOnly));
+    }
+    setBrowserProgram(browser);
     WindowFixture f;
+    setProgramStarter([&f, starts](const QString& program, const QStringList& arguments) {
+        f.started.push_back({program, arguments, {}});
+        return starts;
+    });
     f.fillCompleteCv(QStringLiteral("Sami"));
-    f.window->Write_Data_2HTML_Files(0);
+    if (entry == QStringLiteral("menu"))
+        f.action("CV_SaveAs_HTML_Tasmim(2)")->trigger();
+    else
+        QTest::mouseClick(f.find<QWidget>(QStringLiteral("Style_Pic(0)")), Qt::LeftButton);
     setBrowserProgram(QString());
-    QVERIFY(QFile::exists(f.file("Sami1.HTM")));
-    QVERIFY(f.started.empty());
-    QVERIFY(f.messages.empty());
+    const QString page = f.file("Sami1.HTM");
+    QVERIFY(QFile::exists(page));
+    QCOMPARE(f.started.size(), size_t(browserThere ? 1 : 0));
+    if (starts) {
+        QVERIFY(f.messages.empty());
+        return;
+    }
+    QCOMPARE(f.messages.size(), size_t(1));
+    QCOMPARE(f.messages[0].title, QStringLiteral("تصميم السيرة الذاتية"));
+    QCOMPARE(f.messages[0].icon, MessageIcon::Error);
+    QCOMPARE(f.messages[0].text,
+             QStringLiteral("حُفظت الصفحة، ولكن تعذر تشغيل المتصفح لعرضها. يمكنك فتحها بنفسك "
+                            "من:\r\u2066") +
+                 QDir::toNativeSeparators(page) + QStringLiteral("\u2069"));
 }
 
 void TestExportCommands::charactersOutsideTheCodePage() {

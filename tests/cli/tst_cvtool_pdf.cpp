@@ -1,9 +1,10 @@
 // Tests of cvtool pdf with its renderer cvtool-pdf (Qt WebEngine): A4 pages
 // with 15 mm margins, the Arabic faces embedded, the owner name found in the
 // text layer in reading order, design 4's text read section by section, the
-// default file name, a failed write, CVs whose fields carry markup that
-// would reach a loopback listener, navigate or run, and cvtool-pdf's own
-// command line.
+// default file name, a failed write, the window's designs on as few pages as
+// their lines need (no blank page, no heading alone at a page's foot), CVs
+// whose fields carry markup that would reach a loopback listener, navigate
+// or run, and cvtool-pdf's own command line.
 // Read back with poppler's pdfinfo, pdffonts and pdftotext.
 #include "export/html_export.h"
 #include "platform/text.h"
@@ -40,6 +41,8 @@ private slots:
     void everyWordComesBack();
     void noLinePrintsOverAnother_data();
     void noLinePrintsOverAnother();
+    void pagesWithoutWaste_data();
+    void pagesWithoutWaste();
     void hostileCvReachesNothing_data();
     void hostileCvReachesNothing();
     void helperCommandLine_data();
@@ -110,6 +113,32 @@ QList<LineBox> lineBoxes(const QString& pdf) {
     return lines;
 }
 
+// The pairs of lines, each as "text | text", whose boxes on one page share
+// any ink: more than a point of width and more than a quarter of the lower
+// line's height; boxes that only touch, side by side or one above the
+// other, are no pair.
+QStringList overlappingLines(const QList<LineBox>& lines) {
+    QStringList over;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        for (qsizetype j = i + 1; j < lines.size(); ++j) {
+            const LineBox& a = lines[i];
+            const LineBox& b = lines[j];
+            const QRectF common = a.box.intersected(b.box);
+            if (a.page == b.page && common.width() > 1 &&
+                common.height() > 0.25 * qMin(a.box.height(), b.box.height()))
+                over << a.text + u" | "_s + b.text;
+        }
+    }
+    return over;
+}
+
+// The number of pages of a PDF, as pdfinfo reads it; 0 when it cannot.
+int pageCount(const QString& pdf) {
+    const auto pages =
+        QRegularExpression(u"\nPages: +([0-9]+)\n"_s).match(outputOf(u"pdfinfo"_s, {pdf}));
+    return pages.hasMatch() ? pages.captured(1).toInt() : 0;
+}
+
 // A CV whose every field holds 50 characters: words that wrap in the
 // narrow cells of designs 1 to 3.
 cv::CV_Record longFieldsRecord() {
@@ -117,6 +146,18 @@ cv::CV_Record longFieldsRecord() {
     const QString words = u"مهندس برمجيات في شركة الاتصالات السعودية Senior Developer "_s;
     for (int k = 0; k < cv::kTextFieldCount; ++k)
         screen.text[k] = (words + words).mid(k % 7, cv::kFieldWidth);
+    return cv::recordFromScreen(screen);
+}
+
+// A CV whose first 25 fields hold 50 characters each and the rest nothing:
+// design 3 prints its last line a few points above the second page's foot,
+// where the page's bottom margin no longer fits.
+cv::CV_Record endsAtAPageFootRecord() {
+    cv::CvScreen screen = cv::CvScreen::atStartUp();
+    const QString words = u"مهندس برمجيات في شركة الاتصالات السعودية Senior Developer "_s;
+    for (int k = 0; k < 25; ++k)
+        screen.text[k] = (words + words).mid(k * 5 % 23, cv::kFieldWidth);
+    screen.text[cv::kOwnerNameField] = u"سارة الخالدي"_s;
     return cv::recordFromScreen(screen);
 }
 
@@ -442,18 +483,87 @@ void TestCvtoolPdf::noLinePrintsOverAnother() {
     QVERIFY2(run.status == 0, qPrintable(run.errText()));
     const QList<LineBox> lines = lineBoxes(pdf);
     QVERIFY(lines.size() > 20);
-    QStringList over;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        for (qsizetype j = i + 1; j < lines.size(); ++j) {
-            const LineBox& a = lines[i];
-            const LineBox& b = lines[j];
-            const QRectF common = a.box.intersected(b.box);
-            if (a.page == b.page && common.width() > 1 &&
-                common.height() > 0.25 * qMin(a.box.height(), b.box.height()))
-                over << a.text + u" | "_s + b.text;
+    const QStringList over = overlappingLines(lines);
+    QVERIFY2(over.isEmpty(), qPrintable(over.join(u'\n')));
+}
+
+void TestCvtoolPdf::pagesWithoutWaste_data() {
+    QTest::addColumn<int>("design");
+    QTest::addColumn<QByteArray>("record"); // its 1700 bytes
+    QTest::addColumn<int>("pages");         // at most
+    const QByteArray fullCv =
+        cv::recordFromScreen(cvtest::loadFixture(u"full_cv.fields"_s)).toBytes();
+    const QByteArray longFields = longFieldsRecord().toBytes();
+    for (int design = 1; design <= 3; ++design) {
+        QTest::addRow("design %d, full CV", design) << design << fullCv << 2;
+        QTest::addRow("design %d, 50 characters a field", design) << design << longFields << 3;
+    }
+    QTest::newRow("design 3, last line at a page's foot")
+        << 3 << endsAtAPageFootRecord().toBytes() << 3;
+}
+
+// The window's designs on as few A4 pages as their lines need: the full CV
+// on two, one whose every field is full on three; no page without text (a
+// margin or a rule pushed onto a page of its own); no section heading as
+// the last line of a page, apart from the entries under it; no line over
+// another; and every word of every field in the text (the full CV's
+// "<Widgets>" is markup in these pages, which the page does not show).
+void TestCvtoolPdf::pagesWithoutWaste() {
+    QFETCH(int, design);
+    QFETCH(QByteArray, record);
+    QFETCH(int, pages);
+    QTemporaryDir dir;
+    QVERIFY(writeDataFile(dir.path(), {cv::CV_Record::fromBytes(record)}));
+    const QString pdf = dir.filePath(u"cv.pdf"_s);
+    const Run run =
+        runIn(dir.path(), {u"pdf"_s, u"1"_s, u"--design"_s, QString::number(design), u"-o"_s, pdf});
+    QVERIFY2(run.status == 0, qPrintable(run.errText()));
+    const int count = pageCount(pdf);
+    QVERIFY(count >= 1);
+
+    // The section headings as a page prints them, spaces and colons left out.
+    const auto bare = [](QString text) {
+        text.remove(QRegularExpression(u"[\\s:\u202A-\u202E\u0640]"_s));
+        return text;
+    };
+    QStringList headings;
+    for (const QString& heading :
+         {u"معلومات شخصية"_s, u"المؤهلات العلمية"_s, u"الخبرات العملية"_s, u"المستوى التعليمي"_s,
+          u"المهارات المكتسبة"_s, u"اللغة الأم"_s, u"اللغة الإنجليزية"_s, u"لغات أخرى"_s,
+          u"الهدف"_s, u"الجوائز المسلمه"_s, u"المعرفين"_s, u"الهوايات"_s})
+        headings << bare(heading);
+    for (int page = 1; page <= count; ++page) {
+        const QString text =
+            outputOf(u"pdftotext"_s, {u"-f"_s, QString::number(page), u"-l"_s,
+                                      QString::number(page), u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
+        QStringList lines = text.split(u'\n');
+        lines.removeIf([&bare](const QString& line) { return bare(line).isEmpty(); });
+        QVERIFY2(!lines.isEmpty(), qPrintable(u"page %1 of %2 is blank"_s.arg(page).arg(count)));
+        if (page < count)
+            QVERIFY2(!headings.contains(bare(lines.last())),
+                     qPrintable(u"page %1 ends with the heading %2"_s.arg(page).arg(lines.last())));
+    }
+
+    QVERIFY2(count <= pages, qPrintable(u"%1 pages"_s.arg(count)));
+
+    const QStringList over = overlappingLines(lineBoxes(pdf));
+    QVERIFY2(over.isEmpty(), qPrintable(over.join(u'\n')));
+
+    const QString text = comparable(outputOf(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}));
+    cv::CvScreen screen = cv::CvScreen::atStartUp();
+    cv::screenFromRecord(cv::CV_Record::fromBytes(record), screen);
+    QStringList missing;
+    int words = 0;
+    for (const QString& field : screen.text) {
+        for (const QString& word :
+             wordsOf(QString(field).remove(QRegularExpression(u"<[^>]*>"_s)))) {
+            ++words;
+            if (!text.contains(word))
+                missing << word;
         }
     }
-    QVERIFY2(over.isEmpty(), qPrintable(over.join(u'\n')));
+    QVERIFY(words > 100);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ') + u"\nnot in:\n"_s + text));
 }
 
 void TestCvtoolPdf::hostileCvReachesNothing_data() {

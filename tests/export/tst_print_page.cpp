@@ -54,8 +54,8 @@ void TestPrintPage::styleOfEachDesign_data() {
     QTest::addColumn<QByteArrayList>("holds");
     QTest::addColumn<QByteArrayList>("lacks");
     // The window's designs: the stand-ins of the Windows fonts, their Arabic
-    // drawn with Noto Naskh Arabic, and lines at their face's height in
-    // print.
+    // drawn with Noto Naskh Arabic, and lines of one and a half times their
+    // text's size in print.
     const QByteArrayList windowRules = {
         "font-family: \"Traditional Arabic\"; font-weight: normal;\n  src: local(\"Amiri\")",
         "font-family: \"Traditional Arabic\"; font-weight: bold;\n  src: local(\"Amiri Bold\")",
@@ -71,7 +71,7 @@ void TestPrintPage::styleOfEachDesign_data() {
         "font-family: \"Arabic Transparent\"; font-weight: normal;\n"
         "  src: local(\"Noto Naskh Arabic\")",
         "font-family: \"Arial\"; font-weight: bold;\n  src: local(\"Liberation Sans Bold\")",
-        "@media print { body * { line-height: normal !important } }",
+        "@media print { body * { line-height: 1.5 !important }",
     };
     // The one-column designs: Amiri drawn with Noto Naskh Arabic.
     const QByteArrayList oneColumnRules = {
