@@ -13,6 +13,7 @@
 #include "platform/text.h"
 #include "store/cv_catalogue.h"
 #include "store/cv_datafile.h"
+#include "store/full_cv_database.h"
 #include "store/cv_json_resume.h"
 #include "store/folder_lock.h"
 #include "store/output_target.h"
@@ -538,6 +539,11 @@ void CvLibrary::reloadStore() {
     const QString dataPath = CvDataFile::pathInFolder(m_folder);
     if (QFileInfo(dataPath).isFile() && !m_watcher->files().contains(dataPath))
         m_watcher->addPath(dataPath);
+    // The full CVs change on their own too (a photo set, a kill's change
+    // finished by the next writer).
+    const QString databasePath = FullCvDatabase::pathInFolder(m_folder);
+    if (QFileInfo(databasePath).isFile() && !m_watcher->files().contains(databasePath))
+        m_watcher->addPath(databasePath);
 
     QString reason;
     auto read = readSnapshot(m_folder, &reason);
@@ -556,8 +562,13 @@ void CvLibrary::reloadStore() {
         emit storeReloaded();
         return;
     }
-    if (!firstRead && read->content == m_snapshot.content && m_list->topLevelItemCount() > 0)
+    if (!firstRead && read->content == m_snapshot.content &&
+        read->databaseStamp == m_snapshot.databaseStamp && m_list->topLevelItemCount() > 0)
         return;
+    // A database that cannot be read is said once, calmly: the CVs are shown
+    // from their records meanwhile.
+    if (!read->databaseProblem.isEmpty() && read->databaseProblem != m_snapshot.databaseProblem)
+        showNotice(read->databaseProblem);
     m_snapshot = std::move(*read);
     fillList(keepNumber, keepBytes);
     emit storeReloaded();

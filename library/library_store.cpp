@@ -15,6 +15,7 @@
 #include "store/folder_lock.h"
 #include "store/refusal_messages.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -139,6 +140,11 @@ std::optional<Snapshot> readSnapshot(const QString& programFolder, QString* reas
     }
     Snapshot snapshot;
     snapshot.content = stored->content;
+    const QFileInfo database(store.databasePath());
+    if (database.exists())
+        snapshot.databaseStamp =
+            QString::number(database.size()) + u' ' +
+            QString::number(database.lastModified().toMSecsSinceEpoch());
     if (stored->databaseUnreadable())
         snapshot.databaseProblem = databaseProblemInArabic(stored->databaseProblem);
     snapshot.cvs.reserve(stored->cvs.size());

@@ -37,6 +37,9 @@ struct Snapshot {
     // Why the full CVs could not be read (each CV is then its record
     // alone), in Arabic; empty when they were read.
     QString databaseProblem;
+    // The database's size and time of change when read, so that a change
+    // of a full CV alone (a photo set by cvtool) is seen as a change.
+    QString databaseStamp;
 };
 
 // Reads the data file of the folder (a missing file holds no CV). nullopt
