@@ -12,6 +12,7 @@
 #include "store/refusal_messages.h"
 #include "support/link_swapper.h"
 #include "support/lock_holder.h"
+#include "support/long_cv.h"
 #include "support/planted_files.h"
 
 #include <QApplication>
@@ -88,6 +89,8 @@ private slots:
     void saveRefusesTargetsThatAreNoFile();
     void exportJsonWritesWhatCvtoolWrites_data();
     void exportJsonWritesWhatCvtoolWrites();
+    void fullCvIsWhatTheLibraryDraws_data();
+    void fullCvIsWhatTheLibraryDraws();
     void openInBrowserWritesThePageAndStartsTheOpener();
     void pdfFailureShowsOnlyTheHelpersReason_data();
     void pdfFailureShowsOnlyTheHelpersReason();
@@ -373,6 +376,44 @@ void TestLibraryWindow::exportJsonWritesWhatCvtoolWrites() {
     QCOMPARE(readAll(target), expected.out);
     QCOMPARE(f.fileRequests.at(0).suggested,
              f.file(all ? txt::kAllCvsFileName.toString() : u"سارة خالد.json"_s));
+}
+
+// A CV with a full CV is drawn, saved and exported whole, as cvtool draws
+// and exports it: the library reads the same store.
+void TestLibraryWindow::fullCvIsWhatTheLibraryDraws_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("design");
+    QTest::addColumn<QStringList>("command"); // cvtool's, writing to standard output
+    QTest::newRow("the page of design 4")
+        << u"savePageAction"_s << 4
+        << QStringList{u"page"_s, u"2"_s, u"--design"_s, u"4"_s, u"-o"_s, u"-"_s};
+    QTest::newRow("the page of design 5")
+        << u"savePageAction"_s << 5
+        << QStringList{u"page"_s, u"2"_s, u"--design"_s, u"5"_s, u"-o"_s, u"-"_s};
+    QTest::newRow("the JSON export") << u"exportJsonAction"_s << 4
+                                     << QStringList{u"export-json"_s, u"2"_s};
+}
+
+void TestLibraryWindow::fullCvIsWhatTheLibraryDraws() {
+    QFETCH(QString, action);
+    QFETCH(int, design);
+    QFETCH(QStringList, command);
+    LibraryFixture f(completeRecord(u"أحمد علي"_s));
+    const QByteArray document = QJsonDocument(cvtest::longCvDocument()).toJson();
+    const auto imported = libtest::cvtool(f.folder(), {u"import-json"_s, importFile(f, document)});
+    QCOMPARE(imported.status, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(f.list()->topLevelItemCount(), 2, 1000);
+    f.window->selectNumber(2);
+    f.window->selectDesign(design);
+    const QString target = f.file(u"chosen.out"_s);
+    f.chosenFiles.push_back(target);
+    f.action(action)->trigger();
+    QCOMPARE(f.lastMessage(), QString());
+    const auto expected = libtest::cvtool(f.folder(), command);
+    QCOMPARE(expected.status, 0);
+    QCOMPARE(readAll(target), expected.out);
+    // The whole CV, not its record: a highlight of a later job is there.
+    QVERIFY(expected.out.contains("Indexed four thousand public data sets"));
 }
 
 // The PDF helper's renderer logs to the same stream as the helper: a failed
