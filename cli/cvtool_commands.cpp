@@ -9,7 +9,7 @@
 #include "platform/text.h"
 #include "store/cv_catalogue.h"
 #include "store/cv_datafile.h"
-#include "store/cv_json_resume.h"
+#include "resume/cv_json_resume.h"
 #include "store/cv_photo.h"
 #include "store/cv_record.h"
 #include "store/cv_store.h"

@@ -47,7 +47,7 @@ function(cv_compile_in_units target)
     endif()
 endfunction()
 
-cv_compile_in_units(cvcore ALONE ${CMAKE_SOURCE_DIR}/store/cv_json_resume.cpp
+cv_compile_in_units(cvcore ALONE ${CMAKE_SOURCE_DIR}/resume/cv_json_resume.cpp
                                  ${CMAKE_SOURCE_DIR}/export/one_column_design.cpp)
 cv_compile_in_units(cvgui ALONE ${CMAKE_SOURCE_DIR}/app/creat_cv_layout.cpp)
 

@@ -14,7 +14,7 @@
 #include "store/cv_catalogue.h"
 #include "store/cv_datafile.h"
 #include "store/full_cv_database.h"
-#include "store/cv_json_resume.h"
+#include "resume/cv_json_resume.h"
 #include "store/folder_lock.h"
 #include "store/output_target.h"
 #include "store/refusal_messages.h"

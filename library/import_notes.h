@@ -3,7 +3,7 @@
 // cannot be used, and why a photo was not taken.
 #pragma once
 
-#include "store/cv_json_resume.h"
+#include "resume/cv_json_resume.h"
 #include "store/cv_photo.h"
 #include "store/full_cv_database.h"
 

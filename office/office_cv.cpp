@@ -3,7 +3,7 @@
 #include "export/direction_runs.h"
 #include "export/one_column_design.h"
 #include "store/cv_catalogue.h"
-#include "store/cv_json_resume.h"
+#include "resume/cv_json_resume.h"
 
 #include <QChar>
 #include <QJsonArray>

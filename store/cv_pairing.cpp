@@ -1,7 +1,7 @@
 #include "store/cv_pairing.h"
 
 #include "platform/text.h"
-#include "store/cv_json_resume.h"
+#include "resume/cv_json_resume.h"
 
 namespace cv {
 

@@ -2,7 +2,7 @@
 
 #include "platform/text.h"
 #include "store/cv_datafile.h"
-#include "store/cv_json_resume.h"
+#include "resume/cv_json_resume.h"
 #include "store/cv_pairing.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "export/one_column_design.h"
 #include "platform/text.h"
 #include "store/cv_datafile.h"
-#include "store/cv_json_resume.h"
+#include "resume/cv_json_resume.h"
 #include "store/cv_record.h"
 #include "store/folder_lock.h"
 #include "support/cvtool_run.h"

@@ -6,7 +6,7 @@
 // a selection code of a list item and an English level; and the record of a
 // CV that can be stored comes back byte for byte through export and import.
 #include "fuzz_check.h"
-#include "store/cv_json_resume.h"
+#include "resume/cv_json_resume.h"
 
 #include <cstddef>
 #include <cstdint>

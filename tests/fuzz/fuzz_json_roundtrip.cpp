@@ -7,7 +7,7 @@
 // each of them.
 #include "fuzz_check.h"
 #include "platform/text.h"
-#include "store/cv_json_resume.h"
+#include "resume/cv_json_resume.h"
 
 #include <algorithm>
 #include <array>

@@ -10,7 +10,7 @@
 // order of the CV.
 #include "office/office_cv.h"
 #include "office/office_file.h"
-#include "store/cv_json_resume.h"
+#include "resume/cv_json_resume.h"
 #include "support/full_cv.h"
 #include "support/program_run.h"
 #include "support/test_support.h"

@@ -5,7 +5,7 @@
 #include "cli/import_wording.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
-#include "store/cv_json_resume.h"
+#include "resume/cv_json_resume.h"
 #include "store/cv_record.h"
 #include "support/test_support.h"
 

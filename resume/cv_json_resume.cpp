@@ -1,4 +1,4 @@
-#include "store/cv_json_resume.h"
+#include "resume/cv_json_resume.h"
 
 #include "platform/codepage.h"
 #include "platform/text.h"
