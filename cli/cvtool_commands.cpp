@@ -1,5 +1,6 @@
 #include "cli/cvtool_commands.h"
 
+#include "cli/import_wording.h"
 #include "export/export_refusal.h"
 #include "export/page_designs.h"
 #include "export/print_page.h"
@@ -7,16 +8,15 @@
 #include "platform/codepage.h"
 #include "platform/safe_file.h"
 #include "platform/text.h"
+#include "resume/cv_json_resume.h"
 #include "store/cv_catalogue.h"
 #include "store/cv_datafile.h"
-#include "resume/cv_json_resume.h"
 #include "store/cv_photo.h"
 #include "store/cv_record.h"
 #include "store/cv_store.h"
 #include "store/folder_lock.h"
 #include "store/output_target.h"
 #include "store/refusal_messages.h"
-#include "cli/import_wording.h"
 #include "store/whole_cv.h"
 
 #include <QDir>
@@ -264,7 +264,7 @@ std::optional<qsizetype> cvNumberOf(const QString& arg) {
 // Reads the data file and the record that the argument names. On failure
 // returns the exit status through status.
 std::optional<std::pair<ToolCvs, qsizetype>> storedCvOf(Session& session, const QString& arg,
-                                                          int& status) {
+                                                        int& status) {
     const std::optional<qsizetype> n = cvNumberOf(arg);
     if (!n) {
         status = session.usage(u"\""_s + arg + u"\" is not a CV number (1, 2, 3 ...)"_s);
@@ -628,7 +628,8 @@ bool reportStoreChange(const CvStore::Change& change, const CvStore& store, cons
         complain(u"the full CVs in "_s + QDir::toNativeSeparators(store.databasePath()) +
                  u" cannot be written ("_s + databaseProblemWords(change.databaseProblem) +
                  (change.detail.isEmpty() ? QString() : u": "_s + change.detail) +
-                 u"); nothing was "_s + what + u", so that no full CV is lost or put at "
+                 u"); nothing was "_s + what +
+                 u", so that no full CV is lost or put at "
                  u"another CV's place"_s);
         return false;
     case CvStore::Outcome::Failed:
@@ -684,9 +685,9 @@ int runImportJson(Session& session, const Parsed& parsed) {
         resume::ImportedCv& cv = file.cvs[i];
         if (cv.refusal == resume::Refusal::NotAResume) {
             refused = true;
-            complain((file.cvs.size() == 1 ? QDir::toNativeSeparators(input)
-                                           : u"CV %1 of "_s.arg(i + 1) +
-                                                 QDir::toNativeSeparators(input)) +
+            complain((file.cvs.size() == 1
+                          ? QDir::toNativeSeparators(input)
+                          : u"CV %1 of "_s.arg(i + 1) + QDir::toNativeSeparators(input)) +
                      u" is not a JSON Resume document: it has no basics"_s);
             continue;
         }
@@ -696,8 +697,12 @@ int runImportJson(Session& session, const Parsed& parsed) {
             if (photo.photo) {
                 stored.photo = photo.photo;
             } else {
-                cv.notes.push_back({resume::ImportNote::Kind::PhotoSkipped, -1,
-                                    u"basics.image"_s, photoProblemWords(photo.problem), {}, 0});
+                cv.notes.push_back({resume::ImportNote::Kind::PhotoSkipped,
+                                    -1,
+                                    u"basics.image"_s,
+                                    photoProblemWords(photo.problem),
+                                    {},
+                                    0});
                 ++cv.tally.notStored;
             }
         }
@@ -709,7 +714,8 @@ int runImportJson(Session& session, const Parsed& parsed) {
             // The tally ends the notes of a CV whose record holds less than
             // its document; a CV that comes in whole is not reported.
             if (stored.document || cv.tally.shortenedInRecord > 0 || cv.tally.notStored > 0)
-                complain(cvLabel(i, cv) + u": "_s + tallyLine(cv.tally, stored.document.has_value()));
+                complain(cvLabel(i, cv) + u": "_s +
+                         tallyLine(cv.tally, stored.document.has_value()));
             newCvs.push_back(std::move(stored));
             continue;
         }

@@ -99,8 +99,9 @@ QString noteLine(const resume::ImportNote& note) {
     const QString field = note.field >= 0 ? fieldMeaning(note.field) + u": "_s : QString();
     switch (note.kind) {
     case Kind::Shortened:
-        return field + u"kept whole in the full CV; the record holds its first %1 characters, "_s
-                           .arg(note.shown.size()) +
+        return field +
+               u"kept whole in the full CV; the record holds its first %1 characters, "_s.arg(
+                   note.shown.size()) +
                quoted(note.shown) + where(note);
     case Kind::ControlCharacters:
         return field + u"line breaks and tabs are spaces in the record"_s + where(note);
@@ -111,17 +112,18 @@ QString noteLine(const resume::ImportNote& note) {
         QStringList changes;
         for (const QString& c : note.detail.split(u"; "_s))
             changes << numberChangeWords(c);
-        return field + u"the record holds it as a number field does (0-9, \"/\", \"-\", "
-                       u"spaces): "_s +
+        return field +
+               u"the record holds it as a number field does (0-9, \"/\", \"-\", "
+               u"spaces): "_s +
                changes.join(u", "_s) + where(note);
     }
     case Kind::LettersNotInCodePage:
         return field + u"the record cannot hold "_s + characterList(note.detail) +
-               u" (it shows "_s + quoted(note.shown) + u"); the full CV keeps them"_s +
-               where(note);
+               u" (it shows "_s + quoted(note.shown) + u"); the full CV keeps them"_s + where(note);
     case Kind::PersianLetters:
-        return field + u"the record holds the Persian letters ی ک ۀ as ي ك ه; the full CV keeps "
-                       u"them as written"_s +
+        return field +
+               u"the record holds the Persian letters ی ک ۀ as ي ك ه; the full CV keeps "
+               u"them as written"_s +
                where(note);
     case Kind::OnlyInFullCv:
         return u"in the full CV only: "_s + note.path +
@@ -139,8 +141,8 @@ QString noteLine(const resume::ImportNote& note) {
                u"the full CV keeps it"_s.arg(comboItemText(1), comboItemText(2)) +
                where(note);
     case Kind::UnknownCountryCode:
-        return u"the country code "_s + quotedShort(note.detail) + u" is none known: kept as written"_s +
-               where(note);
+        return u"the country code "_s + quotedShort(note.detail) +
+               u" is none known: kept as written"_s + where(note);
     case Kind::NoArabicCountryName:
         return u"no Arabic name is known for the country "_s + quotedShort(note.detail) +
                u": written as "_s + quoted(note.shown) + where(note);

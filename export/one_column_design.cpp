@@ -1058,16 +1058,16 @@ QString documentPageIn(const WholeCv& cv, const QJsonObject& document, const Wor
               {u"name", u"company", u"position", u"location", u"startDate", u"endDate", u"url",
                u"description", u"summary", u"highlights"},
               workEntry);
-    entriesOf(wordIn(words, kVolunteerWord), u"volunteer",
-              {u"position", u"organization", u"startDate", u"endDate", u"url", u"summary",
-               u"highlights"},
-              volunteerEntry);
+    entriesOf(
+        wordIn(words, kVolunteerWord), u"volunteer",
+        {u"position", u"organization", u"startDate", u"endDate", u"url", u"summary", u"highlights"},
+        volunteerEntry);
     entriesOf(caption(kEducationLab), u"education",
               {u"studyType", u"area", u"institution", u"startDate", u"endDate", u"score", u"url",
                u"courses"},
               educationEntry);
-    entriesOf(caption(kQualificationsLab), u"certificates",
-              {u"name", u"issuer", u"date", u"url"}, certificateEntry);
+    entriesOf(caption(kQualificationsLab), u"certificates", {u"name", u"issuer", u"date", u"url"},
+              certificateEntry);
     entriesOf(caption(kAwardsLab), u"awards", {u"title", u"awarder", u"date", u"summary"},
               awardEntry);
     entriesOf(wordIn(words, kPublicationsWord), u"publications",
@@ -1106,12 +1106,11 @@ QString documentPageIn(const WholeCv& cv, const QJsonObject& document, const Wor
                      words))
         more << u"<p>"_s + isolated(paragraph, Reading::FromLetters) + u"</p>"_s;
     writeSection(out, wordIn(words, kMoreWord), {}, more, {});
-    const QJsonObject own =
-        document.value(u"meta").toObject().value(u"x-top-level").toObject();
+    const QJsonObject own = document.value(u"meta").toObject().value(u"x-top-level").toObject();
     for (auto it = own.constBegin(); it != own.constEnd(); ++it) {
         QStringList entries;
-        const QJsonArray list = it.value().isArray() ? it.value().toArray()
-                                                     : QJsonArray{it.value()};
+        const QJsonArray list =
+            it.value().isArray() ? it.value().toArray() : QJsonArray{it.value()};
         for (const QJsonValue& value : list) {
             EntryParts entry(words);
             if (value.isObject())

@@ -11,11 +11,11 @@
 #include "platform/safe_file.h"
 #include "platform/scratch_folder.h"
 #include "platform/text.h"
+#include "resume/cv_json_resume.h"
 #include "store/cv_catalogue.h"
 #include "store/cv_datafile.h"
-#include "store/full_cv_database.h"
-#include "resume/cv_json_resume.h"
 #include "store/folder_lock.h"
+#include "store/full_cv_database.h"
 #include "store/output_target.h"
 #include "store/refusal_messages.h"
 

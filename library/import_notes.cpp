@@ -83,8 +83,9 @@ QString noteLine(const resume::ImportNote& note) {
                               : QString();
     switch (note.kind) {
     case Kind::Shortened:
-        return field + u"محفوظ كاملاً في السيرة الكاملة، ويحمل السجل أول %1 حرفاً منه"_s.arg(
-                           note.shown.size()) +
+        return field +
+               u"محفوظ كاملاً في السيرة الكاملة، ويحمل السجل أول %1 حرفاً منه"_s.arg(
+                   note.shown.size()) +
                pathAfter(note.path);
     case Kind::ControlCharacters:
         return field + u"فواصل الأسطر فيه مسافات في السجل"_s + pathAfter(note.path);
@@ -92,15 +93,15 @@ QString noteLine(const resume::ImportNote& note) {
         if (note.field >= 0 && note.field < kTextFieldCount && !isNumericField(note.field))
             return field + u"يحمل السجل أرقامه الهندية أو الفارسية بالأرقام 0-9"_s +
                    pathAfter(note.path);
-        return field +
-               u"يحمله السجل كما يقبله حقل الأرقام (الأرقام 0-9 و/ و- والمسافات فقط)"_s +
+        return field + u"يحمله السجل كما يقبله حقل الأرقام (الأرقام 0-9 و/ و- والمسافات فقط)"_s +
                pathAfter(note.path);
     case Kind::LettersNotInCodePage:
         return field + u"لا يتسع السجل للحروف "_s + characterList(note.detail) +
                u"، والسيرة الكاملة تحفظها"_s + pathAfter(note.path);
     case Kind::PersianLetters:
-        return field + u"يحمل السجل الحروف الفارسية ی ک ۀ حروفاً عربية ي ك ه، والسيرة الكاملة "
-                       u"تحفظها كما كُتبت"_s +
+        return field +
+               u"يحمل السجل الحروف الفارسية ی ک ۀ حروفاً عربية ي ك ه، والسيرة الكاملة "
+               u"تحفظها كما كُتبت"_s +
                pathAfter(note.path);
     case Kind::OnlyInFullCv:
         return {};
@@ -137,8 +138,7 @@ QStringList importNoteLines(const resume::ImportedCv& cv, qsizetype number, bool
     QStringList tally;
     tally << u"%1 حقلاً محفوظاً كاملاً في السجل"_s.arg(cv.tally.keptWhole);
     if (cv.tally.shortenedInRecord > 0)
-        tally << u"%1 مختصراً في السجل (كاملاً في السيرة الكاملة)"_s.arg(
-            cv.tally.shortenedInRecord);
+        tally << u"%1 مختصراً في السجل (كاملاً في السيرة الكاملة)"_s.arg(cv.tally.shortenedInRecord);
     if (cv.tally.onlyInFullCv > 0)
         tally << u"%1 عنصراً في السيرة الكاملة وحدها"_s.arg(cv.tally.onlyInFullCv);
     if (cv.tally.notStored > 0)

@@ -2,16 +2,16 @@
 
 #include "export/page_designs.h"
 #include "export/print_page.h"
+#include "library/import_notes.h"
 #include "library/library_texts.h"
+#include "photo/photo_fit.h"
 #include "platform/safe_file.h"
 #include "platform/text.h"
+#include "resume/cv_json_resume.h"
 #include "store/cv_catalogue.h"
 #include "store/cv_datafile.h"
-#include "resume/cv_json_resume.h"
 #include "store/cv_photo.h"
 #include "store/cv_store.h"
-#include "library/import_notes.h"
-#include "photo/photo_fit.h"
 #include "store/folder_lock.h"
 #include "store/refusal_messages.h"
 
@@ -142,9 +142,8 @@ std::optional<Snapshot> readSnapshot(const QString& programFolder, QString* reas
     snapshot.content = stored->content;
     const QFileInfo database(store.databasePath());
     if (database.exists())
-        snapshot.databaseStamp =
-            QString::number(database.size()) + u' ' +
-            QString::number(database.lastModified().toMSecsSinceEpoch());
+        snapshot.databaseStamp = QString::number(database.size()) + u' ' +
+                                 QString::number(database.lastModified().toMSecsSinceEpoch());
     if (stored->databaseUnreadable())
         snapshot.databaseProblem = databaseProblemInArabic(stored->databaseProblem);
     snapshot.cvs.reserve(stored->cvs.size());
@@ -271,8 +270,12 @@ WriteResult importResumeText(const QString& programFolder, const QByteArray& tex
             if (photo.photo) {
                 stored.photo = photo.photo;
             } else {
-                cv.notes.push_back({resume::ImportNote::Kind::PhotoSkipped, -1,
-                                    u"basics.image"_s, photoProblemInArabic(photo.problem), {}, 0});
+                cv.notes.push_back({resume::ImportNote::Kind::PhotoSkipped,
+                                    -1,
+                                    u"basics.image"_s,
+                                    photoProblemInArabic(photo.problem),
+                                    {},
+                                    0});
                 ++cv.tally.notStored;
             }
         }

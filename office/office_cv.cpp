@@ -2,8 +2,8 @@
 
 #include "export/direction_runs.h"
 #include "export/one_column_design.h"
-#include "store/cv_catalogue.h"
 #include "resume/cv_json_resume.h"
+#include "store/cv_catalogue.h"
 
 #include <QChar>
 #include <QJsonArray>

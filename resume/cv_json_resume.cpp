@@ -83,8 +83,8 @@ constexpr QLatin1StringView kTopLevelKey("x-top-level");
 // unknown to it.
 const QStringList& schemaSections() {
     static const QStringList sections = {
-        u"basics"_s,       u"work"_s,   u"volunteer"_s, u"education"_s,  u"awards"_s,
-        u"certificates"_s, u"publications"_s, u"skills"_s, u"languages"_s, u"interests"_s,
+        u"basics"_s,       u"work"_s,         u"volunteer"_s, u"education"_s, u"awards"_s,
+        u"certificates"_s, u"publications"_s, u"skills"_s,    u"languages"_s, u"interests"_s,
         u"references"_s,   u"projects"_s,     u"meta"_s,
     };
     return sections;
@@ -128,15 +128,37 @@ QString comparable(const QString& text) {
 // English, by its name in the languages a CV is often written in.
 const QSet<QString>& englishNames() {
     static const QSet<QString> names = {
-        u"english"_s,      u"english language"_s, u"anglais"_s,  u"englisch"_s,
-        u"inglés"_s,       u"ingles"_s,           u"inglese"_s,  u"inglês"_s,
-        u"engels"_s,       u"angielski"_s,        u"İngilizce"_s.toLower(),
-        u"ingilizce"_s,    u"английский"_s,       u"английский язык"_s,
-        u"англійська"_s,   u"英語"_s,             u"英语"_s,     u"英文"_s,
-        u"영어"_s,         u"انگلیسی"_s,          u"زبان انگلیسی"_s,
-        u"الإنجليزية"_s,   u"الانجليزية"_s,       u"الإنكليزية"_s, u"الانكليزية"_s,
-        u"الإنجليزيه"_s,   u"اللغة الإنجليزية"_s, u"اللغة الانجليزية"_s,
-        u"انجليزي"_s,      u"إنجليزي"_s,          u"انكليزي"_s,
+        u"english"_s,
+        u"english language"_s,
+        u"anglais"_s,
+        u"englisch"_s,
+        u"inglés"_s,
+        u"ingles"_s,
+        u"inglese"_s,
+        u"inglês"_s,
+        u"engels"_s,
+        u"angielski"_s,
+        u"İngilizce"_s.toLower(),
+        u"ingilizce"_s,
+        u"английский"_s,
+        u"английский язык"_s,
+        u"англійська"_s,
+        u"英語"_s,
+        u"英语"_s,
+        u"英文"_s,
+        u"영어"_s,
+        u"انگلیسی"_s,
+        u"زبان انگلیسی"_s,
+        u"الإنجليزية"_s,
+        u"الانجليزية"_s,
+        u"الإنكليزية"_s,
+        u"الانكليزية"_s,
+        u"الإنجليزيه"_s,
+        u"اللغة الإنجليزية"_s,
+        u"اللغة الانجليزية"_s,
+        u"انجليزي"_s,
+        u"إنجليزي"_s,
+        u"انكليزي"_s,
     };
     return names;
 }
@@ -153,36 +175,98 @@ const QHash<QString, int>& levelWords() {
             for (const char16_t* word : list)
                 w.insert(comparable(QString::fromUtf16(word)), level);
         };
-        add(0, {u"weak", u"basic", u"beginner", u"elementary", u"elementary proficiency",
-                u"pre intermediate", u"a1", u"a2", u"basic knowledge", u"notions",
-                // French, German, Spanish, Italian, Russian
-                u"débutant", u"debutant", u"élémentaire", u"elementaire", u"notions de base",
-                u"anfänger", u"grundkenntnisse", u"grundlegend", u"básico", u"basico",
-                u"principiante", u"elemental", u"base", u"elementare", u"начальный",
-                u"базовый", u"элементарный",
-                // Japanese, Chinese, Korean, Persian, Arabic
-                u"初級", u"初级", u"入门", u"초급", u"기초", u"مبتدی", u"ابتدایی", u"مقدماتی",
-                u"مبتدئ", u"مبتدأ", u"ضعيف", u"أساسي", u"اساسي"});
-        add(1, {u"good", u"intermediate", u"limited working proficiency", u"conversational",
-                u"b1", u"intermédiaire", u"intermediaire", u"mittelstufe", u"gut",
-                u"gute kenntnisse", u"intermedio", u"средний", u"中級", u"中级", u"日常会話",
-                u"중급", u"متوسط", u"جيد"});
-        add(2, {u"very good", u"upper intermediate", u"advanced", u"fluent",
-                u"professional working proficiency", u"business fluent", u"b2", u"c1",
-                u"avancé", u"avance", u"courant", u"fortgeschritten", u"fließend",
-                u"fliessend", u"sehr gut", u"sehr gute kenntnisse", u"verhandlungssicher",
-                u"avanzado", u"fluido", u"avanzato", u"fluente", u"выше среднего",
-                u"продвинутый", u"свободный", u"свободно", u"上級", u"流暢", u"ビジネスレベル",
-                u"高级", u"流利", u"고급", u"유창", u"유창함", u"پیشرفته", u"روان", u"خوب",
-                u"جيد جدا", u"جيد جداً", u"متقدم", u"بطلاقة", u"طلاقة", u"طليق"});
-        add(3, {u"excellent", u"native", u"native speaker", u"bilingual", u"proficient",
-                u"proficiency", u"full professional proficiency",
-                u"native or bilingual proficiency", u"mother tongue", u"c2", u"natif",
-                u"native", u"bilingue", u"langue maternelle", u"muttersprache",
-                u"muttersprachlich", u"zweisprachig", u"nativo", u"nativa", u"bilingüe",
-                u"lengua materna", u"madrelingua", u"родной", u"носитель языка", u"ネイティブ",
-                u"母国語", u"母語", u"母语", u"원어민", u"모국어", u"عالی", u"زبان مادری",
-                u"بومی", u"ممتاز", u"اللغة الأم", u"لغة أم"});
+        add(0,
+            {u"weak", u"basic", u"beginner", u"elementary", u"elementary proficiency",
+             u"pre intermediate", u"a1", u"a2", u"basic knowledge", u"notions",
+             // French, German, Spanish, Italian, Russian
+             u"débutant", u"debutant", u"élémentaire", u"elementaire", u"notions de base",
+             u"anfänger", u"grundkenntnisse", u"grundlegend", u"básico", u"basico", u"principiante",
+             u"elemental", u"base", u"elementare", u"начальный", u"базовый", u"элементарный",
+             // Japanese, Chinese, Korean, Persian, Arabic
+             u"初級", u"初级", u"入门", u"초급", u"기초", u"مبتدی", u"ابتدایی", u"مقدماتی",
+             u"مبتدئ", u"مبتدأ", u"ضعيف", u"أساسي", u"اساسي"});
+        add(1,
+            {u"good", u"intermediate", u"limited working proficiency", u"conversational", u"b1",
+             u"intermédiaire", u"intermediaire", u"mittelstufe", u"gut", u"gute kenntnisse",
+             u"intermedio", u"средний", u"中級", u"中级", u"日常会話", u"중급", u"متوسط", u"جيد"});
+        add(2, {u"very good",
+                u"upper intermediate",
+                u"advanced",
+                u"fluent",
+                u"professional working proficiency",
+                u"business fluent",
+                u"b2",
+                u"c1",
+                u"avancé",
+                u"avance",
+                u"courant",
+                u"fortgeschritten",
+                u"fließend",
+                u"fliessend",
+                u"sehr gut",
+                u"sehr gute kenntnisse",
+                u"verhandlungssicher",
+                u"avanzado",
+                u"fluido",
+                u"avanzato",
+                u"fluente",
+                u"выше среднего",
+                u"продвинутый",
+                u"свободный",
+                u"свободно",
+                u"上級",
+                u"流暢",
+                u"ビジネスレベル",
+                u"高级",
+                u"流利",
+                u"고급",
+                u"유창",
+                u"유창함",
+                u"پیشرفته",
+                u"روان",
+                u"خوب",
+                u"جيد جدا",
+                u"جيد جداً",
+                u"متقدم",
+                u"بطلاقة",
+                u"طلاقة",
+                u"طليق"});
+        add(3, {u"excellent",
+                u"native",
+                u"native speaker",
+                u"bilingual",
+                u"proficient",
+                u"proficiency",
+                u"full professional proficiency",
+                u"native or bilingual proficiency",
+                u"mother tongue",
+                u"c2",
+                u"natif",
+                u"native",
+                u"bilingue",
+                u"langue maternelle",
+                u"muttersprache",
+                u"muttersprachlich",
+                u"zweisprachig",
+                u"nativo",
+                u"nativa",
+                u"bilingüe",
+                u"lengua materna",
+                u"madrelingua",
+                u"родной",
+                u"носитель языка",
+                u"ネイティブ",
+                u"母国語",
+                u"母語",
+                u"母语",
+                u"원어민",
+                u"모국어",
+                u"عالی",
+                u"زبان مادری",
+                u"بومی",
+                u"ممتاز",
+                u"اللغة الأم",
+                u"لغة أم"});
         return w;
     }();
     return words;
@@ -190,12 +274,13 @@ const QHash<QString, int>& levelWords() {
 
 bool isMotherTongue(const QString& fluency) {
     const QString f = comparable(fluency);
-    return f == comparable(motherTongueFluency()) || f == u"لغة أم"_s ||
-           f.contains(u"native"_s) || f.contains(u"mother tongue"_s) || f == u"natif"_s ||
-           f == u"nativo"_s || f == u"nativa"_s || f == u"muttersprachlich"_s ||
-           f == u"ネイティブ"_s || f == u"원어민"_s || f == u"بومی"_s || f == u"langue maternelle"_s || f == u"muttersprache"_s || f == u"lengua materna"_s ||
-           f == u"madrelingua"_s || f == u"родной"_s || f == u"母語"_s || f == u"母语"_s ||
-           f == u"모국어"_s || f == u"زبان مادری"_s;
+    return f == comparable(motherTongueFluency()) || f == u"لغة أم"_s || f.contains(u"native"_s) ||
+           f.contains(u"mother tongue"_s) || f == u"natif"_s || f == u"nativo"_s ||
+           f == u"nativa"_s || f == u"muttersprachlich"_s || f == u"ネイティブ"_s ||
+           f == u"원어민"_s || f == u"بومی"_s || f == u"langue maternelle"_s ||
+           f == u"muttersprache"_s || f == u"lengua materna"_s || f == u"madrelingua"_s ||
+           f == u"родной"_s || f == u"母語"_s || f == u"母语"_s || f == u"모국어"_s ||
+           f == u"زبان مادری"_s;
 }
 
 void setText(QJsonObject& object, QLatin1StringView key, const QString& text) {
@@ -606,8 +691,12 @@ public:
             if (c.controls)
                 notes.push_back({ImportNote::Kind::ControlCharacters, k, c.path, {}, {}, 0});
             if (!c.numberChanges.isEmpty())
-                notes.push_back({ImportNote::Kind::NumberForm, k, c.path,
-                                 c.numberChanges.join(u"; "_s), {}, 0});
+                notes.push_back({ImportNote::Kind::NumberForm,
+                                 k,
+                                 c.path,
+                                 c.numberChanges.join(u"; "_s),
+                                 {},
+                                 0});
             if (c.persian)
                 notes.push_back({ImportNote::Kind::PersianLetters, k, c.path, {}, {}, 0});
             if (!c.lettersLacking.isEmpty()) {
@@ -711,8 +800,7 @@ struct Line {
 // The line of a list entry that may be a plain text instead of an object:
 // line makes the line of an object entry from its reader.
 template <typename LineOf>
-std::optional<Line> entryLine(const QJsonValue& entry, const QString& path, Log& log,
-                              LineOf line) {
+std::optional<Line> entryLine(const QJsonValue& entry, const QString& path, Log& log, LineOf line) {
     if (entry.isString())
         return Line{{entry.toString()}, {}, {}};
     if (entry.isDouble()) {
@@ -811,8 +899,12 @@ void mapBasics(Importer& in, Log& log, Reader& top, int& comboIndex, bool arabic
         else if (marital == comboItemText(2) || m == u"married"_s)
             comboIndex = 2;
         else
-            log.notes.push_back({ImportNote::Kind::UnknownMaritalStatus, -1,
-                                 u"basics.x-maritalStatus"_s, marital, {}, 0});
+            log.notes.push_back({ImportNote::Kind::UnknownMaritalStatus,
+                                 -1,
+                                 u"basics.x-maritalStatus"_s,
+                                 marital,
+                                 {},
+                                 0});
     }
 
     // The address lines, then one line for the place.
@@ -832,8 +924,8 @@ void mapBasics(Importer& in, Log& log, Reader& top, int& comboIndex, bool arabic
     const QString postalCity =
         joined({location.text(u"postalCode"_s), location.text(u"city"_s)}, u" "_s);
     const QString region = location.text(u"region"_s);
-    const QString country = countryOf(location.text(u"countryCode"_s), arabicCv,
-                                      u"basics.location.countryCode"_s, log);
+    const QString country =
+        countryOf(location.text(u"countryCode"_s), arabicCv, u"basics.location.countryCode"_s, log);
     const QString place = joinedParts({postalCity, region, country});
     if (!place.isEmpty()) {
         lines << place;
@@ -888,8 +980,8 @@ void mapLanguages(Importer& in, Log& log, Reader& top, int& level) {
                 if (const auto l = englishLevelOfFluency(fluency))
                     level = *l;
                 else if (f.isEmpty())
-                    log.notes.push_back({ImportNote::Kind::NoEnglishLevel, -1, path, {},
-                                         optionCaption(level), 0});
+                    log.notes.push_back(
+                        {ImportNote::Kind::NoEnglishLevel, -1, path, {}, optionCaption(level), 0});
                 else
                     log.notes.push_back({ImportNote::Kind::UnknownEnglishLevel, -1,
                                          path + u".fluency"_s, f, optionCaption(level), 0});
@@ -916,8 +1008,8 @@ void mapLanguages(Importer& in, Log& log, Reader& top, int& level) {
     // the export of the record show it as the CV's own: say that it was not
     // given (the full CV states none).
     if (englishKey.isEmpty())
-        log.notes.push_back({ImportNote::Kind::NoEnglishLevel, -1, u"languages"_s, {},
-                             optionCaption(level), 0});
+        log.notes.push_back(
+            {ImportNote::Kind::NoEnglishLevel, -1, u"languages"_s, {}, optionCaption(level), 0});
 }
 
 void mapReferences(Importer& in, Log& log, Reader& top) {
@@ -965,8 +1057,7 @@ void mapSections(Importer& in, Log& log, const QJsonObject& document) {
 
     // An entry that runs until today says so in the language of its line.
     const auto range = [arabicCv](Reader& e, const QStringList& line) {
-        const bool arabic =
-            arabicCv || std::any_of(line.begin(), line.end(), holdsArabicLetter);
+        const bool arabic = arabicCv || std::any_of(line.begin(), line.end(), holdsArabicLetter);
         return dateRange(e.text(u"startDate"_s), e.text(u"endDate"_s), arabic);
     };
     putLines(in, log, top, u"education"_s, kEducation1, kEducationLines, [&](Reader& e) {
@@ -974,16 +1065,16 @@ void mapSections(Importer& in, Log& log, const QJsonObject& document) {
                                  e.text(u"institution"_s)};
         return Line{before, range(e, before), {e.text(u"score"_s)}};
     });
-    putLines(in, log, top, u"certificates"_s, kQualification1, kQualificationLines,
-             [](Reader& e) {
-                 return Line{{e.text(u"name"_s), e.text(u"issuer"_s)}, e.text(u"date"_s), {}};
-             });
+    putLines(in, log, top, u"certificates"_s, kQualification1, kQualificationLines, [](Reader& e) {
+        return Line{{e.text(u"name"_s), e.text(u"issuer"_s)}, e.text(u"date"_s), {}};
+    });
     putLines(in, log, top, u"work"_s, kWork1, kWorkLines, [&](Reader& e) {
         const QStringList before{e.text(u"position"_s), e.text(u"name"_s)};
         return Line{before, range(e, before), {}};
     });
-    putLines(in, log, top, u"interests"_s, kHobby1, kHobbyLines,
-             [](Reader& e) { return Line{{nameWithKeywords(e)}, {}, {}}; });
+    putLines(in, log, top, u"interests"_s, kHobby1, kHobbyLines, [](Reader& e) {
+        return Line{{nameWithKeywords(e)}, {}, {}};
+    });
     putLines(in, log, top, u"awards"_s, kAward1, kAwardLines, [](Reader& e) {
         return Line{{e.text(u"title"_s), e.text(u"awarder"_s)}, e.text(u"date"_s), {}};
     });
@@ -994,8 +1085,9 @@ void mapSections(Importer& in, Log& log, const QJsonObject& document) {
         QStringList skills;
         for (qsizetype i = 0; i < entries.size(); ++i) {
             const QString path = u"skills["_s + QString::number(i) + u']';
-            const auto line = entryLine(entries.at(i), path, log,
-                                        [](Reader& e) { return Line{{nameWithKeywords(e)}, {}, {}}; });
+            const auto line = entryLine(entries.at(i), path, log, [](Reader& e) {
+                return Line{{nameWithKeywords(e)}, {}, {}};
+            });
             if (line)
                 skills << line->before;
         }
@@ -1023,9 +1115,9 @@ struct Normalized {
 
 // The entries of a section with the old key read as the new one, where the
 // entry has no new one.
-QJsonValue renamedInEntries(const QJsonValue& section,
-                            std::initializer_list<std::pair<QLatin1StringView, QLatin1StringView>>
-                                renames) {
+QJsonValue
+renamedInEntries(const QJsonValue& section,
+                 std::initializer_list<std::pair<QLatin1StringView, QLatin1StringView>> renames) {
     if (!section.isArray())
         return section;
     QJsonArray entries = section.toArray();
@@ -1099,8 +1191,9 @@ Normalized normalized(const QJsonObject& document) {
 
     if (n.document.value(u"basics"_s).isObject()) {
         QJsonObject basics = n.document.value(u"basics"_s).toObject();
-        for (const auto& [from, to] : {std::pair{QLatin1StringView("picture"), QLatin1StringView("image")},
-                                       std::pair{QLatin1StringView("website"), QLatin1StringView("url")}}) {
+        for (const auto& [from, to] :
+             {std::pair{QLatin1StringView("picture"), QLatin1StringView("image")},
+              std::pair{QLatin1StringView("website"), QLatin1StringView("url")}}) {
             if (basics.contains(from) && !basics.contains(to)) {
                 basics.insert(to, basics.value(from));
                 basics.remove(from);
@@ -1118,12 +1211,12 @@ Normalized normalized(const QJsonObject& document) {
         }
         n.document.insert(u"basics"_s, basics);
     }
-    const auto rename = [&n](const QString& section,
-                             std::initializer_list<std::pair<QLatin1StringView, QLatin1StringView>>
-                                 renames) {
-        if (n.document.contains(section))
-            n.document.insert(section, renamedInEntries(n.document.value(section), renames));
-    };
+    const auto rename =
+        [&n](const QString& section,
+             std::initializer_list<std::pair<QLatin1StringView, QLatin1StringView>> renames) {
+            if (n.document.contains(section))
+                n.document.insert(section, renamedInEntries(n.document.value(section), renames));
+        };
     rename(u"work"_s, {{QLatin1StringView("company"), QLatin1StringView("name")},
                        {QLatin1StringView("website"), QLatin1StringView("url")}});
     rename(u"volunteer"_s, {{QLatin1StringView("website"), QLatin1StringView("url")}});
@@ -1197,14 +1290,12 @@ Layer layerOf(const QJsonObject& document) {
     return layer;
 }
 
-
-
 // The notes of the items the record has no place for, one a kind, and
 // their count in the tally.
 void noteOnlyInFullCv(const Log& log, qsizetype unknownTopLevelKeys, ImportedCv& cv) {
     if (unknownTopLevelKeys > 0) {
-        cv.notes.push_back({ImportNote::Kind::OnlyInFullCv, -1, u"top-level keys"_s, {}, {},
-                            unknownTopLevelKeys});
+        cv.notes.push_back(
+            {ImportNote::Kind::OnlyInFullCv, -1, u"top-level keys"_s, {}, {}, unknownTopLevelKeys});
         cv.tally.onlyInFullCv += int(unknownTopLevelKeys);
     }
     for (auto it = log.onlyInFullCv.constBegin(); it != log.onlyInFullCv.constEnd(); ++it) {
@@ -1230,12 +1321,20 @@ struct LineKeys {
 const std::array<LineKeys, 5>& lineSections() {
     using L = QLatin1StringView;
     static const std::array<LineKeys, 5> sections = {{
-        {L("education"), L("institution"),
+        {L("education"),
+         L("institution"),
          {L("studyType"), L("area"), L("institution"), L("startDate"), L("endDate"), L("score")},
-         kEducation1, kEducationLines},
-        {L("certificates"), L("name"), {L("name"), L("issuer"), L("date")}, kQualification1,
+         kEducation1,
+         kEducationLines},
+        {L("certificates"),
+         L("name"),
+         {L("name"), L("issuer"), L("date")},
+         kQualification1,
          kQualificationLines},
-        {L("work"), L("position"), {L("position"), L("name"), L("startDate"), L("endDate")}, kWork1,
+        {L("work"),
+         L("position"),
+         {L("position"), L("name"), L("startDate"), L("endDate")},
+         kWork1,
          kWorkLines},
         {L("interests"), L("name"), {L("name"), L("keywords")}, kHobby1, kHobbyLines},
         {L("awards"), L("title"), {L("title"), L("awarder"), L("date")}, kAward1, kAwardLines},
@@ -1311,8 +1410,8 @@ std::optional<int> englishLevelOfFluency(const QString& fluency) {
     qsizetype cut = fluency.size();
     for (qsizetype i = 0; i < fluency.size(); ++i) {
         const QChar c = fluency.at(i);
-        if (c == u'(' || c == u'[' || c == u',' || c == u';' || c == u'/' ||
-            c == QChar(0x2013) || c == QChar(0x2014) || c == u'-') {
+        if (c == u'(' || c == u'[' || c == u',' || c == u';' || c == u'/' || c == QChar(0x2013) ||
+            c == QChar(0x2014) || c == u'-') {
             cut = i;
             break;
         }

@@ -9,8 +9,8 @@
 
 #include <QByteArray>
 #include <QJsonObject>
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringList>
 #include <array>
 #include <optional>
@@ -94,10 +94,10 @@ struct ImportNote {
         PhotoSkipped,
     };
     Kind kind = Kind::Shortened;
-    int field = -1;   // the record field, or -1
-    QString path;     // the JSON path (or kind of path) the text came from
-    QString detail;   // see the kinds
-    QString shown;    // what the record field holds, for Shortened and LettersNotInCodePage
+    int field = -1; // the record field, or -1
+    QString path;   // the JSON path (or kind of path) the text came from
+    QString detail; // see the kinds
+    QString shown;  // what the record field holds, for Shortened and LettersNotInCodePage
     qsizetype count = 0;
 };
 
@@ -113,15 +113,15 @@ struct ImportTally {
 // change the editor makes to the field can be put back into the document.
 struct FieldSource {
     enum class Kind {
-        None,         // nothing of the document went into the field
-        BasicsKey,    // basics[key]
-        Location,     // the address lines and place of basics.location
-        Entry,        // the line of entry `entry` of section `key`
-        AllSkills,    // every entry of skills
-        MotherTongue, // languages[entry]
+        None,           // nothing of the document went into the field
+        BasicsKey,      // basics[key]
+        Location,       // the address lines and place of basics.location
+        Entry,          // the line of entry `entry` of section `key`
+        AllSkills,      // every entry of skills
+        MotherTongue,   // languages[entry]
         OtherLanguages, // languages[entries]
-        RefereeName,  // references[entry].name
-        RefereePhone, // references[entry]["x-phone"]
+        RefereeName,    // references[entry].name
+        RefereePhone,   // references[entry]["x-phone"]
     };
     Kind kind = Kind::None;
     QString key;

@@ -49,10 +49,10 @@ WholeCv readCv(const QByteArray& recordBytes, const StoredFullCv* fullCv, bool w
         cv.photo.reset();
         return cv;
     }
-    cv.document = pairing == Pairing::Same
-                      ? *document
-                      : resume::withRecordEdits(*document, CV_Record::fromBytes(fullCv->record),
-                                                record);
+    cv.document =
+        pairing == Pairing::Same
+            ? *document
+            : resume::withRecordEdits(*document, CV_Record::fromBytes(fullCv->record), record);
     return cv;
 }
 

@@ -94,7 +94,8 @@ PhotoLoad loadPhoto(const QString& reference, const QString& documentFolder, Pho
 }
 
 QString photoDataUrl(const CvPhoto& photo) {
-    return u"data:"_s + photo.mimeType + u";base64,"_s + QString::fromLatin1(photo.bytes.toBase64());
+    return u"data:"_s + photo.mimeType + u";base64,"_s +
+           QString::fromLatin1(photo.bytes.toBase64());
 }
 
 } // namespace cv

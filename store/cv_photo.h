@@ -19,13 +19,13 @@ inline constexpr int kMaxPhotoSide = 600;
 
 enum class PhotoProblem {
     None,
-    NotFound,    // no file at the path
-    NotAFile,    // a folder, a pipe, a device ... at the path
-    Unreadable,  // the system refused: detail
-    TooBig,      // more than 5 MB
-    NotJpegOrPng, // the bytes are no JPEG or PNG picture
-    BadDataUrl,  // a data: URL that is not base64 of a picture
-    Damaged,     // a JPEG or PNG that cannot be read as a picture
+    NotFound,         // no file at the path
+    NotAFile,         // a folder, a pipe, a device ... at the path
+    Unreadable,       // the system refused: detail
+    TooBig,           // more than 5 MB
+    NotJpegOrPng,     // the bytes are no JPEG or PNG picture
+    BadDataUrl,       // a data: URL that is not base64 of a picture
+    Damaged,          // a JPEG or PNG that cannot be read as a picture
     NoPictureSupport, // the picture library cannot be loaded: detail
 };
 

@@ -1,8 +1,8 @@
 #include "store/cv_store.h"
 
 #include "platform/text.h"
-#include "store/cv_datafile.h"
 #include "resume/cv_json_resume.h"
+#include "store/cv_datafile.h"
 #include "store/cv_pairing.h"
 
 #include <algorithm>
@@ -138,49 +138,48 @@ CvStore::Change CvStore::addCvs(const std::vector<NewCv>& cvs) {
     const bool anyFull = std::any_of(cvs.begin(), cvs.end(), [](const NewCv& cv) {
         return cv.document.has_value() || cv.photo.has_value();
     });
-    return change(anyFull, false,
-                  [&cvs](const QByteArray& content,
-                         const std::map<qsizetype, StoredFullCv>& fullCvs,
-                         Change& result) -> std::optional<Plan> {
-                      const qsizetype count = content.size() / kRecordSize;
-                      if (count + qsizetype(cvs.size()) > kMaxStoredCvs) {
-                          result.outcome = Outcome::StoreFull;
-                          return std::nullopt;
-                      }
-                      QByteArray added;
-                      Plan plan;
-                      plan.fullCvs = fullCvs;
-                      for (size_t i = 0; i < cvs.size(); ++i) {
-                          const QByteArray bytes = cvs[i].record.toBytes();
-                          added += bytes;
-                          const qsizetype position = count + qsizetype(i) + 1;
-                          // A full CV left at this place by a change that was
-                          // never completed goes: the new CV takes the place.
-                          if (plan.fullCvs.erase(position) > 0)
-                              plan.fullCvsChanged = true;
-                          if (!cvs[i].document && !cvs[i].photo)
-                              continue;
-                          StoredFullCv full;
-                          full.position = position;
-                          full.record = bytes;
-                          full.document = cvs[i].document
-                                              ? *cvs[i].document
-                                              : resume::recordFromResume(
-                                                    resume::resumeFromRecord(cvs[i].record))
-                                                    .fullDocument;
-                          full.photo = cvs[i].photo;
-                          plan.fullCvs[position] = std::move(full);
-                          plan.fullCvsChanged = true;
-                      }
-                      // The new records start after the last whole record;
-                      // bytes beyond them stay unless the new records cover
-                      // them.
-                      const qsizetype offset = count * kRecordSize;
-                      plan.content =
-                          content.left(offset) + added + content.mid(offset + added.size());
-                      result.first = count + 1;
-                      return plan;
-                  });
+    return change(
+        anyFull, false,
+        [&cvs](const QByteArray& content, const std::map<qsizetype, StoredFullCv>& fullCvs,
+               Change& result) -> std::optional<Plan> {
+            const qsizetype count = content.size() / kRecordSize;
+            if (count + qsizetype(cvs.size()) > kMaxStoredCvs) {
+                result.outcome = Outcome::StoreFull;
+                return std::nullopt;
+            }
+            QByteArray added;
+            Plan plan;
+            plan.fullCvs = fullCvs;
+            for (size_t i = 0; i < cvs.size(); ++i) {
+                const QByteArray bytes = cvs[i].record.toBytes();
+                added += bytes;
+                const qsizetype position = count + qsizetype(i) + 1;
+                // A full CV left at this place by a change that was
+                // never completed goes: the new CV takes the place.
+                if (plan.fullCvs.erase(position) > 0)
+                    plan.fullCvsChanged = true;
+                if (!cvs[i].document && !cvs[i].photo)
+                    continue;
+                StoredFullCv full;
+                full.position = position;
+                full.record = bytes;
+                full.document =
+                    cvs[i].document
+                        ? *cvs[i].document
+                        : resume::recordFromResume(resume::resumeFromRecord(cvs[i].record))
+                              .fullDocument;
+                full.photo = cvs[i].photo;
+                plan.fullCvs[position] = std::move(full);
+                plan.fullCvsChanged = true;
+            }
+            // The new records start after the last whole record;
+            // bytes beyond them stay unless the new records cover
+            // them.
+            const qsizetype offset = count * kRecordSize;
+            plan.content = content.left(offset) + added + content.mid(offset + added.size());
+            result.first = count + 1;
+            return plan;
+        });
 }
 
 CvStore::Change CvStore::deleteCv(qsizetype n, const std::optional<QByteArray>& expected) {
@@ -217,36 +216,35 @@ CvStore::Change CvStore::deleteCv(qsizetype n, const std::optional<QByteArray>& 
 }
 
 CvStore::Change CvStore::setPhoto(qsizetype n, const std::optional<CvPhoto>& photo) {
-    return change(true, false,
-                  [n, &photo](const QByteArray& content,
-                              const std::map<qsizetype, StoredFullCv>& fullCvs,
-                              Change& result) -> std::optional<Plan> {
-                      const qsizetype count = content.size() / kRecordSize;
-                      if (n < 1 || n > count) {
-                          result.outcome = Outcome::NotARecord;
-                          return std::nullopt;
-                      }
-                      const QByteArray bytes = content.mid((n - 1) * kRecordSize, kRecordSize);
-                      Plan plan;
-                      plan.content = content;
-                      plan.fullCvs = fullCvs;
-                      plan.fullCvsChanged = true;
-                      const auto it = fullCvs.find(n);
-                      // The CV as it reads now keeps its full CV (with the
-                      // editor's changes put in) and gets the photo.
-                      const WholeCv now = readCv(bytes, it == fullCvs.end() ? nullptr : &it->second);
-                      StoredFullCv full;
-                      full.position = n;
-                      full.record = bytes;
-                      full.document = now.document
-                                          ? *now.document
-                                          : resume::recordFromResume(
-                                                resume::resumeFromRecord(now.record))
-                                                .fullDocument;
-                      full.photo = photo;
-                      plan.fullCvs[n] = std::move(full);
-                      return plan;
-                  });
+    return change(
+        true, false,
+        [n, &photo](const QByteArray& content, const std::map<qsizetype, StoredFullCv>& fullCvs,
+                    Change& result) -> std::optional<Plan> {
+            const qsizetype count = content.size() / kRecordSize;
+            if (n < 1 || n > count) {
+                result.outcome = Outcome::NotARecord;
+                return std::nullopt;
+            }
+            const QByteArray bytes = content.mid((n - 1) * kRecordSize, kRecordSize);
+            Plan plan;
+            plan.content = content;
+            plan.fullCvs = fullCvs;
+            plan.fullCvsChanged = true;
+            const auto it = fullCvs.find(n);
+            // The CV as it reads now keeps its full CV (with the
+            // editor's changes put in) and gets the photo.
+            const WholeCv now = readCv(bytes, it == fullCvs.end() ? nullptr : &it->second);
+            StoredFullCv full;
+            full.position = n;
+            full.record = bytes;
+            full.document =
+                now.document
+                    ? *now.document
+                    : resume::recordFromResume(resume::resumeFromRecord(now.record)).fullDocument;
+            full.photo = photo;
+            plan.fullCvs[n] = std::move(full);
+            return plan;
+        });
 }
 
 } // namespace cv

@@ -27,7 +27,7 @@ namespace cv {
 // The stored CVs as they were read at one moment.
 struct StoredCvs {
     QString dataFilePath;
-    QByteArray content;                   // the data file's bytes; empty when there is none
+    QByteArray content;                  // the data file's bytes; empty when there is none
     std::vector<QByteArray> recordBytes; // each whole record as stored
     std::vector<WholeCv> cvs;            // in the order of the data file, number = index + 1
     // Why the full CVs were not read (then every CV is its record alone);
@@ -68,8 +68,8 @@ public:
         QString detail; // the system's reason for Failed
         FullCvDatabase::Problem databaseProblem = FullCvDatabase::Problem::None;
         FileKind dataFileKind = FileKind::Regular; // what stands at the data file's name
-        qsizetype countBefore = 0; // CVs in the data file before the change
-        qsizetype first = 0;       // addCvs: the number of the first CV added
+        qsizetype countBefore = 0;                 // CVs in the data file before the change
+        qsizetype first = 0;                       // addCvs: the number of the first CV added
     };
 
     explicit CvStore(const QString& programFolder);

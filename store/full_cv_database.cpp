@@ -22,26 +22,27 @@ constexpr int kSchemaVersion = 1;
 // How long a read or a change waits for another program's transaction.
 constexpr int kBusyMilliseconds = 2000;
 
-const char* const kSchema =
-    "CREATE TABLE IF NOT EXISTS state ("
-    " only INTEGER PRIMARY KEY CHECK (only = 1),"
-    " generation INTEGER NOT NULL,"
-    " pending INTEGER,"
-    " pending_hash BLOB);"
-    "INSERT OR IGNORE INTO state (only, generation) VALUES (1, 0);"
-    "CREATE TABLE IF NOT EXISTS full_cv ("
-    " generation INTEGER NOT NULL,"
-    " position INTEGER NOT NULL,"
-    " record BLOB NOT NULL,"
-    " document TEXT NOT NULL,"
-    " photo BLOB,"
-    " photo_type TEXT,"
-    " PRIMARY KEY (generation, position));";
+const char* const kSchema = "CREATE TABLE IF NOT EXISTS state ("
+                            " only INTEGER PRIMARY KEY CHECK (only = 1),"
+                            " generation INTEGER NOT NULL,"
+                            " pending INTEGER,"
+                            " pending_hash BLOB);"
+                            "INSERT OR IGNORE INTO state (only, generation) VALUES (1, 0);"
+                            "CREATE TABLE IF NOT EXISTS full_cv ("
+                            " generation INTEGER NOT NULL,"
+                            " position INTEGER NOT NULL,"
+                            " record BLOB NOT NULL,"
+                            " document TEXT NOT NULL,"
+                            " photo BLOB,"
+                            " photo_type TEXT,"
+                            " PRIMARY KEY (generation, position));";
 
 // A prepared statement, finalized when it goes.
 class Statement {
 public:
-    Statement(sqlite3* db, const char* sql) { m_rc = sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr); }
+    Statement(sqlite3* db, const char* sql) {
+        m_rc = sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr);
+    }
     ~Statement() { sqlite3_finalize(m_stmt); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;

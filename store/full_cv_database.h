@@ -97,7 +97,8 @@ private:
     bool execute(const char* sql);
     bool fail(Problem problem);
     bool failFromSqlite();
-    std::optional<qint64> currentGeneration(std::optional<qint64>* pending, QByteArray* pendingHash);
+    std::optional<qint64> currentGeneration(std::optional<qint64>* pending,
+                                            QByteArray* pendingHash);
 
     QString m_path;
     sqlite3* m_db = nullptr;

@@ -7,8 +7,8 @@
 #include "export/html_export.h"
 #include "export/one_column_design.h"
 #include "platform/text.h"
-#include "store/cv_datafile.h"
 #include "resume/cv_json_resume.h"
+#include "store/cv_datafile.h"
 #include "store/cv_record.h"
 #include "store/folder_lock.h"
 #include "support/cvtool_run.h"
@@ -287,11 +287,10 @@ void TestCvtool::listsEveryRecord() {
     QCOMPARE(json.status, 0);
     const QJsonArray all = QJsonDocument::fromJson(json.out).array();
     QCOMPARE(all.size(), 5);
-    QCOMPARE(all.at(0).toObject(),
-             (QJsonObject{{u"number"_s, 1},
-                          {u"name"_s, u"أحمد علي"_s},
-                          {u"complete"_s, true},
-                          {u"full"_s, false}}));
+    QCOMPARE(all.at(0).toObject(), (QJsonObject{{u"number"_s, 1},
+                                                {u"name"_s, u"أحمد علي"_s},
+                                                {u"complete"_s, true},
+                                                {u"full"_s, false}}));
     QCOMPARE(all.at(1).toObject().value(u"complete"_s), QJsonValue(false));
     QCOMPARE(all.at(3).toObject().value(u"number"_s), QJsonValue(4));
     // The JSON keeps the name exactly as stored.

@@ -4,8 +4,8 @@
 // pipe or a device; lock files that name no holder yet or come from this
 // machine's name under another machine id.
 #include "platform/text.h"
-#include "store/cv_datafile.h"
 #include "resume/cv_json_resume.h"
+#include "store/cv_datafile.h"
 #include "store/cv_record.h"
 #include "store/folder_lock.h"
 #include "support/cvtool_run.h"

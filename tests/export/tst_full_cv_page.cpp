@@ -391,20 +391,17 @@ void TestFullCvPage::keysOfTheOwnersOwnAreDrawn_data() {
         << uR"({"basics":{"name":"Ali"},"work":[{"name":"STC","x-period":"since June 2024"}]})"_s
         << u"Experience"_s << u"STC Period: since June 2024"_s;
     QTest::newRow("a list of links in a publication")
-        << 5
-        << uR"({"basics":{"name":"Ali"},"publications":[{"name":"Paper",
+        << 5 << uR"({"basics":{"name":"Ali"},"publications":[{"name":"Paper",
                "links":[{"name":"slides","website":"https://x.example/s.pdf"}]}]})"_s
         << u"Publications"_s << u"Paper Links: slides, https://x.example/s.pdf"_s;
-    QTest::newRow("a key of basics")
-        << 5 << uR"({"basics":{"name":"Ali","resume":"cv.pdf"}})"_s << u"More"_s
-        << u"Resume: cv.pdf"_s;
+    QTest::newRow("a key of basics") << 5 << uR"({"basics":{"name":"Ali","resume":"cv.pdf"}})"_s
+                                     << u"More"_s << u"Resume: cv.pdf"_s;
     QTest::newRow("a section of the owner's own, design 4")
         << 4
         << uR"({"basics":{"name":"علي"},"meta":{"x-top-level":{"x-vision":["أن أبني فريقاً"]}}})"_s
         << u"Vision"_s << u"أن أبني فريقاً"_s;
     QTest::newRow("entries of an own section")
-        << 5
-        << uR"({"basics":{"name":"Ali"},"meta":{"x-top-level":{"hots":[{"name":"DEF CON talk",
+        << 5 << uR"({"basics":{"name":"Ali"},"meta":{"x-top-level":{"hots":[{"name":"DEF CON talk",
                "releaseDate":"2023"}]}}})"_s
         << u"Hots"_s << u"Name: DEF CON talk Release date: 2023"_s;
 }

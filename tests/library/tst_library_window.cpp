@@ -390,8 +390,8 @@ void TestLibraryWindow::fullCvIsWhatTheLibraryDraws_data() {
     QTest::newRow("the page of design 5")
         << u"savePageAction"_s << 5
         << QStringList{u"page"_s, u"2"_s, u"--design"_s, u"5"_s, u"-o"_s, u"-"_s};
-    QTest::newRow("the JSON export") << u"exportJsonAction"_s << 4
-                                     << QStringList{u"export-json"_s, u"2"_s};
+    QTest::newRow("the JSON export")
+        << u"exportJsonAction"_s << 4 << QStringList{u"export-json"_s, u"2"_s};
 }
 
 void TestLibraryWindow::fullCvIsWhatTheLibraryDraws() {

@@ -259,7 +259,8 @@ void TestCvJsonResume::foreignDocument_data() {
                        u"2014-01-01\" [education[0]]"_s,
                        u"awards, line 1: kept whole in the full CV; the record holds its first "
                        u"45 characters"_s,
-                       u"in the full CV only (the record has no place for them): awards[*].summary, "
+                       u"in the full CV only (the record has no place for them): "
+                       u"awards[*].summary, "
                        u"basics.label, basics.profiles, basics.url, certificates[*].url, "
                        u"education[*].courses, education[*].url, projects, publications, "
                        u"references[*].reference, skills[*].level, volunteer, work[*].highlights, "
@@ -421,8 +422,7 @@ void TestCvJsonResume::foreignDocument_data() {
         << QStringList{u"5=someone@example.com"_s,
                        u"17=Accountant at Riyadh Bank since the year 2015"_s,
                        u"24=A long enough objective for the first of the two"_s}
-        << u"03"_s
-        << QStringList{u"career objective: kept whole in the full CV"_s, kNoEnglishLevel}
+        << u"03"_s << QStringList{u"career objective: kept whole in the full CV"_s, kNoEnglishLevel}
         << int(Refusal::NoOwnerName);
 
     QTest::newRow("name of two letters")
@@ -433,8 +433,7 @@ void TestCvJsonResume::foreignDocument_data() {
         << QStringList{u"5=al@example.com"_s, u"6=Al"_s,
                        u"17=Accountant at Riyadh Bank since the year 2015"_s,
                        u"24=A long enough objective for the first of the two"_s}
-        << u"03"_s
-        << QStringList{u"career objective: kept whole in the full CV"_s, kNoEnglishLevel}
+        << u"03"_s << QStringList{u"career objective: kept whole in the full CV"_s, kNoEnglishLevel}
         << int(Refusal::NoOwnerName);
 
     QTest::newRow("too little text")
@@ -596,7 +595,7 @@ void TestCvJsonResume::exactLayerGivesTheStoredFields() {
     QCOMPARE(ruled.record.field[6], QString(50, u'ن'));
     compareNotes(ruled, {u"owner name: kept whole in the full CV; the record holds its first 50 "
                          u"characters, \""_s +
-                             QString(50, u'ن') + u"\" [meta.x-cv-designer.fields[6]]"_s});
+                         QString(50, u'ن') + u"\" [meta.x-cv-designer.fields[6]]"_s});
 
     // A layer this program cannot read refuses the CV.
     layer[u"version"_s] = 2;
@@ -882,14 +881,17 @@ void TestCvJsonResume::languages_data() {
         << u"Arabic"_s << u"French (B2), Spanish"_s << 3 << QStringList{kNoEnglishLevel};
     QTest::newRow("a fluency without a language")
         << QByteArray(R"([{"fluency": "B2"}])") << QString() << QString() << 3
-        << QStringList{u"in the full CV only (the record has no place for them): languages[*].fluency"_s, kNoEnglishLevel};
+        << QStringList{
+               u"in the full CV only (the record has no place for them): languages[*].fluency"_s,
+               kNoEnglishLevel};
     // The record holds a level whatever the document says: the note tells
     // that it was not given.
     QTest::newRow("an empty list")
         << QByteArray("[]") << QString() << QString() << 3 << QStringList{kNoEnglishLevel};
-    QTest::newRow("not a list") << QByteArray(R"("English")") << QString() << QString() << 3
-                                << QStringList{u"in the full CV only (the record has no place for them): languages"_s,
-                                               kNoEnglishLevel};
+    QTest::newRow("not a list")
+        << QByteArray(R"("English")") << QString() << QString() << 3
+        << QStringList{u"in the full CV only (the record has no place for them): languages"_s,
+                       kNoEnglishLevel};
 }
 
 void TestCvJsonResume::languages() {
@@ -922,16 +924,16 @@ void TestCvJsonResume::foreignNumbers_data() {
     const QString trunk = u"\"(0)\" after the country code left out"_s;
     QTest::newRow("+966") << u"+966 50 123 4567"_s << u"00966 50 123 4567"_s
                           << QStringList{note(plus)};
-    QTest::newRow("spaces before the +") << u"  +44-20-7946-0958"_s << u"0044-20-7946-0958"_s
-                                         << QStringList{note(plus)};
+    QTest::newRow("spaces before the +")
+        << u"  +44-20-7946-0958"_s << u"0044-20-7946-0958"_s << QStringList{note(plus)};
     QTest::newRow("a + inside") << u"966+50"_s << u"96650"_s
                                 << QStringList{note(u"left out \"+\""_s)};
-    QTest::newRow("Arabic-Indic digits") << u"٠٥٠١٢٣٤٥٦٧"_s << u"0501234567"_s
-                                         << QStringList{note(digits)};
-    QTest::newRow("Persian digits") << u"۰۵۰ ۱۲۳ ۴۵۶۷"_s << u"050 123 4567"_s
-                                    << QStringList{note(digits)};
-    QTest::newRow("+ and both kinds of digits") << u"+٩٦٦ ۵۰ 123"_s << u"00966 50 123"_s
-                                                << QStringList{note(digits + u", "_s + plus)};
+    QTest::newRow("Arabic-Indic digits")
+        << u"٠٥٠١٢٣٤٥٦٧"_s << u"0501234567"_s << QStringList{note(digits)};
+    QTest::newRow("Persian digits")
+        << u"۰۵۰ ۱۲۳ ۴۵۶۷"_s << u"050 123 4567"_s << QStringList{note(digits)};
+    QTest::newRow("+ and both kinds of digits")
+        << u"+٩٦٦ ۵۰ 123"_s << u"00966 50 123"_s << QStringList{note(digits + u", "_s + plus)};
     // An extension would run into the number: it goes, named.
     QTest::newRow("brackets and an extension")
         << u"(050) 765-4321 ext. 7"_s << u"050 765-4321"_s
@@ -962,8 +964,8 @@ void TestCvJsonResume::foreignNumbers_data() {
                            << QStringList{u"mobile: line breaks and tabs are spaces in the record "
                                           u"[basics.phone]"_s};
     // Each character left out is named once, however often it stands there.
-    QTest::newRow("seventy letters") << QString(70, u'a') + u"123"_s << u"123"_s
-                                     << QStringList{note(u"left out \"a\""_s)};
+    QTest::newRow("seventy letters")
+        << QString(70, u'a') + u"123"_s << u"123"_s << QStringList{note(u"left out \"a\""_s)};
 }
 
 void TestCvJsonResume::foreignNumbers() {
@@ -1282,12 +1284,12 @@ void TestCvJsonResume::fullDocumentKeepsEverything() {
     basics.remove(u"image"_s);
     expected.insert(u"basics"_s, basics);
     QJsonObject meta = expected.value(u"meta"_s).toObject();
-    meta.insert(u"x-top-level"_s, QJsonObject{{u"x-hobby-level"_s, u"expert"_s},
-                                              {u"interestsExtra"_s, QJsonArray{u"one"_s, u"two"_s}}});
+    meta.insert(u"x-top-level"_s,
+                QJsonObject{{u"x-hobby-level"_s, u"expert"_s},
+                            {u"interestsExtra"_s, QJsonArray{u"one"_s, u"two"_s}}});
     expected.insert(u"meta"_s, meta);
     QCOMPARE(cv.fullDocument, expected);
-    compareNotes(cv::cli::noteLines(cv).filter(u"top-level keys (2)"_s),
-                 {u"top-level keys (2)"_s});
+    compareNotes(cv::cli::noteLines(cv).filter(u"top-level keys (2)"_s), {u"top-level keys (2)"_s});
 }
 
 void TestCvJsonResume::oldKeysReadAsToday_data() {
@@ -1301,7 +1303,8 @@ void TestCvJsonResume::oldKeysReadAsToday_data() {
     QTest::newRow("work[].website")
         << QByteArray(R"({"work": [{"position": "Accountant at Riyadh Bank since 2015",
                                      "website": "https://bank.example"}]})")
-        << u"work[0].url"_s << u"https://bank.example"_s << u"Accountant at Riyadh Bank since 2015"_s;
+        << u"work[0].url"_s << u"https://bank.example"_s
+        << u"Accountant at Riyadh Bank since 2015"_s;
     QTest::newRow("basics.website")
         << QByteArray(R"({"basics": {"website": "https://sara.example"}})") << u"basics.url"_s
         << u"https://sara.example"_s << u"Accountant at Riyadh Bank since 2015"_s;
@@ -1342,10 +1345,12 @@ void TestCvJsonResume::recordCutsAtAWord_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("text");
     QTest::newRow("a summary")
-        << QByteArray(R"({"basics": {"summary": "Senior accountant seeking a post in a large bank in Riyadh"}})")
+        << QByteArray(
+               R"({"basics": {"summary": "Senior accountant seeking a post in a large bank in Riyadh"}})")
         << 24 << u"Senior accountant seeking a post in a large bank"_s;
     QTest::newRow("a word longer than the field")
-        << QByteArray(R"({"basics": {"summary": "Abdulrahmanmohammedabdullahalqahtanialdosarialharbi and more"}})")
+        << QByteArray(
+               R"({"basics": {"summary": "Abdulrahmanmohammedabdullahalqahtanialdosarialharbi and more"}})")
         << 24 << u"Abdulrahmanmohammedabdullahalqahtanialdosarialharb"_s;
     QTest::newRow("the dates of a long job")
         << QByteArray(R"({"work": [{"position": "Senior Vice President of Corporate Finance",
@@ -1353,10 +1358,12 @@ void TestCvJsonResume::recordCutsAtAWord_data() {
                                      "startDate": "2016-01", "endDate": "2022-12"}]})")
         << 17 << u"Senior Vice President of, 2016-01 - 2022-12"_s;
     QTest::newRow("an open-ended job in English")
-        << QByteArray(R"({"work": [{"position": "Engineer", "name": "STC", "startDate": "2021-03"}]})")
+        << QByteArray(
+               R"({"work": [{"position": "Engineer", "name": "STC", "startDate": "2021-03"}]})")
         << 17 << u"Engineer, STC, 2021-03 \u2013 present"_s;
     QTest::newRow("an open-ended job in Arabic")
-        << QByteArray(R"({"work": [{"position": "مهندس", "name": "أرامكو", "startDate": "2021-03"}]})")
+        << QByteArray(
+               R"({"work": [{"position": "مهندس", "name": "أرامكو", "startDate": "2021-03"}]})")
         << 17 << u"مهندس، أرامكو، 2021-03 \u2013 الآن"_s;
     QTest::newRow("an education line loses its score first")
         << QByteArray(R"({"education": [{"studyType": "Bachelor", "area": "Accounting",
@@ -1376,9 +1383,8 @@ void TestCvJsonResume::recordCutsAtAWord() {
 
 void TestCvJsonResume::englishUnderOtherNames_data() {
     QTest::addColumn<QString>("name");
-    for (const char16_t* name :
-         {u"Anglais", u"Englisch", u"Inglés", u"Inglese", u"Английский", u"英語", u"英语", u"영어",
-          u"انگلیسی", u"الإنجليزية", u"ENGLISH"})
+    for (const char16_t* name : {u"Anglais", u"Englisch", u"Inglés", u"Inglese", u"Английский",
+                                 u"英語", u"英语", u"영어", u"انگلیسی", u"الإنجليزية", u"ENGLISH"})
         QTest::newRow(QString::fromUtf16(name).toUtf8().constData()) << QString::fromUtf16(name);
 }
 
@@ -1387,8 +1393,7 @@ void TestCvJsonResume::englishUnderOtherNames_data() {
 void TestCvJsonResume::englishUnderOtherNames() {
     QFETCH(QString, name);
     const QJsonObject patch{
-        {u"languages"_s,
-         QJsonArray{QJsonObject{{u"language"_s, name}, {u"fluency"_s, u"B1"_s}}}}};
+        {u"languages"_s, QJsonArray{QJsonObject{{u"language"_s, name}, {u"fluency"_s, u"B1"_s}}}}};
     const auto cv = importPatched(QJsonDocument(patch).toJson());
     QCOMPARE(cv.record.field[33].left(2), u"01"_s);
     QCOMPARE(fieldText(cv, 31), QString());
@@ -1397,7 +1402,8 @@ void TestCvJsonResume::englishUnderOtherNames() {
 
 // The record holds ی ک ۀ as the Arabic letters; the full CV keeps them.
 void TestCvJsonResume::persianLettersInTheRecordOnly() {
-    const auto cv = importPatched(R"({"basics": {"name": "علی کریمی", "summary": "مهندس نرم‌افزار"}})");
+    const auto cv = importPatched(
+        R"({"basics": {"name": "علی کریمی", "summary": "مهندس نرم‌افزار"}})");
     QCOMPARE(fieldText(cv, 6), u"علي كريمي"_s);
     QCOMPARE(cv.fullDocument.value(u"basics"_s).toObject().value(u"name"_s).toString(),
              u"علی کریمی"_s);
@@ -1407,8 +1413,8 @@ void TestCvJsonResume::persianLettersInTheRecordOnly() {
 
 void TestCvJsonResume::noBasicsIsNoResume_data() {
     QTest::addColumn<QByteArray>("json");
-    QTest::newRow("another program's settings")
-        << QByteArray(R"({"name": "Sara Ali", "work": [{"position": "Accountant"}], "theme": "dark"})");
+    QTest::newRow("another program's settings") << QByteArray(
+        R"({"name": "Sara Ali", "work": [{"position": "Accountant"}], "theme": "dark"})");
     QTest::newRow("basics that is a text") << QByteArray(R"({"basics": "Sara Ali"})");
     QTest::newRow("an empty object") << QByteArray("{}");
 }
@@ -1460,7 +1466,8 @@ void TestCvJsonResume::exportGivesTheFullCvBack() {
     QVERIFY(again[0].needsFullCv);
     // A record alone exports as before.
     const cv::CV_Record record = fullCvRecord();
-    QCOMPARE(cv::resume::exportDocument(record, std::nullopt), cv::resume::resumeFromRecord(record));
+    QCOMPARE(cv::resume::exportDocument(record, std::nullopt),
+             cv::resume::resumeFromRecord(record));
 }
 
 QTEST_GUILESS_MAIN(TestCvJsonResume)
