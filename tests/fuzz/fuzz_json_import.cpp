@@ -33,7 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(field.size() == kFieldWidth, field);
         const QByteArray bytes = cv.record.toBytes();
         FUZZ_CHECK(bytes.size() == kRecordSize, QString::number(bytes.size()));
-        if (cv.refusal == resume::Refusal::NotAnObject || cv.refusal == resume::Refusal::BadLayer)
+        // A CV refused before any field is read has no record to look at.
+        if (cv.refusal == resume::Refusal::NotAnObject || cv.refusal == resume::Refusal::BadLayer ||
+            cv.refusal == resume::Refusal::NotAResume)
             continue;
         if (!cv.fromExactLayer) {
             for (int k = 0; k < kTextFieldCount; ++k) {
