@@ -208,6 +208,17 @@ void TestCvPairing::recordReadsWithItsFullCv_data() {
                       {u"basics.summary"_s, summary},
                       {u"work[1].highlights[0]"_s, u"Planned the eastern ring"_s}};
 
+    // A fax typed where the record had none: 5 of 10 filled fields changed.
+    QTest::newRow("half of the filled fields changed")
+        << FieldEdits{{cv::kEmailField, u"l.haddad@example.org"_s},
+                      {cv::kMobileField, u"0559876543"_s},
+                      {cv::kSkillsField, u"Protection relays"_s},
+                      {17, u"Senior maintenance engineer, Saudi Electricity"_s},
+                      {cv::kFaxField, u"0114567890"_s}}
+        << cv::Pairing::EditedInEditor
+        << PathChecks{{u"basics.x-fax"_s, u"0114567890"_s},
+                      {u"work[0].highlights[0]"_s, u"Cut unplanned outages by a third"_s}};
+
     QTest::newRow("most fields changed under the same name")
         << FieldEdits{{cv::kEmailField, u"layla@another.example"_s},
                       {cv::kMobileField, u"0112223344"_s},

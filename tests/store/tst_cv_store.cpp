@@ -97,6 +97,7 @@ private slots:
     void recordsAloneMakeNoDatabase();
     void fullCvsReadBackWithTheirRecords();
     void deleteMovesFullCvsWithTheirRecords();
+    void killedChangeReadsAsBeforeOrAfter_data();
     void killedChangeReadsAsBeforeOrAfter();
     void appendedRecordNeverShowsKilledImport();
     void filesRestoredAloneShowNoOtherCv_data();
@@ -187,59 +188,91 @@ void TestCvStore::deleteMovesFullCvsWithTheirRecords() {
 
 // A change killed after its first step (staged, data file not written)
 // reads as before it; killed after its second (data file written, not
-// committed) reads as after it; and the next change starts from what the
-// reader saw.
+// committed) reads as after it; and the next change (a CV of its record
+// alone added) starts from what the reader saw and settles the database.
+void TestCvStore::killedChangeReadsAsBeforeOrAfter_data() {
+    QTest::addColumn<bool>("deleting");
+    QTest::addColumn<bool>("dataFileWritten");
+    QTest::addColumn<QStringList>("afterKill");
+    QTest::addColumn<QStringList>("afterNextChange");
+    // Stored before: A and B with full CVs. The change imports C, or
+    // deletes A.
+    const QString a = u"Amal Saleh/Amal Saleh"_s;
+    const QString b = u"Badr Naser/Badr Naser"_s;
+    const QString d = u"Dima Fares/"_s;
+    QTest::newRow("import killed before the data file")
+        << false << false << QStringList{a, b} << QStringList{a, b, d};
+    QTest::newRow("import killed before its commit")
+        << false << true << QStringList{a, b, u"Chadi Rami/Chadi Rami"_s}
+        << QStringList{a, b, u"Chadi Rami/Chadi Rami"_s, d};
+    QTest::newRow("delete killed before the data file")
+        << true << false << QStringList{a, b} << QStringList{a, b, d};
+    QTest::newRow("delete killed before its commit")
+        << true << true << QStringList{b} << QStringList{b, d};
+}
+
 void TestCvStore::killedChangeReadsAsBeforeOrAfter() {
+    QFETCH(bool, deleting);
+    QFETCH(bool, dataFileWritten);
+    QFETCH(QStringList, afterKill);
+    QFETCH(QStringList, afterNextChange);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     cv::CvStore store(folder.path());
     const auto a = importedCv(u"Amal Saleh"_s, u"Nurse"_s);
     const auto b = importedCv(u"Badr Naser"_s, u"Welder"_s);
     const auto c = importedCv(u"Chadi Rami"_s, u"Carpenter"_s);
-    QCOMPARE(store.addCvs({fullCv(a)}).outcome, cv::CvStore::Outcome::Done);
-    const QByteArray before = cvtest::recordBytes({a.record});
-    const QByteArray after = cvtest::recordBytes({a.record, b.record});
+    QCOMPARE(store.addCvs({fullCv(a), fullCv(b)}).outcome, cv::CvStore::Outcome::Done);
+    const QByteArray before = cvtest::recordBytes({a.record, b.record});
+    const QByteArray after = deleting ? cvtest::recordBytes({b.record})
+                                      : cvtest::recordBytes({a.record, b.record, c.record});
 
-    // The import of B, as far as its first step.
-    const auto stageB = [&] {
+    // The change as far as its first step, as the store makes it.
+    {
         cv::FullCvDatabase database(store.databasePath());
-        if (database.openForWriting() != cv::FullCvDatabase::Problem::None ||
-            !database.settle(before))
-            return false;
+        QCOMPARE(database.openForWriting(), cv::FullCvDatabase::Problem::None);
+        QVERIFY(database.settle(before));
         auto rows = database.fullCvs(before);
-        if (!rows)
-            return false;
-        (*rows)[2] = cv::StoredFullCv{2, b.record.toBytes(), b.fullDocument, std::nullopt};
-        return database.stage(*rows, after);
-    };
-    QVERIFY(stageB());
+        QVERIFY(rows);
+        QCOMPARE(rows->size(), size_t(2));
+        std::map<qsizetype, cv::StoredFullCv> staged;
+        if (deleting) {
+            staged[1] = rows->at(2);
+            staged[1].position = 1;
+        } else {
+            staged = *rows;
+            staged[3] = cv::StoredFullCv{3, c.record.toBytes(), c.fullDocument, std::nullopt};
+        }
+        QVERIFY(database.stage(staged, after));
+    }
+    if (dataFileWritten)
+        QVERIFY(cvtest::writeFile(store.dataFilePath(), after));
     auto stored = store.read();
     QVERIFY(stored);
-    QCOMPARE(pairsOf(*stored), QStringList{u"Amal Saleh/Amal Saleh"_s});
+    QCOMPARE(pairsOf(*stored), afterKill);
 
-    // The next change drops what the killed one staged: C takes place 2.
-    QCOMPARE(store.addCvs({fullCv(c)}).outcome, cv::CvStore::Outcome::Done);
+    QCOMPARE(store.addCvs({recordOnly(cvtest::completeRecord(u"Dima Fares"_s))}).outcome,
+             cv::CvStore::Outcome::Done);
     stored = store.read();
     QVERIFY(stored);
-    QCOMPARE(pairsOf(*stored),
-             (QStringList{u"Amal Saleh/Amal Saleh"_s, u"Chadi Rami/Chadi Rami"_s}));
-    QCOMPARE(store.deleteCv(2).outcome, cv::CvStore::Outcome::Done);
-
-    // Killed after its second step: the data file holds B.
-    QVERIFY(stageB());
-    QVERIFY(cvtest::writeFile(store.dataFilePath(), after));
-    stored = store.read();
-    QVERIFY(stored);
-    QCOMPARE(pairsOf(*stored),
-             (QStringList{u"Amal Saleh/Amal Saleh"_s, u"Badr Naser/Badr Naser"_s}));
-    QCOMPARE(*stored->cvs[1].document, b.fullDocument);
-
-    // The next change commits it: B keeps its full CV when A goes.
-    QCOMPARE(store.deleteCv(1).outcome, cv::CvStore::Outcome::Done);
-    stored = store.read();
-    QVERIFY(stored);
-    QCOMPARE(pairsOf(*stored), QStringList{u"Badr Naser/Badr Naser"_s});
-    QCOMPARE(highlightOf(stored->cvs[0]), u"Highlight of Badr Naser"_s);
+    QCOMPARE(pairsOf(*stored), afterNextChange);
+    // The database holds the full CVs read, at their places, and nothing
+    // staged any more.
+    cv::FullCvDatabase database(store.databasePath());
+    QCOMPARE(database.openForReading(), cv::FullCvDatabase::Problem::None);
+    const auto rows = database.fullCvs(QByteArray("not the data file"));
+    QVERIFY(rows);
+    QList<qsizetype> places;
+    for (const auto& [position, full] : *rows) {
+        places << position;
+        QCOMPARE(full.record, stored->recordBytes[size_t(position - 1)]);
+    }
+    QList<qsizetype> expectedPlaces;
+    for (qsizetype n = 1; n <= afterNextChange.size(); ++n) {
+        if (!afterNextChange.at(n - 1).endsWith(u'/'))
+            expectedPlaces << n;
+    }
+    QCOMPARE(places, expectedPlaces);
 }
 
 // An import killed after its first step left a full CV staged at place 2;
@@ -275,6 +308,15 @@ void TestCvStore::appendedRecordNeverShowsKilledImport() {
     QVERIFY(stored);
     QCOMPARE(pairsOf(*stored),
              (QStringList{u"Amal Saleh/Amal Saleh"_s, u"Badr Naser/"_s, u"Chadi Rami/"_s}));
+    {
+        // The staged full CV went with that change.
+        cv::FullCvDatabase database(store.databasePath());
+        QCOMPARE(database.openForReading(), cv::FullCvDatabase::Problem::None);
+        const auto rows = database.fullCvs(stored->content);
+        QVERIFY(rows);
+        QCOMPARE(rows->size(), size_t(1));
+        QVERIFY(rows->count(1));
+    }
     QCOMPARE(store.setPhoto(2, kPhoto).outcome, cv::CvStore::Outcome::Done);
     stored = store.read();
     QVERIFY(stored);
