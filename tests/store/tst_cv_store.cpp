@@ -375,6 +375,10 @@ void TestCvStore::unusableDatabaseLeavesRecordsAlone_data() {
     QTest::newRow("named pipe") << u"named pipe"_s << cv::FullCvDatabase::Problem::NotARegularFile;
     QTest::newRow("link to the database")
         << u"link"_s << cv::FullCvDatabase::Problem::NotARegularFile;
+    QTest::newRow("a newer version's database")
+        << u"newer"_s << cv::FullCvDatabase::Problem::NewerVersion;
+    QTest::newRow("this program's mark without its tables")
+        << u"no tables"_s << cv::FullCvDatabase::Problem::Damaged;
     QTest::newRow("locked by another connection")
         << u"locked"_s << cv::FullCvDatabase::Problem::Busy;
 }
@@ -406,6 +410,15 @@ void TestCvStore::unusableDatabaseLeavesRecordsAlone() {
                  SQLITE_OK);
         sqlite3_close(holder);
         holder = nullptr;
+    } else if (what == u"newer" || what == u"no tables") {
+        if (what == u"no tables")
+            QVERIFY(QFile::remove(db));
+        QCOMPARE(sqlite3_open(QFile::encodeName(db).constData(), &holder), SQLITE_OK);
+        const char* sql = what == u"newer" ? "PRAGMA user_version = 2"
+                                           : "PRAGMA application_id = 1129727059"; // "CVDS"
+        QCOMPARE(sqlite3_exec(holder, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(holder);
+        holder = nullptr;
     } else if (what == u"link") {
         // The link leads to a good database: it is not followed all the same.
         const QString target = folder.filePath(u"elsewhere.sqlite"_s);
@@ -418,7 +431,8 @@ void TestCvStore::unusableDatabaseLeavesRecordsAlone() {
         QVERIFY(QFile::remove(db));
         QVERIFY(cvtest::plantByName(what, db));
     }
-    const bool regular = what == u"garbage" || what == u"foreign" || what == u"locked";
+    const bool regular = what == u"garbage" || what == u"foreign" || what == u"newer" ||
+                         what == u"no tables" || what == u"locked";
     const QByteArray dbBytes = regular ? cvtest::readFile(db) : QByteArray();
     std::optional<cvtest::FifoWatch> watch;
     if (what == u"named pipe")
