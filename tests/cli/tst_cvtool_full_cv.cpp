@@ -4,6 +4,7 @@
 // a photo and rid of it; a database that cannot be read leaves the commands
 // working on the records alone.
 #include "support/cvtool_run.h"
+#include "support/planted_files.h"
 #include "support/test_support.h"
 
 #include <QBuffer>
@@ -120,6 +121,7 @@ private slots:
     void photoOfTheDocumentIsImported();
     void unreadableDatabaseLeavesRecords_data();
     void unreadableDatabaseLeavesRecords();
+    void changesRefusedWithDamagedDatabase();
     void documentWithoutBasicsRefused();
 };
 
@@ -306,25 +308,44 @@ void TestCvtoolFullCv::photoOfTheDocumentIsImported() {
 // records alone, exit 0, say why once on standard error, and leave the
 // database as it is.
 void TestCvtoolFullCv::unreadableDatabaseLeavesRecords_data() {
+    QTest::addColumn<QString>("what");
     QTest::addColumn<QStringList>("args");
-    QTest::newRow("list") << QStringList{u"list"_s};
-    QTest::newRow("list --json") << QStringList{u"list"_s, u"--json"_s};
-    QTest::newRow("show") << QStringList{u"show"_s, u"2"_s};
-    QTest::newRow("export-json") << QStringList{u"export-json"_s, u"2"_s};
-    QTest::newRow("export-json --all") << QStringList{u"export-json"_s, u"--all"_s};
+    const QStringList commands[] = {
+        {u"list"_s},
+        {u"list"_s, u"--json"_s},
+        {u"show"_s, u"2"_s},
+        {u"export-json"_s, u"2"_s},
+        {u"export-json"_s, u"--all"_s},
+    };
+    for (const QString& what : {u"damaged"_s, u"folder"_s, u"named pipe"_s}) {
+        for (const QStringList& args : commands)
+            QTest::addRow("%s, %s", qPrintable(what), qPrintable(args.join(u' '))) << what << args;
+    }
+}
+
+// What the database's name holds in place of the database: its pages after
+// the header overwritten, or a folder, a named pipe.
+static bool spoilDatabase(const QString& what, const QString& database) {
+    if (what != u"damaged"_s)
+        return QFile::remove(database) && plantByName(what, database);
+    QByteArray damaged = readFile(database);
+    damaged.replace(100, damaged.size() - 100, QByteArray(damaged.size() - 100, '\xEE'));
+    return writeFile(database, damaged);
 }
 
 void TestCvtoolFullCv::unreadableDatabaseLeavesRecords() {
+    QFETCH(QString, what);
     QFETCH(QStringList, args);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QVERIFY(writeDataFile(folder.path(), {completeRecord(u"Omar Khalid"_s)}));
     QVERIFY(importLongCv(folder.path()));
     const QString database = folder.filePath(u"CVDat.sqlite"_s);
-    QByteArray damaged = readFile(database);
-    // The header kept, the pages after it overwritten.
-    damaged.replace(100, damaged.size() - 100, QByteArray(damaged.size() - 100, '\xEE'));
-    QVERIFY(writeFile(database, damaged));
+    QVERIFY(spoilDatabase(what, database));
+    const QByteArray damaged = what == u"damaged"_s ? readFile(database) : QByteArray();
+    std::optional<FifoWatch> watch;
+    if (what == u"named pipe"_s)
+        watch.emplace(database);
     const QByteArray data = readFile(dataFileIn(folder.path()));
 
     const Run run = runIn(folder.path(), args);
@@ -337,7 +358,12 @@ void TestCvtoolFullCv::unreadableDatabaseLeavesRecords() {
     QVERIFY2(notes.at(0).endsWith(
                  u"); each CV is read from its record alone, and the database is left as it is"_s),
              qPrintable(notes.at(0)));
-    QCOMPARE(readFile(database), damaged);
+    if (watch)
+        QVERIFY(!watch->rescued());
+    if (what == u"damaged"_s)
+        QCOMPARE(readFile(database), damaged);
+    else
+        QVERIFY(plantedStillStands(what, database));
     QCOMPARE(readFile(dataFileIn(folder.path())), data);
     const QString out = run.outText();
     QVERIFY2(!out.contains(u"highlights"_s) && !out.contains(u"Hired and trained"_s) &&
@@ -345,6 +371,44 @@ void TestCvtoolFullCv::unreadableDatabaseLeavesRecords() {
                  !out.contains(u"\"full\": true"_s),
              qPrintable(out));
     QVERIFY2(out.contains(u"Sara Mahmoud"_s), qPrintable(out));
+}
+
+// A change that needs the database is refused while it is damaged, and
+// leaves both files as they were.
+void TestCvtoolFullCv::changesRefusedWithDamagedDatabase() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(writeDataFile(folder.path(), {completeRecord(u"Omar Khalid"_s)}));
+    QVERIFY(importLongCv(folder.path()));
+    const QString database = folder.filePath(u"CVDat.sqlite"_s);
+    QVERIFY(spoilDatabase(u"damaged"_s, database));
+    const QByteArray damaged = readFile(database);
+    const QByteArray data = readFile(dataFileIn(folder.path()));
+    const QString photo = folder.filePath(u"face.png"_s);
+    QVERIFY(writeFile(photo, pngBytes(60, 60)));
+    const QString words = u"cvtool: the full CVs in "_s + QDir::toNativeSeparators(database) +
+                          u" cannot be written ("_s;
+
+    const struct {
+        QStringList args;
+        QString what;
+    } changes[] = {
+        {{u"import-json"_s, folder.filePath(u"resume.json"_s)}, u"added"_s},
+        {{u"delete"_s, u"1"_s}, u"removed"_s},
+        {{u"photo"_s, u"2"_s, photo}, u"changed"_s},
+        {{u"photo"_s, u"2"_s, u"--remove"_s}, u"changed"_s},
+    };
+    for (const auto& change : changes) {
+        const Run run = runIn(folder.path(), change.args);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.errText().contains(words) &&
+                     run.errText().contains(u"); nothing was "_s + change.what +
+                                            u", so that no full CV is lost or put at another CV's "
+                                            u"place\n"_s),
+                 qPrintable(run.errText()));
+        QCOMPARE(readFile(database), damaged);
+        QCOMPARE(readFile(dataFileIn(folder.path())), data);
+    }
 }
 
 void TestCvtoolFullCv::documentWithoutBasicsRefused() {
