@@ -56,8 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString database = FullCvDatabase::pathInFolder(folder.path());
     static const bool dataFileWritten = writeAll(dataFile, content);
     FUZZ_CHECK(dataFileWritten, dataFile);
-    // A journal another run left would be played back into the database.
-    QFile::remove(database + QStringLiteral("-journal"));
+    // A journal or write-ahead log another input left would be played back
+    // into this one.
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        QFile::remove(database + QLatin1StringView(suffix));
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     FUZZ_CHECK(writeAll(database, bytes), database);
 
