@@ -109,6 +109,8 @@ private slots:
     void sampleMapsAsExpected();
     void recordReadsWithItsFullCv_data();
     void recordReadsWithItsFullCv();
+    void mendedTextKeepsTheDocumentsLetters_data();
+    void mendedTextKeepsTheDocumentsLetters();
     void sameNameAtAnotherPlaceNeverPairs();
     void recordOfNoOwnerNeverPairsUnlessIdentical();
 };
@@ -258,6 +260,61 @@ void TestCvPairing::recordReadsWithItsFullCv() {
             qPrintable(path + u": "_s +
                        QString::fromUtf8(QJsonDocument(QJsonArray{valueAt(*read.document, path)})
                                              .toJson(QJsonDocument::Compact))));
+}
+
+// The record holds the Persian letters as Arabic ones and letters that
+// windows-1256 lacks as "?": a word the editor mends there changes that word
+// only, and the rest of the text keeps the document's own letters.
+void TestCvPairing::mendedTextKeepsTheDocumentsLetters_data() {
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("recordBefore");
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Persian, first word mended")
+        << u"مهندس نرم افزار با ده سال تجربه در طراحی سیستم های کنترل قطار و راه آهن در تهران و توکیو"_s
+        << u"مهندس نرم افزار با ده سال تجربه در طراحي سيستم هاي"_s
+        << u"مدير نرم افزار با ده سال تجربه در طراحي سيستم هاي"_s
+        << u"مدير نرم افزار با ده سال تجربه در طراحی سیستم های کنترل قطار و راه آهن در تهران و توکیو"_s;
+    QTest::newRow("Persian, held whole, last word mended")
+        << u"طراحی سیستم های کنترل در تهران"_s << u"طراحي سيستم هاي كنترل در تهران"_s
+        << u"طراحي سيستم هاي كنترل در كرج"_s << u"طراحی سیستم های کنترل در كرج"_s;
+    QTest::newRow("Japanese, a later word mended")
+        << u"Engineer (技術者) in Tokyo for ten years, who builds railway signal software and "
+           u"leads "
+           u"a team of nine."_s
+        << u"Engineer (?\?\?) in Tokyo for ten years, who builds"_s
+        << u"Engineer (?\?\?) in Osaka for ten years, who builds"_s
+        << u"Engineer (技術者) in Osaka for ten years, who builds railway signal software and "
+           u"leads "
+           u"a team of nine."_s;
+}
+
+void TestCvPairing::mendedTextKeepsTheDocumentsLetters() {
+    QFETCH(QString, summary);
+    QFETCH(QString, recordBefore);
+    QFETCH(QString, edited);
+    QFETCH(QString, expected);
+    const QJsonObject document{
+        {u"basics"_s, QJsonObject{{u"name"_s, u"Reza Tehrani"_s},
+                                  {u"email"_s, u"reza.tehrani@example.com"_s},
+                                  {u"phone"_s, u"0912345678"_s},
+                                  {u"summary"_s, summary}}},
+        {u"work"_s, QJsonArray{QJsonObject{{u"name"_s, u"Tehran Metro Company"_s},
+                                           {u"position"_s, u"Signal engineer"_s}}}},
+        {u"education"_s,
+         QJsonArray{QJsonObject{{u"institution"_s, u"Sharif University of Technology"_s}}}},
+    };
+    const cv::resume::ImportedCv imported = cv::resume::recordFromResume(document);
+    QCOMPARE(imported.refusal, cv::resume::Refusal::None);
+    cv::StoredFullCv full = storedSample(imported);
+    const cv::CV_Record stored = cv::CV_Record::fromBytes(full.record);
+    QCOMPARE(stored.field[cv::kObjectiveField], padded(recordBefore));
+
+    cv::CV_Record changed = stored;
+    changed.field[cv::kObjectiveField] = padded(edited);
+    const cv::WholeCv read = cv::readCv(changed.toBytes(), &full);
+    QVERIFY(read.hasFullCv());
+    QCOMPARE(valueAt(*read.document, u"basics.summary"_s).toString(), expected);
 }
 
 // Two CVs with one owner name: each reads with the full CV kept at its own
