@@ -119,6 +119,8 @@ private slots:
     void showPrintsTheFullCv();
     void photoIsSetAndRemoved();
     void photoOfTheDocumentIsImported();
+    void photoThatCannotBeTakenIsSkipped_data();
+    void photoThatCannotBeTakenIsSkipped();
     void unreadableDatabaseLeavesRecords_data();
     void unreadableDatabaseLeavesRecords();
     void changesRefusedWithDamagedDatabase();
@@ -302,6 +304,55 @@ void TestCvtoolFullCv::photoOfTheDocumentIsImported() {
                  .value(u"image"_s)
                  .toString(),
              u"data:image/png;base64,"_s + QString::fromLatin1(png.toBase64()));
+}
+
+// basics.image naming what is no picture: the CV is stored whole without a
+// photo, and the note says why.
+void TestCvtoolFullCv::photoThatCannotBeTakenIsSkipped_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("no such file") << u"missing"_s << u"there is no such file"_s;
+    QTest::newRow("a text file") << u"text"_s << u"it is no JPEG or PNG picture"_s;
+    QTest::newRow("a named pipe") << u"named pipe"_s << u"it is not a regular file"_s;
+    QTest::newRow("a broken data: URL")
+        << u"data url"_s << u"the data: URL is not base64 of a picture"_s;
+}
+
+void TestCvtoolFullCv::photoThatCannotBeTakenIsSkipped() {
+    QFETCH(QString, what);
+    QFETCH(QString, why);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString picture = folder.filePath(u"me.png"_s);
+    if (what == u"text"_s)
+        QVERIFY(writeFile(picture, "name,phone\n"));
+    else if (what == u"named pipe"_s)
+        QVERIFY(plantByName(what, picture));
+    QJsonObject document = longCv();
+    QJsonObject basics = document.value(u"basics"_s).toObject();
+    basics.remove(u"picture"_s);
+    basics.insert(u"image"_s, what == u"data url"_s ? u"data:image/png;base64,%%%"_s : u"me.png"_s);
+    document.insert(u"basics"_s, basics);
+    const QString file = folder.filePath(u"resume.json"_s);
+    QVERIFY(writeFile(file, QJsonDocument(document).toJson()));
+    std::optional<FifoWatch> watch;
+    if (what == u"named pipe"_s)
+        watch.emplace(picture);
+
+    const Run run = runIn(folder.path(), {u"import-json"_s, file});
+    QCOMPARE(run.status, 0);
+    if (watch)
+        QVERIFY(!watch->rescued());
+    QVERIFY2(errorLines(run).contains(u"cvtool: CV 1 (Sara Mahmoud): the photo was not taken: "_s +
+                                      why + u" [basics.image]"_s),
+             qPrintable(run.errText()));
+    QCOMPARE(runIn(folder.path(), {u"list"_s}).outText(), u"1\tSara Mahmoud\tcomplete\t+\n"_s);
+    const Run with = runIn(folder.path(), {u"export-json"_s, u"1"_s, u"--with-photo"_s});
+    QCOMPARE(with.status, 0);
+    const QJsonObject exported = objectOf(with.out);
+    QVERIFY(!exported.value(u"basics"_s).toObject().contains(u"image"_s));
+    // The rest of the CV is whole.
+    QCOMPARE(exported.value(u"work"_s), longCvAsKept().value(u"work"_s));
 }
 
 // A database that cannot be read: the commands that read go on with the
