@@ -1369,16 +1369,41 @@ struct SectionEdit {
     }
 };
 
-// The text of a field as its document keeps it, when that text is longer
-// than the record's: the record's text with the rest of the document's
-// after it, so that a word mended in the editor keeps the rest. Otherwise
-// the edited text alone.
+// A text as the record holds it: the Persian letters as the Arabic ones and
+// each UTF-16 unit windows-1256 lacks as "?", one for one, so that the
+// record's text and the document's stay aligned.
+QString asRecordHolds(QString text) {
+    arabicLettersForPersian(text);
+    return decodeCp1256(encodeCp1256Record(text));
+}
+
+// The text of a field as its document keeps it, when the record's text
+// (base) is the start of the document's as the record holds it: the part the
+// editor changed replaced by the editor's text, and what it left before and
+// after that part, and the rest of the document's text beyond the record,
+// in the document's own letters. So a word mended in the editor keeps the
+// rest of a long text, and its Persian letters and the letters the record
+// shows as "?". Otherwise the edited text alone.
 QString editedText(const QString& documentText, const QString& baseText, const QString& edited) {
     const QString whole = trimSpaces(controlCharactersToSpaces(documentText));
-    if (!baseText.isEmpty() && whole.size() > baseText.size() && whole.startsWith(baseText) &&
-        !edited.isEmpty())
-        return edited + whole.mid(baseText.size());
-    return edited;
+    if (baseText.isEmpty() || edited.isEmpty() || whole.size() < baseText.size() ||
+        asRecordHolds(whole.left(baseText.size())) != baseText)
+        return edited;
+    qsizetype same = 0; // units at the start the editor left
+    while (same < baseText.size() && same < edited.size() && baseText.at(same) == edited.at(same))
+        ++same;
+    qsizetype sameEnd = 0; // and at the end, before them
+    while (sameEnd < baseText.size() - same && sameEnd < edited.size() - same &&
+           baseText.at(baseText.size() - 1 - sameEnd) == edited.at(edited.size() - 1 - sameEnd))
+        ++sameEnd;
+    // Never inside a surrogate pair of the document's text.
+    if (same > 0 && whole.at(same - 1).isHighSurrogate())
+        --same;
+    const qsizetype tail = baseText.size() - sameEnd;
+    if (sameEnd > 0 && tail > 0 && whole.at(tail).isLowSurrogate())
+        --sameEnd;
+    return whole.left(same) + edited.mid(same, edited.size() - same - sameEnd) +
+           whole.mid(baseText.size() - sameEnd);
 }
 
 } // namespace

@@ -13,9 +13,10 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 # Longest input of each target: one record; 27 records and a part (more than
-# the store holds); a page's fields; one record; a JSON file.
+# the store holds); a page's fields; one record; a JSON file; a database of
+# a few full CVs in pages of 512 bytes.
 declare -A max_len=([record]=1700 [datafile]=47000 [page]=16384 [json_roundtrip]=1700
-                    [json_import]=16384 [office]=16384)
+                    [json_import]=16384 [office]=16384 [full_cv_database]=32768)
 runs="$root/build/fuzz/runs"
 rm -rf "$runs"
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:detect_stack_use_after_return=1"

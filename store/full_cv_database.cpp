@@ -201,6 +201,13 @@ FullCvDatabase::Problem FullCvDatabase::open(bool forWriting) {
     }
     if (schemaVersion > kSchemaVersion)
         return m_problem = Problem::NewerVersion;
+    // This program marks a database and makes its tables in one
+    // transaction: its mark without a version is damage, which neither a
+    // reader nor a writer mends (a reader writes nothing).
+    if (!empty && schemaVersion < 1) {
+        m_detail = u"the tables of the database are missing"_s;
+        return m_problem = Problem::Damaged;
+    }
     if (empty && !forWriting)
         return m_problem = Problem::Missing; // no full CV was ever stored in it
     if (empty || schemaVersion < kSchemaVersion) {

@@ -8,11 +8,19 @@ page/      the page target's input: a byte that picks the list item and the
 json_roundtrip/  one stored record each, as record/
 json_import/     JSON texts: foreign JSON Resume documents, a document with
                  the exact layer, lists of them, and broken ones
+full_cv_database/  databases of full CVs (CVDat.sqlite, pages of 512 bytes)
+                 for the data file of two records that the target writes:
+                 full CVs that pair, one edited in the editor, one of
+                 another CV, a generation staged for this data file and one
+                 for another, a database of another program, an empty file
 Run it again after changing a seed; the files it writes are committed.
 """
+import hashlib
 import json
 import os
 import random
+import sqlite3
+import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FIELDS = os.path.join(HERE, "..", "export", "data", "full_cv.fields")
@@ -111,6 +119,86 @@ def main():
                                             ensure_ascii=False).encode("utf-8"))
     write("json_import", "broken", b'{"basics": {"name": "\xd8\xb3", "email" }}')
     write("json_import", "single-value", b"42")
+
+    full_cv_database_corpus()
+
+
+# The database of full CVs as full_cv_database.cpp makes it.
+DATABASE_SCHEMA = """
+CREATE TABLE state (only INTEGER PRIMARY KEY CHECK (only = 1), generation INTEGER NOT NULL,
+                    pending INTEGER, pending_hash BLOB);
+CREATE TABLE full_cv (generation INTEGER NOT NULL, position INTEGER NOT NULL,
+                      record BLOB NOT NULL, document TEXT NOT NULL, photo BLOB, photo_type TEXT,
+                      PRIMARY KEY (generation, position));
+"""
+
+
+def fuzz_records():
+    """The two records of the data file that fuzz_full_cv_database writes."""
+    def one(name, address, job, code):
+        texts = [""] * 33
+        texts[6], texts[0], texts[17] = name, address, job
+        return record(texts, code)
+    return (one("Amal Saleh", "12 Olaya Street, Riyadh", "Nurse, King Fahd Hospital", "03"),
+            one("Badr Naser", "4 Tahlia Street, Jeddah", "Welder, Gulf Yards", "12"))
+
+
+def database(generation, rows, pending=None, pending_hash=None, application_id=0x43564453):
+    """rows: (generation, position, record, document, photo) tuples."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "CVDat.sqlite")
+        db = sqlite3.connect(path)
+        db.execute("PRAGMA page_size = 512")
+        db.execute("PRAGMA journal_mode = DELETE")
+        db.executescript(DATABASE_SCHEMA)
+        db.execute("INSERT INTO state VALUES (1, ?, ?, ?)", (generation, pending, pending_hash))
+        for gen, position, rec, document, photo in rows:
+            db.execute("INSERT INTO full_cv VALUES (?, ?, ?, ?, ?, ?)",
+                       (gen, position, rec, json.dumps(document, ensure_ascii=False), photo,
+                        "image/png" if photo else None))
+        db.execute("PRAGMA application_id = %d" % application_id)
+        db.execute("PRAGMA user_version = 1")
+        db.commit()
+        db.close()
+        with open(path, "rb") as f:
+            return f.read()
+
+
+def full_cv_database_corpus():
+    first, second = fuzz_records()
+    content = first + second
+    amal = {
+        "basics": {"name": "Amal Saleh", "summary": "Nurse of many years " * 4,
+                   "location": {"address": "12 Olaya Street, Riyadh"}},
+        "work": [{"position": "Nurse", "name": "King Fahd Hospital", "startDate": "2015-04",
+                  "highlights": ["Ran the night ward", "Trained twelve nurses"]}],
+        "languages": [{"language": "English", "fluency": "Excellent"}],
+        "meta": {"x-top-level": {"theme": "even"}},
+    }
+    badr = {
+        "basics": {"name": "Badr Naser", "summary": "لحام في أحواض السفن " * 3,
+                   "location": {"address": "4 Tahlia Street, Jeddah"},
+                   "x-maritalStatus": "Single"},
+        "work": [{"position": "Welder", "name": "Gulf Yards", "startDate": "2010"},
+                 {"position": "Fitter", "name": "Red Sea Docks"}],
+        "languages": [{"language": "English", "fluency": "B1"}],
+    }
+    png = b"\x89PNG\r\n\x1a\n" + bytes(40)
+    write("full_cv_database", "empty", b"")
+    write("full_cv_database", "paired",
+          database(1, [(1, 1, first, amal, png), (1, 2, second, badr, None)]))
+    # The record the full CV was stored with differs from the data file's
+    # in one field: the editor changed it.
+    edited = bytearray(first)
+    edited[0:23] = b"7 King Abdullah Road   "
+    write("full_cv_database", "edited", database(1, [(1, 1, bytes(edited), amal, None)]))
+    write("full_cv_database", "another-cv", database(1, [(1, 1, second, badr, None)]))
+    staged = [(1, 1, first, amal, None), (2, 1, first, amal, None), (2, 2, second, badr, png)]
+    write("full_cv_database", "staged-for-this-file",
+          database(1, staged, 2, hashlib.sha256(content).digest()))
+    write("full_cv_database", "staged-for-another-file",
+          database(1, staged, 2, hashlib.sha256(first).digest()))
+    write("full_cv_database", "another-program", database(1, [], application_id=0))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,556 @@
+// CvStore on temporary program folders: the records of CVDat.MRV and the
+// full CVs of CVDat.sqlite added, read, deleted and given a photo together;
+// changes killed between their steps; files restored alone; a database that
+// cannot be used.
+#include "store/cv_json_resume.h"
+#include "store/cv_store.h"
+#include "store/full_cv_database.h"
+#include "support/planted_files.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A CV longer than its record, named and worded after its owner: a summary
+// past 50 characters and a job with a highlight that only the full CV keeps.
+cv::resume::ImportedCv importedCv(const QString& name, const QString& trade) {
+    const QJsonObject document{
+        {u"basics"_s,
+         QJsonObject{{u"name"_s, name},
+                     {u"email"_s, name.section(u' ', 0, 0).toLower() + u"@example.com"_s},
+                     {u"phone"_s, u"0501234567"_s},
+                     {u"summary"_s, trade + u" of many years, who wrote this summary long enough "
+                                            u"that the record holds only its first part."_s}}},
+        {u"work"_s,
+         QJsonArray{QJsonObject{{u"name"_s, trade + u" Company"_s},
+                                {u"position"_s, trade},
+                                {u"startDate"_s, u"2015-04"_s},
+                                {u"highlights"_s, QJsonArray{u"Highlight of "_s + name}}}}},
+        {u"education"_s, QJsonArray{QJsonObject{{u"institution"_s, trade + u" Institute"_s},
+                                                {u"studyType"_s, u"Diploma"_s}}}},
+    };
+    cv::resume::ImportedCv imported = cv::resume::recordFromResume(document);
+    if (imported.refusal != cv::resume::Refusal::None || !imported.needsFullCv)
+        qFatal("the sample CV of %s does not import as a full CV", qPrintable(name));
+    return imported;
+}
+
+cv::NewCv fullCv(const cv::resume::ImportedCv& imported) {
+    return {imported.record, imported.fullDocument, std::nullopt};
+}
+
+cv::NewCv recordOnly(const cv::CV_Record& record) {
+    return {record, std::nullopt, std::nullopt};
+}
+
+// The owner name in a CV's full CV, empty when it has none.
+QString fullCvName(const cv::WholeCv& cv) {
+    if (!cv.document)
+        return {};
+    return cv.document->value(u"basics"_s).toObject().value(u"name"_s).toString();
+}
+
+// The highlight of the sample's one job, as the full CV read holds it.
+QString highlightOf(const cv::WholeCv& cv) {
+    if (!cv.document)
+        return {};
+    return cv.document->value(u"work"_s)
+        .toArray()
+        .at(0)
+        .toObject()
+        .value(u"highlights"_s)
+        .toArray()
+        .at(0)
+        .toString();
+}
+
+// Each CV as "record's owner name/full CV's owner name" ("Amal Saleh/" for a
+// record alone): a full CV read with another CV's record shows there.
+QStringList pairsOf(const cv::StoredCvs& stored) {
+    QStringList pairs;
+    for (const cv::WholeCv& cv : stored.cvs)
+        pairs << cv::recordOwnerName(cv.record) + u'/' + fullCvName(cv);
+    return pairs;
+}
+
+const cv::CvPhoto kPhoto{QByteArray("\x89PNG\r\n\x1A\n-a-photo-", 18), u"image/png"_s};
+
+} // namespace
+
+Q_DECLARE_METATYPE(cv::FullCvDatabase::Problem)
+
+class TestCvStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void recordsAloneMakeNoDatabase();
+    void fullCvsReadBackWithTheirRecords();
+    void deleteMovesFullCvsWithTheirRecords();
+    void killedChangeReadsAsBeforeOrAfter_data();
+    void killedChangeReadsAsBeforeOrAfter();
+    void appendedRecordNeverShowsKilledImport();
+    void filesRestoredAloneShowNoOtherCv_data();
+    void filesRestoredAloneShowNoOtherCv();
+    void unusableDatabaseLeavesRecordsAlone_data();
+    void unusableDatabaseLeavesRecordsAlone();
+    void missingDatabaseReadsRecordsAlone();
+    void photoIsSetAndRemoved();
+};
+
+void TestCvStore::recordsAloneMakeNoDatabase() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    cv::CvStore store(folder.path());
+    const cv::CV_Record a = cvtest::completeRecord(u"Amal Saleh"_s);
+    const cv::CV_Record b = cvtest::completeRecord(u"Badr Naser"_s);
+    const cv::CvStore::Change change = store.addCvs({recordOnly(a), recordOnly(b)});
+    QCOMPARE(change.outcome, cv::CvStore::Outcome::Done);
+    QCOMPARE(change.first, qsizetype(1));
+    QCOMPARE(cvtest::entriesOf(folder.path()), QStringList{u"CVDat.MRV"_s});
+    QCOMPARE(cvtest::readFile(store.dataFilePath()), cvtest::recordBytes({a, b}));
+
+    const auto stored = store.read();
+    QVERIFY(stored);
+    QCOMPARE(stored->databaseProblem, cv::FullCvDatabase::Problem::Missing);
+    QVERIFY(!stored->databaseUnreadable());
+    QCOMPARE(pairsOf(*stored), (QStringList{u"Amal Saleh/"_s, u"Badr Naser/"_s}));
+}
+
+void TestCvStore::fullCvsReadBackWithTheirRecords() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    cv::CvStore store(folder.path());
+    const auto a = importedCv(u"Amal Saleh"_s, u"Nurse"_s);
+    const cv::CV_Record b = cvtest::completeRecord(u"Badr Naser"_s);
+    const auto c = importedCv(u"Chadi Rami"_s, u"Carpenter"_s);
+    QCOMPARE(store.addCvs({recordOnly(b)}).outcome, cv::CvStore::Outcome::Done);
+    const cv::CvStore::Change change = store.addCvs({fullCv(a), recordOnly(b), fullCv(c)});
+    QCOMPARE(change.outcome, cv::CvStore::Outcome::Done);
+    QCOMPARE(change.countBefore, qsizetype(1));
+    QCOMPARE(change.first, qsizetype(2));
+    QVERIFY(QFileInfo(store.databasePath()).isFile());
+    QCOMPARE(cvtest::readFile(store.dataFilePath()),
+             cvtest::recordBytes({b, a.record, b, c.record}));
+
+    const auto stored = store.read();
+    QVERIFY(stored);
+    QCOMPARE(stored->databaseProblem, cv::FullCvDatabase::Problem::None);
+    QCOMPARE(pairsOf(*stored), (QStringList{u"Badr Naser/"_s, u"Amal Saleh/Amal Saleh"_s,
+                                            u"Badr Naser/"_s, u"Chadi Rami/Chadi Rami"_s}));
+    QCOMPARE(*stored->cvs[1].document, a.fullDocument);
+    QCOMPARE(*stored->cvs[3].document, c.fullDocument);
+    QCOMPARE(highlightOf(stored->cvs[3]), u"Highlight of Chadi Rami"_s);
+    QCOMPARE(stored->recordBytes[1], a.record.toBytes());
+}
+
+void TestCvStore::deleteMovesFullCvsWithTheirRecords() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    cv::CvStore store(folder.path());
+    const auto a = importedCv(u"Amal Saleh"_s, u"Nurse"_s);
+    const auto b = importedCv(u"Badr Naser"_s, u"Welder"_s);
+    const auto c = importedCv(u"Chadi Rami"_s, u"Carpenter"_s);
+    QCOMPARE(store.addCvs({fullCv(a), fullCv(b), fullCv(c)}).outcome, cv::CvStore::Outcome::Done);
+
+    // The record the caller saw at 2 must still be there.
+    QCOMPARE(store.deleteCv(2, a.record.toBytes()).outcome, cv::CvStore::Outcome::ChangedOnDisk);
+    QCOMPARE(store.deleteCv(4).outcome, cv::CvStore::Outcome::NotARecord);
+    const cv::CvStore::Change change = store.deleteCv(2, b.record.toBytes());
+    QCOMPARE(change.outcome, cv::CvStore::Outcome::Done);
+    QCOMPARE(change.countBefore, qsizetype(3));
+    QCOMPARE(cvtest::readFile(store.dataFilePath()), cvtest::recordBytes({a.record, c.record}));
+
+    const auto stored = store.read();
+    QVERIFY(stored);
+    QCOMPARE(pairsOf(*stored),
+             (QStringList{u"Amal Saleh/Amal Saleh"_s, u"Chadi Rami/Chadi Rami"_s}));
+    QCOMPARE(highlightOf(stored->cvs[1]), u"Highlight of Chadi Rami"_s);
+
+    // The full CV that was at 3 is at 2 now, in the database itself.
+    cv::FullCvDatabase database(store.databasePath());
+    QCOMPARE(database.openForReading(), cv::FullCvDatabase::Problem::None);
+    const auto rows = database.fullCvs(stored->content);
+    QVERIFY(rows);
+    QCOMPARE(rows->size(), size_t(2));
+    QCOMPARE(rows->at(2).record, c.record.toBytes());
+}
+
+// A change killed after its first step (staged, data file not written)
+// reads as before it; killed after its second (data file written, not
+// committed) reads as after it; and the next change (a CV of its record
+// alone added) starts from what the reader saw and settles the database.
+void TestCvStore::killedChangeReadsAsBeforeOrAfter_data() {
+    QTest::addColumn<bool>("deleting");
+    QTest::addColumn<bool>("dataFileWritten");
+    QTest::addColumn<QStringList>("afterKill");
+    QTest::addColumn<QStringList>("afterNextChange");
+    // Stored before: A and B with full CVs. The change imports C, or
+    // deletes A.
+    const QString a = u"Amal Saleh/Amal Saleh"_s;
+    const QString b = u"Badr Naser/Badr Naser"_s;
+    const QString d = u"Dima Fares/"_s;
+    QTest::newRow("import killed before the data file")
+        << false << false << QStringList{a, b} << QStringList{a, b, d};
+    QTest::newRow("import killed before its commit")
+        << false << true << QStringList{a, b, u"Chadi Rami/Chadi Rami"_s}
+        << QStringList{a, b, u"Chadi Rami/Chadi Rami"_s, d};
+    QTest::newRow("delete killed before the data file")
+        << true << false << QStringList{a, b} << QStringList{a, b, d};
+    QTest::newRow("delete killed before its commit")
+        << true << true << QStringList{b} << QStringList{b, d};
+}
+
+void TestCvStore::killedChangeReadsAsBeforeOrAfter() {
+    QFETCH(bool, deleting);
+    QFETCH(bool, dataFileWritten);
+    QFETCH(QStringList, afterKill);
+    QFETCH(QStringList, afterNextChange);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    cv::CvStore store(folder.path());
+    const auto a = importedCv(u"Amal Saleh"_s, u"Nurse"_s);
+    const auto b = importedCv(u"Badr Naser"_s, u"Welder"_s);
+    const auto c = importedCv(u"Chadi Rami"_s, u"Carpenter"_s);
+    QCOMPARE(store.addCvs({fullCv(a), fullCv(b)}).outcome, cv::CvStore::Outcome::Done);
+    const QByteArray before = cvtest::recordBytes({a.record, b.record});
+    const QByteArray after = deleting ? cvtest::recordBytes({b.record})
+                                      : cvtest::recordBytes({a.record, b.record, c.record});
+
+    // The change as far as its first step, as the store makes it.
+    {
+        cv::FullCvDatabase database(store.databasePath());
+        QCOMPARE(database.openForWriting(), cv::FullCvDatabase::Problem::None);
+        QVERIFY(database.settle(before));
+        auto rows = database.fullCvs(before);
+        QVERIFY(rows);
+        QCOMPARE(rows->size(), size_t(2));
+        std::map<qsizetype, cv::StoredFullCv> staged;
+        if (deleting) {
+            staged[1] = rows->at(2);
+            staged[1].position = 1;
+        } else {
+            staged = *rows;
+            staged[3] = cv::StoredFullCv{3, c.record.toBytes(), c.fullDocument, std::nullopt};
+        }
+        QVERIFY(database.stage(staged, after));
+    }
+    if (dataFileWritten)
+        QVERIFY(cvtest::writeFile(store.dataFilePath(), after));
+    auto stored = store.read();
+    QVERIFY(stored);
+    QCOMPARE(pairsOf(*stored), afterKill);
+
+    QCOMPARE(store.addCvs({recordOnly(cvtest::completeRecord(u"Dima Fares"_s))}).outcome,
+             cv::CvStore::Outcome::Done);
+    stored = store.read();
+    QVERIFY(stored);
+    QCOMPARE(pairsOf(*stored), afterNextChange);
+    // The database holds the full CVs read, at their places, and nothing
+    // staged any more.
+    cv::FullCvDatabase database(store.databasePath());
+    QCOMPARE(database.openForReading(), cv::FullCvDatabase::Problem::None);
+    const auto rows = database.fullCvs(QByteArray("not the data file"));
+    QVERIFY(rows);
+    QList<qsizetype> places;
+    for (const auto& [position, full] : *rows) {
+        places << position;
+        QCOMPARE(full.record, stored->recordBytes[size_t(position - 1)]);
+    }
+    QList<qsizetype> expectedPlaces;
+    for (qsizetype n = 1; n <= afterNextChange.size(); ++n) {
+        if (!afterNextChange.at(n - 1).endsWith(u'/'))
+            expectedPlaces << n;
+    }
+    QCOMPARE(places, expectedPlaces);
+}
+
+// An import killed after its first step left a full CV staged at place 2;
+// the editor then appends its own CV there (it writes the data file only).
+// That CV reads as its record, before and after the next change.
+void TestCvStore::appendedRecordNeverShowsKilledImport() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    cv::CvStore store(folder.path());
+    const auto a = importedCv(u"Amal Saleh"_s, u"Nurse"_s);
+    const auto b = importedCv(u"Badr Naser"_s, u"Welder"_s);
+    QCOMPARE(store.addCvs({fullCv(a)}).outcome, cv::CvStore::Outcome::Done);
+    const QByteArray before = cvtest::recordBytes({a.record});
+    {
+        cv::FullCvDatabase database(store.databasePath());
+        QCOMPARE(database.openForWriting(), cv::FullCvDatabase::Problem::None);
+        QVERIFY(database.settle(before));
+        auto rows = database.fullCvs(before);
+        QVERIFY(rows);
+        (*rows)[2] = cv::StoredFullCv{2, b.record.toBytes(), b.fullDocument, std::nullopt};
+        QVERIFY(database.stage(*rows, cvtest::recordBytes({a.record, b.record})));
+    }
+    // The editor's CV has B's owner name too: its record is all it has.
+    cv::CV_Record typed = cvtest::completeRecord(u"Badr Naser"_s);
+    QVERIFY(cvtest::writeDataFile(folder.path(), {a.record, typed}));
+    auto stored = store.read();
+    QVERIFY(stored);
+    QCOMPARE(pairsOf(*stored), (QStringList{u"Amal Saleh/Amal Saleh"_s, u"Badr Naser/"_s}));
+
+    QCOMPARE(store.addCvs({recordOnly(cvtest::completeRecord(u"Chadi Rami"_s))}).outcome,
+             cv::CvStore::Outcome::Done);
+    stored = store.read();
+    QVERIFY(stored);
+    QCOMPARE(pairsOf(*stored),
+             (QStringList{u"Amal Saleh/Amal Saleh"_s, u"Badr Naser/"_s, u"Chadi Rami/"_s}));
+    {
+        // The staged full CV went with that change.
+        cv::FullCvDatabase database(store.databasePath());
+        QCOMPARE(database.openForReading(), cv::FullCvDatabase::Problem::None);
+        const auto rows = database.fullCvs(stored->content);
+        QVERIFY(rows);
+        QCOMPARE(rows->size(), size_t(1));
+        QVERIFY(rows->count(1));
+    }
+    QCOMPARE(store.setPhoto(2, kPhoto).outcome, cv::CvStore::Outcome::Done);
+    stored = store.read();
+    QVERIFY(stored);
+    QVERIFY(stored->cvs[1].photo);
+    QCOMPARE(highlightOf(stored->cvs[1]), QString());
+}
+
+// A backup of one of the two files put back alone: every CV reads with its
+// own full CV or as its record alone, never with another's.
+void TestCvStore::filesRestoredAloneShowNoOtherCv_data() {
+    QTest::addColumn<bool>("restoreDataFile");
+    QTest::addColumn<QStringList>("expected");
+    // Stored: A, B, C with full CVs; backed up; then A deleted and D added
+    // (B, C, D). The data file put back holds A, B, C again; the database
+    // put back keeps A, B, C at 1 to 3.
+    QTest::newRow("data file restored alone")
+        << true << QStringList{u"Amal Saleh/"_s, u"Badr Naser/"_s, u"Chadi Rami/"_s};
+    QTest::newRow("database restored alone")
+        << false << QStringList{u"Badr Naser/"_s, u"Chadi Rami/"_s, u"Dima Fares/"_s};
+}
+
+void TestCvStore::filesRestoredAloneShowNoOtherCv() {
+    QFETCH(bool, restoreDataFile);
+    QFETCH(QStringList, expected);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    cv::CvStore store(folder.path());
+    const auto a = importedCv(u"Amal Saleh"_s, u"Nurse"_s);
+    const auto b = importedCv(u"Badr Naser"_s, u"Welder"_s);
+    const auto c = importedCv(u"Chadi Rami"_s, u"Carpenter"_s);
+    const auto d = importedCv(u"Dima Fares"_s, u"Pilot"_s);
+    QCOMPARE(store.addCvs({fullCv(a), fullCv(b), fullCv(c)}).outcome, cv::CvStore::Outcome::Done);
+    const QString backedUp = restoreDataFile ? store.dataFilePath() : store.databasePath();
+    const QByteArray backup = cvtest::readFile(backedUp);
+    QCOMPARE(store.deleteCv(1).outcome, cv::CvStore::Outcome::Done);
+    QCOMPARE(store.addCvs({fullCv(d)}).outcome, cv::CvStore::Outcome::Done);
+    QVERIFY(QFile::remove(backedUp));
+    QVERIFY(cvtest::writeFile(backedUp, backup));
+
+    const auto stored = store.read();
+    QVERIFY(stored);
+    QCOMPARE(stored->databaseProblem, cv::FullCvDatabase::Problem::None);
+    QCOMPARE(pairsOf(*stored), expected);
+}
+
+// A database that cannot be used: the CVs read as their records, with the
+// problem named; the database stays as it is; a change that needs it is
+// refused and leaves the data file as it was.
+void TestCvStore::unusableDatabaseLeavesRecordsAlone_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<cv::FullCvDatabase::Problem>("problem");
+    QTest::newRow("garbage bytes") << u"garbage"_s << cv::FullCvDatabase::Problem::Damaged;
+    QTest::newRow("another program's database")
+        << u"foreign"_s << cv::FullCvDatabase::Problem::Damaged;
+    QTest::newRow("folder") << u"folder"_s << cv::FullCvDatabase::Problem::NotARegularFile;
+    QTest::newRow("named pipe") << u"named pipe"_s << cv::FullCvDatabase::Problem::NotARegularFile;
+    QTest::newRow("link to the database")
+        << u"link"_s << cv::FullCvDatabase::Problem::NotARegularFile;
+    QTest::newRow("a newer version's database")
+        << u"newer"_s << cv::FullCvDatabase::Problem::NewerVersion;
+    QTest::newRow("this program's mark without its tables")
+        << u"no tables"_s << cv::FullCvDatabase::Problem::Damaged;
+    QTest::newRow("locked by another connection")
+        << u"locked"_s << cv::FullCvDatabase::Problem::Busy;
+}
+
+void TestCvStore::unusableDatabaseLeavesRecordsAlone() {
+    QFETCH(QString, what);
+    QFETCH(cv::FullCvDatabase::Problem, problem);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    cv::CvStore store(folder.path());
+    const auto a = importedCv(u"Amal Saleh"_s, u"Nurse"_s);
+    const auto b = importedCv(u"Badr Naser"_s, u"Welder"_s);
+    QCOMPARE(store.addCvs({fullCv(a), fullCv(b)}).outcome, cv::CvStore::Outcome::Done);
+    const QString db = store.databasePath();
+    const QByteArray content = cvtest::readFile(store.dataFilePath());
+
+    sqlite3* holder = nullptr;
+    const auto closeHolder = qScopeGuard([&holder] {
+        if (holder)
+            sqlite3_close(holder);
+    });
+    if (what == u"garbage") {
+        QVERIFY(cvtest::writeFile(db, QByteArray(4096, '\x5A') + "not a database"));
+    } else if (what == u"foreign") {
+        QVERIFY(QFile::remove(db));
+        QCOMPARE(sqlite3_open(QFile::encodeName(db).constData(), &holder), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(holder, "CREATE TABLE notes (t TEXT); INSERT INTO notes VALUES ('x')",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(holder);
+        holder = nullptr;
+    } else if (what == u"newer" || what == u"no tables") {
+        if (what == u"no tables")
+            QVERIFY(QFile::remove(db));
+        QCOMPARE(sqlite3_open(QFile::encodeName(db).constData(), &holder), SQLITE_OK);
+        const char* sql = what == u"newer" ? "PRAGMA user_version = 2"
+                                           : "PRAGMA application_id = 1129727059"; // "CVDS"
+        QCOMPARE(sqlite3_exec(holder, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(holder);
+        holder = nullptr;
+    } else if (what == u"link") {
+        // The link leads to a good database: it is not followed all the same.
+        const QString target = folder.filePath(u"elsewhere.sqlite"_s);
+        QVERIFY(QFile::rename(db, target));
+        QVERIFY(QFile::link(target, db));
+    } else if (what == u"locked") {
+        QCOMPARE(sqlite3_open(QFile::encodeName(db).constData(), &holder), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    } else {
+        QVERIFY(QFile::remove(db));
+        QVERIFY(cvtest::plantByName(what, db));
+    }
+    const bool regular = what == u"garbage" || what == u"foreign" || what == u"newer" ||
+                         what == u"no tables" || what == u"locked";
+    const QByteArray dbBytes = regular ? cvtest::readFile(db) : QByteArray();
+    std::optional<cvtest::FifoWatch> watch;
+    if (what == u"named pipe")
+        watch.emplace(db);
+
+    const auto stored = store.read();
+    QVERIFY(stored);
+    QCOMPARE(stored->databaseProblem, problem);
+    QVERIFY(stored->databaseUnreadable());
+    QCOMPARE(pairsOf(*stored), (QStringList{u"Amal Saleh/"_s, u"Badr Naser/"_s}));
+    QCOMPARE(stored->content, content);
+
+    const auto refused = [&](const cv::CvStore::Change& change) {
+        return change.outcome == cv::CvStore::Outcome::DatabaseUnusable &&
+               change.databaseProblem == problem;
+    };
+    const auto c = importedCv(u"Chadi Rami"_s, u"Carpenter"_s);
+    QVERIFY(refused(store.addCvs({fullCv(c)})));
+    QVERIFY(refused(store.deleteCv(1)));
+    QVERIFY(refused(store.setPhoto(2, kPhoto)));
+    QVERIFY(refused(store.setPhoto(2, std::nullopt)));
+    QCOMPARE(cvtest::readFile(store.dataFilePath()), content);
+
+    if (watch)
+        QVERIFY(!watch->rescued());
+    if (regular)
+        QCOMPARE(cvtest::readFile(db), dbBytes);
+    else if (what == u"link")
+        QVERIFY(QFileInfo(db).isSymLink());
+    else
+        QVERIFY(cvtest::plantedStillStands(what, db));
+    // Nothing was made beside the database (no journal, no copy); the
+    // locking connection may have a journal of its own.
+    if (what != u"locked") {
+        QStringList expectedEntries{u"CVDat.MRV"_s, u"CVDat.sqlite"_s};
+        if (what == u"link")
+            expectedEntries << u"elsewhere.sqlite"_s;
+        QStringList entries = cvtest::entriesOf(folder.path());
+        entries.sort();
+        QCOMPARE(entries, expectedEntries);
+    }
+}
+
+// With the database gone the CVs read as their records (nothing is wrong
+// with the folder); a delete then needs no database, and the next full CV
+// makes one.
+void TestCvStore::missingDatabaseReadsRecordsAlone() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    cv::CvStore store(folder.path());
+    const auto a = importedCv(u"Amal Saleh"_s, u"Nurse"_s);
+    const auto b = importedCv(u"Badr Naser"_s, u"Welder"_s);
+    QCOMPARE(store.addCvs({fullCv(a), fullCv(b)}).outcome, cv::CvStore::Outcome::Done);
+    QVERIFY(QFile::remove(store.databasePath()));
+    auto stored = store.read();
+    QVERIFY(stored);
+    QCOMPARE(stored->databaseProblem, cv::FullCvDatabase::Problem::Missing);
+    QVERIFY(!stored->databaseUnreadable());
+    QCOMPARE(pairsOf(*stored), (QStringList{u"Amal Saleh/"_s, u"Badr Naser/"_s}));
+
+    QCOMPARE(store.deleteCv(1).outcome, cv::CvStore::Outcome::Done);
+    QCOMPARE(store.addCvs({fullCv(a)}).outcome, cv::CvStore::Outcome::Done);
+    stored = store.read();
+    QVERIFY(stored);
+    QCOMPARE(pairsOf(*stored), (QStringList{u"Badr Naser/"_s, u"Amal Saleh/Amal Saleh"_s}));
+}
+
+void TestCvStore::photoIsSetAndRemoved() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    cv::CvStore store(folder.path());
+    const auto a = importedCv(u"Amal Saleh"_s, u"Nurse"_s);
+    const cv::CV_Record b = cvtest::completeRecord(u"Badr Naser"_s);
+    QCOMPARE(store.addCvs({fullCv(a), recordOnly(b)}).outcome, cv::CvStore::Outcome::Done);
+    QCOMPARE(store.setPhoto(3, kPhoto).outcome, cv::CvStore::Outcome::NotARecord);
+
+    // A CV with a full CV keeps it and gets the photo.
+    QCOMPARE(store.setPhoto(1, kPhoto).outcome, cv::CvStore::Outcome::Done);
+    // A CV of its record alone gets a full CV of its record to keep it.
+    QCOMPARE(store.setPhoto(2, kPhoto).outcome, cv::CvStore::Outcome::Done);
+    QCOMPARE(cvtest::readFile(store.dataFilePath()), cvtest::recordBytes({a.record, b}));
+    auto stored = store.read();
+    QVERIFY(stored);
+    QCOMPARE(pairsOf(*stored),
+             (QStringList{u"Amal Saleh/Amal Saleh"_s, u"Badr Naser/Badr Naser"_s}));
+    QCOMPARE(*stored->cvs[0].document, a.fullDocument);
+    for (const cv::WholeCv& cv : stored->cvs) {
+        QVERIFY(cv.photo);
+        QCOMPARE(cv.photo->bytes, kPhoto.bytes);
+        QCOMPARE(cv.photo->mimeType, u"image/png"_s);
+    }
+    QCOMPARE(stored->cvs[1].document->value(u"basics"_s).toObject().value(u"summary"_s),
+             QJsonValue(QJsonValue::Undefined));
+
+    // Removed, the full CV stays.
+    QCOMPARE(store.setPhoto(1, std::nullopt).outcome, cv::CvStore::Outcome::Done);
+    stored = store.read();
+    QVERIFY(stored);
+    QVERIFY(!stored->cvs[0].photo);
+    QCOMPARE(*stored->cvs[0].document, a.fullDocument);
+    QVERIFY(stored->cvs[1].photo);
+
+    // A photo set after the editor changed the record keeps the change and
+    // the full text.
+    cv::CV_Record edited = a.record;
+    edited.field[cv::kMobileField] = u"0559876543"_s.leftJustified(cv::kFieldWidth, u' ');
+    QVERIFY(cvtest::writeDataFile(folder.path(), {edited, b}));
+    QCOMPARE(store.setPhoto(1, kPhoto).outcome, cv::CvStore::Outcome::Done);
+    stored = store.read();
+    QVERIFY(stored);
+    QCOMPARE(stored->recordBytes[0], edited.toBytes());
+    QVERIFY(stored->cvs[0].photo);
+    const QJsonObject basics = stored->cvs[0].document->value(u"basics"_s).toObject();
+    QCOMPARE(basics.value(u"phone"_s).toString(), u"0559876543"_s);
+    QCOMPARE(basics.value(u"summary"_s),
+             a.fullDocument.value(u"basics"_s).toObject().value(u"summary"_s));
+    QCOMPARE(highlightOf(stored->cvs[0]), u"Highlight of Amal Saleh"_s);
+}
+
+QTEST_GUILESS_MAIN(TestCvStore)
+#include "tst_cv_store.moc"
