@@ -36,11 +36,11 @@ struct StoredFullCv {
     qsizetype position = 0;
     QByteArray record; // the 1700 bytes it was stored with
     QJsonObject document;
+    std::optional<CvPhoto> photo;
     // The document as the database keeps it (compact JSON), when it was
     // read without being parsed (documentParsed false).
     QByteArray documentJson;
     bool documentParsed = true;
-    std::optional<CvPhoto> photo;
 };
 
 class FullCvDatabase {

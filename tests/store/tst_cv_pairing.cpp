@@ -2,7 +2,7 @@
 // its place: the same CV (byte for byte, or edited in the editor) reads as
 // the full CV with the editor's changes put in, field by field; another CV
 // reads as its record alone.
-#include "store/cv_json_resume.h"
+#include "resume/cv_json_resume.h"
 #include "store/cv_pairing.h"
 #include "store/cv_store.h"
 #include "support/test_support.h"

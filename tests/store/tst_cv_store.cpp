@@ -2,7 +2,7 @@
 // full CVs of CVDat.sqlite added, read, deleted and given a photo together;
 // changes killed between their steps; files restored alone; a database that
 // cannot be used.
-#include "store/cv_json_resume.h"
+#include "resume/cv_json_resume.h"
 #include "store/cv_store.h"
 #include "store/full_cv_database.h"
 #include "support/planted_files.h"
