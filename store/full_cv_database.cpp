@@ -250,30 +250,11 @@ std::optional<qint64> FullCvDatabase::currentGeneration(std::optional<qint64>* p
 }
 
 std::optional<std::map<qsizetype, StoredFullCv>>
-FullCvDatabase::fullCvs(const QByteArray& dataFileContent, bool parseDocuments) {
-    if (!m_db) {
-        if (m_problem == Problem::None)
-            m_problem = Problem::Failed;
-        return std::nullopt;
-    }
-    if (!execute("BEGIN"))
-        return std::nullopt;
-    std::optional<qint64> pending;
-    QByteArray pendingHash;
-    const std::optional<qint64> current = currentGeneration(&pending, &pendingHash);
-    if (!current) {
-        execute("ROLLBACK");
-        return std::nullopt;
-    }
-    // A change whose data file is in place but which was not committed
-    // (killed in between) counts as done.
-    const qint64 generation =
-        pending && pendingHash == dataFileHash(dataFileContent) ? *pending : *current;
+FullCvDatabase::generationRows(qint64 generation, bool parseDocuments) {
     Statement rows(m_db, "SELECT position, record, document, photo, photo_type FROM full_cv "
                          "WHERE generation = ?1 ORDER BY position");
     if (!rows.ok()) {
         failFromSqlite();
-        execute("ROLLBACK");
         return std::nullopt;
     }
     rows.bind(1, generation);
@@ -286,7 +267,6 @@ FullCvDatabase::fullCvs(const QByteArray& dataFileContent, bool parseDocuments) 
         if (cv.record.size() != kRecordSize) {
             m_detail = u"a full CV of the database cannot be read"_s;
             m_problem = Problem::Damaged;
-            execute("ROLLBACK");
             return std::nullopt;
         }
         if (parseDocuments) {
@@ -294,7 +274,6 @@ FullCvDatabase::fullCvs(const QByteArray& dataFileContent, bool parseDocuments) 
             if (!document) {
                 m_detail = u"a full CV of the database cannot be read"_s;
                 m_problem = Problem::Damaged;
-                execute("ROLLBACK");
                 return std::nullopt;
             }
             cv.document = *document;
@@ -308,21 +287,152 @@ FullCvDatabase::fullCvs(const QByteArray& dataFileContent, bool parseDocuments) 
     }
     if (rc != SQLITE_DONE) {
         failFromSqlite();
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::optional<std::map<qsizetype, StoredFullCv>>
+FullCvDatabase::rowsFor(const QByteArray& dataFileContent, bool parseDocuments, bool* overtaken) {
+    if (overtaken)
+        *overtaken = false;
+    std::optional<qint64> pending;
+    QByteArray pendingHash;
+    const std::optional<qint64> current = currentGeneration(&pending, &pendingHash);
+    if (!current)
+        return std::nullopt;
+    // A change whose data file is in place but which was not committed
+    // (killed in between) counts as done.
+    if (pending && pendingHash == dataFileHash(dataFileContent))
+        return generationRows(*pending, parseDocuments);
+    auto rows = generationRows(*current, parseDocuments);
+    if (!rows || !pending)
+        return rows;
+    // The data file no longer holds the content of a change that was not
+    // committed: either the change never reached it (killed before its
+    // write), or it did and the editor saved a record since. A full CV of
+    // that change still counts where the data file holds, at its place,
+    // exactly the record it was staged with and no full CV of the current
+    // generation stands there with its own record: a CV the change added
+    // keeps its full CV, while a CV the editor adds later at that place
+    // (another record) never shows it.
+    auto staged = generationRows(*pending, parseDocuments);
+    if (!staged)
+        return std::nullopt;
+    for (auto& [position, cv] : *staged) {
+        const QByteArray onDisk = dataFileContent.mid((position - 1) * kRecordSize, kRecordSize);
+        if (position < 1 || onDisk.size() != kRecordSize || onDisk != cv.record)
+            continue;
+        const auto it = rows->find(position);
+        if (it != rows->end() && it->second.record == onDisk)
+            continue;
+        (*rows)[position] = std::move(cv);
+        if (overtaken)
+            *overtaken = true;
+    }
+    return rows;
+}
+
+std::optional<std::map<qsizetype, StoredFullCv>>
+FullCvDatabase::fullCvs(const QByteArray& dataFileContent, bool parseDocuments) {
+    if (!m_db) {
+        if (m_problem == Problem::None)
+            m_problem = Problem::Failed;
+        return std::nullopt;
+    }
+    if (!execute("BEGIN"))
+        return std::nullopt;
+    auto rows = rowsFor(dataFileContent, parseDocuments, nullptr);
+    if (!rows) {
+        const Problem p = m_problem;
+        const QString d = m_detail;
         execute("ROLLBACK");
+        m_problem = p;
+        m_detail = d;
         return std::nullopt;
     }
     execute("COMMIT");
-    return out;
+    return rows;
 }
 
 bool FullCvDatabase::settle(const QByteArray& dataFileContent) {
     std::optional<qint64> pending;
     QByteArray pendingHash;
-    if (!currentGeneration(&pending, &pendingHash))
+    const std::optional<qint64> current = currentGeneration(&pending, &pendingHash);
+    if (!current)
         return false;
     if (!pending)
         return true;
-    return pendingHash == dataFileHash(dataFileContent) ? commit() : dropStaged();
+    if (pendingHash == dataFileHash(dataFileContent))
+        return commit();
+    // Overtaken by an editor's save: the full CVs that still belong to
+    // their records become the current generation, the rest goes.
+    if (!execute("BEGIN IMMEDIATE"))
+        return false;
+    const auto fail = [this] {
+        const Problem p = m_problem;
+        const QString d = m_detail;
+        execute("ROLLBACK");
+        m_problem = p;
+        m_detail = d;
+        return false;
+    };
+    bool overtaken = false;
+    const auto rows = rowsFor(dataFileContent, false, &overtaken);
+    if (!rows)
+        return fail();
+    if (!overtaken) {
+        if (execute("DELETE FROM full_cv WHERE generation > (SELECT generation FROM state)") &&
+            execute("UPDATE state SET pending = NULL, pending_hash = NULL WHERE only = 1") &&
+            execute("COMMIT"))
+            return true;
+        return fail();
+    }
+    const qint64 next = std::max(*current, *pending) + 1;
+    if (!insertRows(*rows, next))
+        return fail();
+    Statement mark(m_db, "UPDATE state SET generation = ?1, pending = NULL, pending_hash = NULL "
+                         "WHERE only = 1");
+    if (!mark.ok()) {
+        failFromSqlite();
+        return fail();
+    }
+    mark.bind(1, next);
+    if (mark.step() != SQLITE_DONE) {
+        failFromSqlite();
+        return fail();
+    }
+    if (execute("DELETE FROM full_cv WHERE generation <> (SELECT generation FROM state)") &&
+        execute("COMMIT"))
+        return true;
+    return fail();
+}
+
+bool FullCvDatabase::insertRows(const std::map<qsizetype, StoredFullCv>& fullCvs,
+                                qint64 generation) {
+    Statement insert(m_db, "INSERT INTO full_cv (generation, position, record, document, photo, "
+                           "photo_type) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+    if (!insert.ok())
+        return failFromSqlite();
+    for (const auto& [position, cv] : fullCvs) {
+        insert.bind(1, generation);
+        insert.bind(2, qint64(position));
+        insert.bind(3, cv.record);
+        insert.bindText(4, cv.documentParsed
+                               ? QJsonDocument(cv.document).toJson(QJsonDocument::Compact)
+                               : cv.documentJson);
+        if (cv.photo) {
+            insert.bind(5, cv.photo->bytes);
+            insert.bindText(6, cv.photo->mimeType.toUtf8());
+        } else {
+            insert.bindNull(5);
+            insert.bindNull(6);
+        }
+        if (insert.step() != SQLITE_DONE)
+            return failFromSqlite();
+        insert.reset();
+    }
+    return true;
 }
 
 bool FullCvDatabase::stage(const std::map<qsizetype, StoredFullCv>& fullCvs,
@@ -344,32 +454,8 @@ bool FullCvDatabase::stage(const std::map<qsizetype, StoredFullCv>& fullCvs,
     const qint64 next = std::max(*current, pending.value_or(0)) + 1;
     if (!execute("DELETE FROM full_cv WHERE generation > (SELECT generation FROM state)"))
         return rollback();
-    Statement insert(m_db, "INSERT INTO full_cv (generation, position, record, document, photo, "
-                           "photo_type) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
-    if (!insert.ok()) {
-        failFromSqlite();
+    if (!insertRows(fullCvs, next))
         return rollback();
-    }
-    for (const auto& [position, cv] : fullCvs) {
-        insert.bind(1, next);
-        insert.bind(2, qint64(position));
-        insert.bind(3, cv.record);
-        insert.bindText(4, cv.documentParsed
-                               ? QJsonDocument(cv.document).toJson(QJsonDocument::Compact)
-                               : cv.documentJson);
-        if (cv.photo) {
-            insert.bind(5, cv.photo->bytes);
-            insert.bindText(6, cv.photo->mimeType.toUtf8());
-        } else {
-            insert.bindNull(5);
-            insert.bindNull(6);
-        }
-        if (insert.step() != SQLITE_DONE) {
-            failFromSqlite();
-            return rollback();
-        }
-        insert.reset();
-    }
     Statement mark(m_db, "UPDATE state SET pending = ?1, pending_hash = ?2 WHERE only = 1");
     if (!mark.ok()) {
         failFromSqlite();

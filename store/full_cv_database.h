@@ -12,8 +12,11 @@
 // 2. the data file is replaced (all or nothing);
 // 3. the pending generation becomes the current one, in one transaction.
 // A reader takes the pending generation when the data file's hash is that
-// of the change (step 2 done), the current one otherwise. The next writer
-// finishes or drops a pending generation left by a kill. The database uses
+// of the change (step 2 done), the current one otherwise, and of the
+// pending one also each full CV whose record stands, byte for byte, at its
+// place (step 2 done, then a record saved by the editor before step 3).
+// The next writer finishes or drops a pending generation left by a kill,
+// keeping those full CVs. The database uses
 // SQLite's own rollback journal.
 #pragma once
 
@@ -99,6 +102,14 @@ private:
     bool failFromSqlite();
     std::optional<qint64> currentGeneration(std::optional<qint64>* pending,
                                             QByteArray* pendingHash);
+    std::optional<std::map<qsizetype, StoredFullCv>> generationRows(qint64 generation,
+                                                                    bool parseDocuments);
+    // The full CVs that count for the data file's content, inside a
+    // transaction; overtaken tells whether full CVs of a change the editor
+    // overtook were taken in.
+    std::optional<std::map<qsizetype, StoredFullCv>>
+    rowsFor(const QByteArray& dataFileContent, bool parseDocuments, bool* overtaken);
+    bool insertRows(const std::map<qsizetype, StoredFullCv>& fullCvs, qint64 generation);
 
     QString m_path;
     sqlite3* m_db = nullptr;

@@ -2,7 +2,9 @@
 // full CVs of CVDat.sqlite added, read, deleted and given a photo together;
 // changes killed between their steps; files restored alone; a database that
 // cannot be used.
+#include "platform/text.h"
 #include "resume/cv_json_resume.h"
+#include "store/cv_pairing.h"
 #include "store/cv_store.h"
 #include "store/full_cv_database.h"
 #include "support/planted_files.h"
@@ -193,6 +195,7 @@ void TestCvStore::deleteMovesFullCvsWithTheirRecords() {
 void TestCvStore::killedChangeReadsAsBeforeOrAfter_data() {
     QTest::addColumn<bool>("deleting");
     QTest::addColumn<bool>("dataFileWritten");
+    QTest::addColumn<bool>("editorSaves"); // CV 1, a new mobile, before the next change
     QTest::addColumn<QStringList>("afterKill");
     QTest::addColumn<QStringList>("afterNextChange");
     // Stored before: A and B with full CVs. The change imports C, or
@@ -200,20 +203,28 @@ void TestCvStore::killedChangeReadsAsBeforeOrAfter_data() {
     const QString a = u"Amal Saleh/Amal Saleh"_s;
     const QString b = u"Badr Naser/Badr Naser"_s;
     const QString d = u"Dima Fares/"_s;
+    const QString c = u"Chadi Rami/Chadi Rami"_s;
     QTest::newRow("import killed before the data file")
-        << false << false << QStringList{a, b} << QStringList{a, b, d};
+        << false << false << false << QStringList{a, b} << QStringList{a, b, d};
     QTest::newRow("import killed before its commit")
-        << false << true << QStringList{a, b, u"Chadi Rami/Chadi Rami"_s}
-        << QStringList{a, b, u"Chadi Rami/Chadi Rami"_s, d};
+        << false << true << false << QStringList{a, b, c} << QStringList{a, b, c, d};
+    // The editor's save changes the data file's content: the imported CV,
+    // whose record still stands at its place, keeps its full CV all the
+    // same, and the next change keeps it for good.
+    QTest::newRow("import killed before its commit, then the editor saves")
+        << false << true << true << QStringList{a, b, c} << QStringList{a, b, c, d};
+    QTest::newRow("import killed before the data file, then the editor saves")
+        << false << false << true << QStringList{a, b} << QStringList{a, b, d};
     QTest::newRow("delete killed before the data file")
-        << true << false << QStringList{a, b} << QStringList{a, b, d};
+        << true << false << false << QStringList{a, b} << QStringList{a, b, d};
     QTest::newRow("delete killed before its commit")
-        << true << true << QStringList{b} << QStringList{b, d};
+        << true << true << false << QStringList{b} << QStringList{b, d};
 }
 
 void TestCvStore::killedChangeReadsAsBeforeOrAfter() {
     QFETCH(bool, deleting);
     QFETCH(bool, dataFileWritten);
+    QFETCH(bool, editorSaves);
     QFETCH(QStringList, afterKill);
     QFETCH(QStringList, afterNextChange);
     QTemporaryDir folder;
@@ -247,6 +258,14 @@ void TestCvStore::killedChangeReadsAsBeforeOrAfter() {
     }
     if (dataFileWritten)
         QVERIFY(cvtest::writeFile(store.dataFilePath(), after));
+    if (editorSaves) {
+        // The editor writes record 1 as it does, over its 1700 bytes.
+        QByteArray content = cvtest::readFile(store.dataFilePath());
+        cv::CV_Record first = cv::CV_Record::fromBytes(content.left(cv::kRecordSize));
+        first.field[cv::kMobileField] = cv::fitToWidth(u"0509998877"_s, cv::kFieldWidth);
+        content.replace(0, cv::kRecordSize, first.toBytes());
+        QVERIFY(cvtest::writeFile(store.dataFilePath(), content));
+    }
     auto stored = store.read();
     QVERIFY(stored);
     QCOMPARE(pairsOf(*stored), afterKill);
@@ -265,7 +284,12 @@ void TestCvStore::killedChangeReadsAsBeforeOrAfter() {
     QList<qsizetype> places;
     for (const auto& [position, full] : *rows) {
         places << position;
-        QCOMPARE(full.record, stored->recordBytes[size_t(position - 1)]);
+        // CV 1 changed in the editor keeps the record it was stored with.
+        if (editorSaves && position == 1)
+            QCOMPARE(cv::pairingOf(stored->recordBytes[0], full.record),
+                     cv::Pairing::EditedInEditor);
+        else
+            QCOMPARE(full.record, stored->recordBytes[size_t(position - 1)]);
     }
     QList<qsizetype> expectedPlaces;
     for (qsizetype n = 1; n <= afterNextChange.size(); ++n) {
