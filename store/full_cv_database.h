@@ -107,8 +107,8 @@ private:
     // The full CVs that count for the data file's content, inside a
     // transaction; overtaken tells whether full CVs of a change the editor
     // overtook were taken in.
-    std::optional<std::map<qsizetype, StoredFullCv>>
-    rowsFor(const QByteArray& dataFileContent, bool parseDocuments, bool* overtaken);
+    std::optional<std::map<qsizetype, StoredFullCv>> rowsFor(const QByteArray& dataFileContent,
+                                                             bool parseDocuments, bool* overtaken);
     bool insertRows(const std::map<qsizetype, StoredFullCv>& fullCvs, qint64 generation);
 
     QString m_path;
