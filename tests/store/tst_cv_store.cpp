@@ -86,6 +86,15 @@ QStringList pairsOf(const cv::StoredCvs& stored) {
     return pairs;
 }
 
+// The full CV of an imported CV at a place of the database.
+cv::StoredFullCv storedFullCv(qsizetype position, const cv::resume::ImportedCv& cv) {
+    cv::StoredFullCv full;
+    full.position = position;
+    full.record = cv.record.toBytes();
+    full.document = cv.fullDocument;
+    return full;
+}
+
 const cv::CvPhoto kPhoto{QByteArray("\x89PNG\r\n\x1A\n-a-photo-", 18), u"image/png"_s};
 
 } // namespace
@@ -252,7 +261,7 @@ void TestCvStore::killedChangeReadsAsBeforeOrAfter() {
             staged[1].position = 1;
         } else {
             staged = *rows;
-            staged[3] = cv::StoredFullCv{3, c.record.toBytes(), c.fullDocument, std::nullopt};
+            staged[3] = storedFullCv(3, c);
         }
         QVERIFY(database.stage(staged, after));
     }
@@ -316,7 +325,7 @@ void TestCvStore::appendedRecordNeverShowsKilledImport() {
         QVERIFY(database.settle(before));
         auto rows = database.fullCvs(before);
         QVERIFY(rows);
-        (*rows)[2] = cv::StoredFullCv{2, b.record.toBytes(), b.fullDocument, std::nullopt};
+        (*rows)[2] = storedFullCv(2, b);
         QVERIFY(database.stage(*rows, cvtest::recordBytes({a.record, b.record})));
     }
     // The editor's CV has B's owner name too: its record is all it has.
