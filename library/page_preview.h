@@ -37,21 +37,37 @@ public:
 
     // Asks for a printer with the system's print dialog and prints the
     // page: the bytes of its printed copy (the page with the print style,
-    // as its PDF is made), read in the given character set. The PDF on its
-    // way to the printer is made in workFolder, an empty folder of the
-    // program's own (never the system's shared temporary folder), which the
-    // preview removes with what it holds once the print has ended, or been
-    // cancelled or refused. done(true) once it is printed, done(false) with
-    // a reason when printing failed, and nothing when the dialog was
-    // cancelled.
+    // as its PDF is made), read in the given character set.
+    // To a printer: the PDF on its way there is made in workFolder, an
+    // empty folder of the program's own (never the system's shared
+    // temporary folder), which the preview removes with what it holds once
+    // the print has ended, or been cancelled or refused; done(true, {}, {})
+    // once it is printed.
+    // To a file (the dialog's "print to file"): the renderer's own PDF of
+    // the page, the one Save as PDF writes, whose words stay text, written
+    // there all or nothing and never over the data file or lock file of
+    // programFolder; done(ok, reason, the file's path).
+    // done(false, reason, ...) when it failed, and nothing when the dialog
+    // was cancelled.
     virtual void print(QWidget* dialogParent, const QByteArray& printableBytes,
                        const QString& charset, const QString& workFolder,
-                       std::function<void(bool ok, const QString& reason)> done) = 0;
+                       const QString& programFolder,
+                       std::function<void(bool ok, const QString& reason, const QString& pdfFile)>
+                           done) = 0;
 
+    // What the print dialog was left at.
+    enum class PrinterChoice {
+        Cancelled,
+        Printer, // a printer: the sheets go to it as pictures
+        File,    // print to file: the printer's output file takes the PDF
+    };
     // What stands in for the print dialog: it is handed the printer (A4,
-    // 15 mm margins) to set up and answers whether to print. An empty one
-    // brings the system's dialog back. Tests print to a PDF file this way.
-    using PrinterChooser = std::function<bool(QPrinter& printer, QWidget* dialogParent)>;
+    // 15 mm margins) to set up and answers what was chosen. An empty one
+    // brings the system's dialog back, whose choice is a file when it set
+    // an output file. Tests print to a PDF file this way, as to a printer
+    // or as to a file.
+    using PrinterChooser =
+        std::function<PrinterChoice(QPrinter& printer, QWidget* dialogParent)>;
     virtual void setPrinterChooser(PrinterChooser chooser) = 0;
 };
 

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPrinter>
@@ -154,8 +155,8 @@ void TestLibraryPreview::savePdfWritesAnA4PdfWithTheCvsWords() {
     f.action(u"savePdfAction"_s)->trigger();
     QVERIFY(finished.wait(120'000));
     QVERIFY2(finished.at(0).at(0).toBool(), qPrintable(f.lastMessage()));
-    // The dialog offered the file cvtool pdf writes by default.
-    QCOMPARE(f.fileRequests.at(0).suggested, f.file(u"أحمد علي1.pdf"_s));
+    // The dialog offered the name of the file cvtool pdf writes by default.
+    QCOMPARE(QFileInfo(f.fileRequests.at(0).suggested).fileName(), u"أحمد علي1.pdf"_s);
     const auto info = libtest::runProgram(u"pdfinfo"_s, {target});
     QCOMPARE(info.status, 0);
     const auto size = QRegularExpression(u"Page size: +([0-9.]+) x ([0-9.]+) pts \\(A4\\)"_s)
@@ -220,7 +221,8 @@ void TestLibraryPreview::printSendsTheShownPageToThePrinter() {
         printer.setOutputFileName(target);
         if (lastPage > 0)
             printer.setFromTo(1, lastPage);
-        return accepted;
+        return accepted ? cv::library::PagePreview::PrinterChoice::Printer
+                        : cv::library::PagePreview::PrinterChoice::Cancelled;
     });
     f.action(u"printAction"_s)->trigger();
     QCOMPARE(asked, std::vector<QWidget*>{f.window.get()});
@@ -317,7 +319,7 @@ void TestLibraryPreview::printedSheetHasNoFrame() {
     f.window->preview()->setPrinterChooser([&](QPrinter& printer, QWidget*) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printed);
-        return true;
+        return cv::library::PagePreview::PrinterChoice::Printer;
     });
     f.action(u"printAction"_s)->trigger();
     auto* notice = f.window->findChild<QLabel*>(u"noticeText"_s);
