@@ -768,8 +768,8 @@ void CvLibrary::showWriteRefusal(const QString& lead, const WriteResult& result)
 // ---------------------------------------------------------------------------
 // Writing files
 
-QString CvLibrary::chooseOutput(const QString& caption, DialogFolder kind,
-                                const QString& fileName, const QString& filter, bool replaceLink) {
+QString CvLibrary::chooseOutput(const QString& caption, DialogFolder kind, const QString& fileName,
+                                const QString& filter, bool replaceLink) {
     QString chosen = chooseFileToSave(this, caption, suggestedPath(kind, fileName), filter);
     if (chosen.isEmpty())
         return {};
@@ -794,9 +794,9 @@ void CvLibrary::savePdf() {
         showError(str(txt::kNoPdfMaker) + u'\n' + native(maker));
         return;
     }
-    const QString output =
-        chooseOutput(str(txt::kSavePdfCaption), DialogFolder::Pdf,
-                     QFileInfo(pdfPathOf(page->defaultPath)).fileName(), str(txt::kPdfFilter), true);
+    const QString output = chooseOutput(str(txt::kSavePdfCaption), DialogFolder::Pdf,
+                                        QFileInfo(pdfPathOf(page->defaultPath)).fileName(),
+                                        str(txt::kPdfFilter), true);
     if (output.isEmpty())
         return;
     const QString absolute = QFileInfo(output).absoluteFilePath();
@@ -876,9 +876,9 @@ void CvLibrary::savePage() {
     const auto page = selectedPage();
     if (!page)
         return;
-    const QString output = chooseOutput(str(txt::kSavePageCaption), DialogFolder::Page,
-                                        QFileInfo(page->defaultPath).fileName(),
-                                        str(txt::kPageFilter), true);
+    const QString output =
+        chooseOutput(str(txt::kSavePageCaption), DialogFolder::Page,
+                     QFileInfo(page->defaultPath).fileName(), str(txt::kPageFilter), true);
     if (output.isEmpty())
         return;
     if (const QString error =
@@ -899,19 +899,22 @@ void CvLibrary::printPage() {
     // should this run be killed meanwhile.
     // Print to file gives the renderer's own PDF (the words stay text), as
     // Save as PDF does, never over the folder's data or lock file.
-    m_preview->print(this, printablePage(*page), page->charset, newScratchFolder(u"print"_s),
-                     QFileInfo(m_folder).absoluteFilePath(),
-                     [this](bool ok, const QString& reason, const QString& pdfFile) {
-                         if (!pdfFile.isEmpty() && ok)
-                             showNotice(str(txt::kSavedPdf), QFileInfo(pdfFile).absolutePath(), {},
-                                        pdfFile);
-                         else if (!pdfFile.isEmpty())
-                             showPrintToFileFailure(pdfFile, reason);
-                         else if (ok)
-                             showNotice(str(txt::kPrinted));
-                         else
-                             showError(str(txt::kPrintFailed) + u'\n' + reason);
-                     });
+    PagePreview::PrintRequest request;
+    request.printableBytes = printablePage(*page);
+    request.charset = page->charset;
+    request.workFolder = newScratchFolder(u"print"_s);
+    request.programFolder = QFileInfo(m_folder).absoluteFilePath();
+    request.documentName = QFileInfo(page->defaultPath).completeBaseName();
+    m_preview->print(this, request, [this](bool ok, const QString& reason, const QString& pdfFile) {
+        if (!pdfFile.isEmpty() && ok)
+            showNotice(str(txt::kSavedPdf), QFileInfo(pdfFile).absolutePath(), {}, pdfFile);
+        else if (!pdfFile.isEmpty())
+            showPrintToFileFailure(pdfFile, reason);
+        else if (ok)
+            showNotice(str(txt::kPrinted));
+        else
+            showError(str(txt::kPrintFailed) + u'\n' + reason);
+    });
 }
 
 // A file the print dialog chose that takes no result (the folder's data
@@ -994,8 +997,9 @@ void CvLibrary::importJson() {
         showWriteRefusal(str(txt::kImportNotNow), *held);
         return;
     }
-    const QString input = chooseFileToOpen(this, str(txt::kImportJsonCaption),
-                                           startFolder(DialogFolder::Import), str(txt::kJsonFilter));
+    const QString input =
+        chooseFileToOpen(this, str(txt::kImportJsonCaption), startFolder(DialogFolder::Import),
+                         str(txt::kJsonFilter));
     if (input.isEmpty())
         return;
     rememberFolder(DialogFolder::Import, input);

@@ -113,9 +113,9 @@ public:
     // printer, each of its pages goes as a picture of the whole sheet: the
     // printer is handed the sheets the PDF shows, margins included, whatever
     // margins its own settings give.
-    void print(QWidget* dialogParent, const QByteArray& printableBytes, const QString& charset,
-               const QString& workFolder, const QString& programFolder,
+    void print(QWidget* dialogParent, const PrintRequest& request,
                std::function<void(bool, const QString&, const QString&)> done) override {
+        const QString& workFolder = request.workFolder;
         if (m_printer) {
             removeFolder(workFolder); // one print at a time
             return;
@@ -123,6 +123,7 @@ public:
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                            QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        printer->setDocName(request.documentName);
         const PrinterChoice choice = choosePrinter(*printer, dialogParent);
         if (choice == PrinterChoice::Cancelled) {
             removeFolder(workFolder);
@@ -130,8 +131,7 @@ public:
         }
         if (choice == PrinterChoice::File) {
             removeFolder(workFolder); // the PDF goes straight to its file
-            printToFile(std::move(printer), printableBytes, charset, programFolder,
-                        std::move(done));
+            printToFile(std::move(printer), request, std::move(done));
             return;
         }
         if (workFolder.isEmpty() || !QFileInfo(workFolder).isDir()) {
@@ -157,7 +157,7 @@ public:
                              if (finished)
                                  finished(ok, reason, QString());
                          });
-        job->printBytes(printableBytes, charset, false, pdf, kPrintTimeoutMs);
+        job->printBytes(request.printableBytes, request.charset, false, pdf, kPrintTimeoutMs);
     }
 
     void setPrinterChooser(PrinterChooser chooser) override { m_chooser = std::move(chooser); }
@@ -227,14 +227,13 @@ private:
     // The renderer's PDF of the page at the printer's output file, written
     // as Save as PDF writes it (the dialog's page range and copies aside:
     // the file is the whole CV once).
-    void printToFile(std::unique_ptr<QPrinter> printer, const QByteArray& printableBytes,
-                     const QString& charset, const QString& programFolder,
+    void printToFile(std::unique_ptr<QPrinter> printer, const PrintRequest& request,
                      std::function<void(bool, const QString&, const QString&)> done) {
         const QString output = QFileInfo(printer->outputFileName()).absoluteFilePath();
         m_printer = std::move(printer);
         m_printDone = std::move(done);
         auto* job = new cv::render::PdfPrint(m_view);
-        job->setProgramFolder(programFolder);
+        job->setProgramFolder(request.programFolder);
         QObject::connect(job, &cv::render::PdfPrint::finished, m_view,
                          [this, job, output](bool ok, const QString& message) {
                              job->deleteLater();
@@ -244,7 +243,7 @@ private:
                              if (finished)
                                  finished(ok, message, output);
                          });
-        job->printBytes(printableBytes, charset, false, output, kPrintTimeoutMs);
+        job->printBytes(request.printableBytes, request.charset, false, output, kPrintTimeoutMs);
     }
 
     PrinterChoice choosePrinter(QPrinter& printer, QWidget* dialogParent) {

@@ -331,7 +331,8 @@ void TestLibraryWindow::saveDocumentWritesWhatCvtoolWrites() {
     QCOMPARE(byDefault.status, 0);
     const QString cvtoolFile =
         QDir::fromNativeSeparators(QString::fromUtf8(byDefault.out).trimmed());
-    QCOMPARE(QFileInfo(f.fileRequests.at(0).suggested).fileName(), QFileInfo(cvtoolFile).fileName());
+    QCOMPARE(QFileInfo(f.fileRequests.at(0).suggested).fileName(),
+             QFileInfo(cvtoolFile).fileName());
     const QString written = target + u'.' + command; // the ending the dialog's name lacked
     QCOMPARE(readAll(written), readAll(cvtoolFile));
     QVERIFY(readAll(written).startsWith("PK\x03\x04"));
@@ -496,8 +497,8 @@ void TestLibraryWindow::openInBrowserSaysWhetherTheBrowserStarted_data() {
     QTest::newRow("the opener starts")
         << true << true << u"فُتحت الصفحة في المتصفح، وهي محفوظة في:"_s << QString() << true;
     QTest::newRow("the opener does not start")
-        << true << false << u"لم تُفتح الصفحة في المتصفح، وهي محفوظة في:"_s
-        << u"تعذر فتح المتصفح:"_s << true;
+        << true << false << u"لم تُفتح الصفحة في المتصفح، وهي محفوظة في:"_s << u"تعذر فتح المتصفح:"_s
+        << true;
     QTest::newRow("no opener on this machine")
         << false << true << u"لم تُفتح الصفحة في المتصفح، وهي محفوظة في:"_s
         << u"لا يوجد برنامج لفتح الصفحات على هذا الجهاز:"_s << false;
@@ -523,8 +524,7 @@ void TestLibraryWindow::openInBrowserSaysWhetherTheBrowserStarted() {
     QVERIFY(readAll(page).startsWith("<HTML><HEAD><meta http-equiv=\"Content-Security-Policy\""));
     QCOMPARE(f.started.size(), size_t(openerExists ? 1 : 0));
     QCOMPARE(f.window->findChild<QLabel*>(u"noticeText"_s)->text(), notice);
-    QCOMPARE(f.window->findChild<QLabel*>(u"noticePath"_s)->text(),
-             QDir::toNativeSeparators(page));
+    QCOMPARE(f.window->findChild<QLabel*>(u"noticePath"_s)->text(), QDir::toNativeSeparators(page));
     QCOMPARE(!f.window->findChild<QPushButton*>(u"openFolderButton"_s)->isHidden(), folderButton);
     if (reason.isEmpty()) {
         QVERIFY(f.messages.empty());
@@ -541,16 +541,15 @@ void TestLibraryWindow::openInBrowserSaysWhetherTheBrowserStarted() {
 void TestLibraryWindow::dialogsStartInDocumentsThenInTheLastFolder_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("name"); // offered in the save dialog; empty for an open dialog
-    QTest::addColumn<QString>("otherAction"); // a dialog of another kind
+    QTest::addColumn<QString>("otherAction");  // a dialog of another kind
     QTest::addColumn<bool>("documentsFolder"); // whether the user has one
     QTest::newRow("page") << u"savePageAction"_s << u"أحمد علي1.HTM"_s << u"exportJsonAction"_s
                           << true;
-    QTest::newRow("PDF") << u"savePdfAction"_s << u"أحمد علي1.pdf"_s << u"savePageAction"_s
-                         << true;
+    QTest::newRow("PDF") << u"savePdfAction"_s << u"أحمد علي1.pdf"_s << u"savePageAction"_s << true;
     QTest::newRow("Word") << u"saveDocxAction"_s << u"أحمد علي4.docx"_s << u"savePdfAction"_s
                           << true;
-    QTest::newRow("OpenDocument")
-        << u"saveOdtAction"_s << u"أحمد علي4.odt"_s << u"importJsonAction"_s << true;
+    QTest::newRow("OpenDocument") << u"saveOdtAction"_s << u"أحمد علي4.odt"_s
+                                  << u"importJsonAction"_s << true;
     QTest::newRow("JSON of this CV")
         << u"exportJsonAction"_s << u"أحمد علي.json"_s << u"saveDocxAction"_s << true;
     QTest::newRow("JSON of every CV")
@@ -600,7 +599,8 @@ void TestLibraryWindow::dialogsStartInDocumentsThenInTheLastFolder() {
     };
     const QString chosenFolder = f.file(u"chosen"_s);
     QVERIFY(QDir().mkpath(chosenFolder));
-    const QString chosen = name.isEmpty() ? chosenFolder + u"/in.json"_s : chosenFolder + u'/' + name;
+    const QString chosen =
+        name.isEmpty() ? chosenFolder + u"/in.json"_s : chosenFolder + u'/' + name;
     if (name.isEmpty())
         QVERIFY(writeAll(chosen, kMona));
     f.chosenFiles.push_back(chosen);
@@ -862,10 +862,9 @@ void TestLibraryWindow::lockTakenWhileAskingStillRefusesTheWrite() {
     QCOMPARE(other->outcome(), u"Locked"_s);
     QCOMPARE(f.fileRequests.size() + size_t(f.questions.size()), size_t(1));
     QCOMPARE(f.messages.size(), size_t(1));
-    QCOMPARE(f.lastMessage(), lead +
-                                  u"\nيعمل على هذا المجلد الآن برنامج آخر، ولا يكتب في ملف "
-                                  u"البيانات إلا برنامج واحد في كل مرة:\n\u2066cvtool\u2069\n"
-                                  u"أعد المحاولة بعد أن ينتهي. لم يتغير شيء."_s);
+    QCOMPARE(f.lastMessage(), lead + u"\nيعمل على هذا المجلد الآن برنامج آخر، ولا يكتب في ملف "
+                                     u"البيانات إلا برنامج واحد في كل مرة:\n\u2066cvtool\u2069\n"
+                                     u"أعد المحاولة بعد أن ينتهي. لم يتغير شيء."_s);
     QCOMPARE(readAll(f.dataPath()), data);
 }
 
