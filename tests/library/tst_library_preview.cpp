@@ -394,6 +394,7 @@ void TestLibraryPreview::printToFileWritesThePdfWithTheCvsWords() {
     QVERIFY(waitForLoad(loaded));
     const QString target = f.file(name);
     bool dialogSeen = false;
+    QString documentName;
     if (systemDialog) {
         // The dialog's own file field, as the user types into it; on a
         // machine without printers "print to file" is its one choice.
@@ -415,6 +416,8 @@ void TestLibraryPreview::printToFileWritesThePdfWithTheCvsWords() {
         poll->start(50);
     } else {
         f.window->preview()->setPrinterChooser([&](QPrinter& printer, QWidget*) {
+            // The job's title, and the name a desktop's dialog offers.
+            documentName = printer.docName();
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(target);
             return cv::library::PagePreview::PrinterChoice::File;
@@ -422,6 +425,8 @@ void TestLibraryPreview::printToFileWritesThePdfWithTheCvsWords() {
     }
     f.action(u"printAction"_s)->trigger();
     QCOMPARE(dialogSeen, systemDialog);
+    if (!systemDialog)
+        QCOMPARE(documentName, u"أحمد علي1"_s);
     auto* notice = f.window->findChild<QLabel*>(u"noticeText"_s);
     if (!written) {
         QTRY_VERIFY_WITH_TIMEOUT(!f.messages.empty(), 60'000);
