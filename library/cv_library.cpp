@@ -3,6 +3,7 @@
 #include "export/html_export.h"
 #include "library/browser_copy.h"
 #include "library/library_dialogs.h"
+#include "library/library_settings.h"
 #include "library/library_texts.h"
 #include "library/page_preview.h"
 #include "office/office_file.h"
@@ -67,13 +68,6 @@ constexpr QSize kLeastSize(640, 420);
 // What the window's frame and title bar add to its size, at most, on the
 // desktops the window meets: the size is set without them.
 constexpr QSize kFrameAllowance(16, 48);
-
-QString settingsOrganisation() {
-    return u"CV Designer"_s;
-}
-QString settingsApplication() {
-    return u"CV Library"_s;
-}
 
 // A short page in the preview's place: a heading and paragraphs, in UTF-8,
 // right to left. Every text is escaped.
@@ -774,12 +768,13 @@ void CvLibrary::showWriteRefusal(const QString& lead, const WriteResult& result)
 // ---------------------------------------------------------------------------
 // Writing files
 
-QString CvLibrary::chooseOutput(const QString& caption, const QString& suggested,
+QString CvLibrary::chooseOutput(const QString& caption, DialogFolder kind, const QString& fileName,
                                 const QString& filter, bool replaceLink) {
-    QString chosen = chooseFileToSave(this, caption, suggested, filter);
+    QString chosen = chooseFileToSave(this, caption, suggestedPath(kind, fileName), filter);
     if (chosen.isEmpty())
         return {};
-    const QString ending = QFileInfo(suggested).suffix();
+    rememberFolder(kind, chosen);
+    const QString ending = QFileInfo(fileName).suffix();
     if (QFileInfo(chosen).suffix().isEmpty() && !ending.isEmpty())
         chosen += u'.' + ending;
     const OutputTarget target = checkOutputTarget(
@@ -799,7 +794,8 @@ void CvLibrary::savePdf() {
         showError(str(txt::kNoPdfMaker) + u'\n' + native(maker));
         return;
     }
-    const QString output = chooseOutput(str(txt::kSavePdfCaption), pdfPathOf(page->defaultPath),
+    const QString output = chooseOutput(str(txt::kSavePdfCaption), DialogFolder::Pdf,
+                                        QFileInfo(pdfPathOf(page->defaultPath)).fileName(),
                                         str(txt::kPdfFilter), true);
     if (output.isEmpty())
         return;
@@ -859,9 +855,10 @@ void CvLibrary::saveDocument(office::OfficeFormat format) {
     if (!page)
         return;
     const bool docx = format == office::OfficeFormat::Docx;
-    const QString output = chooseOutput(str(docx ? txt::kSaveDocxCaption : txt::kSaveOdtCaption),
-                                        office::officePathOf(page->defaultPath, format),
-                                        str(docx ? txt::kDocxFilter : txt::kOdtFilter), true);
+    const QString output = chooseOutput(
+        str(docx ? txt::kSaveDocxCaption : txt::kSaveOdtCaption), DialogFolder::Document,
+        QFileInfo(office::officePathOf(page->defaultPath, format)).fileName(),
+        str(docx ? txt::kDocxFilter : txt::kOdtFilter), true);
     if (output.isEmpty())
         return;
     const office::OfficeWrite written = office::writeOfficeFile(
@@ -880,7 +877,8 @@ void CvLibrary::savePage() {
     if (!page)
         return;
     const QString output =
-        chooseOutput(str(txt::kSavePageCaption), page->defaultPath, str(txt::kPageFilter), true);
+        chooseOutput(str(txt::kSavePageCaption), DialogFolder::Page,
+                     QFileInfo(page->defaultPath).fileName(), str(txt::kPageFilter), true);
     if (output.isEmpty())
         return;
     if (const QString error =
@@ -899,24 +897,43 @@ void CvLibrary::printPage() {
     // The PDF on its way to the printer is a whole copy of the CV: it is
     // made in a folder of the program's own, which the next start clears
     // should this run be killed meanwhile.
-    m_preview->print(this, printablePage(*page), page->charset, newScratchFolder(u"print"_s),
-                     [this](bool ok, const QString& reason) {
-                         if (ok)
-                             showNotice(str(txt::kPrinted));
-                         else
-                             showError(str(txt::kPrintFailed) + u'\n' + reason);
-                     });
+    // Print to file gives the renderer's own PDF (the words stay text), as
+    // Save as PDF does, never over the folder's data or lock file.
+    PagePreview::PrintRequest request;
+    request.printableBytes = printablePage(*page);
+    request.charset = page->charset;
+    request.workFolder = newScratchFolder(u"print"_s);
+    request.programFolder = QFileInfo(m_folder).absoluteFilePath();
+    request.documentName = QFileInfo(page->defaultPath).completeBaseName();
+    m_preview->print(this, request, [this](bool ok, const QString& reason, const QString& pdfFile) {
+        if (!pdfFile.isEmpty() && ok)
+            showNotice(str(txt::kSavedPdf), QFileInfo(pdfFile).absolutePath(), {}, pdfFile);
+        else if (!pdfFile.isEmpty())
+            showPrintToFileFailure(pdfFile, reason);
+        else if (ok)
+            showNotice(str(txt::kPrinted));
+        else
+            showError(str(txt::kPrintFailed) + u'\n' + reason);
+    });
+}
+
+// A file the print dialog chose that takes no result (the folder's data
+// file, a folder ...) is worded as the save dialogs word it; any other
+// failure gives the renderer's reason.
+void CvLibrary::showPrintToFileFailure(const QString& pdfFile, const QString& reason) {
+    const OutputTarget target = checkOutputTarget(pdfFile, m_folder, OutputLinkRule::ReplaceLink);
+    if (!target.accepted()) {
+        showError(str(txt::kNotAnOutput) + u'\n' + native(pdfFile) + u'\n' +
+                  outputRefusalWords(target));
+        return;
+    }
+    showError(str(txt::kPdfFailed) + u'\n' + reason);
 }
 
 void CvLibrary::openInBrowser() {
     const auto page = selectedPage();
     if (!page)
         return;
-    const QString browser = browserProgram();
-    if (browser.isEmpty() || !QFileInfo::exists(browser)) {
-        showError(str(txt::kNoBrowser) + u'\n' + native(browser));
-        return;
-    }
     // As the editor's export: the page in the program folder, then the
     // browser on it.
     // The copy for the browser forbids scripts, forms and remote loads: the
@@ -927,12 +944,18 @@ void CvLibrary::openInBrowser() {
         showError(error);
         return;
     }
-    if (!startProgram(browser, {page->defaultPath})) {
-        showError(str(txt::kBrowserFailed) + u'\n' + native(browser));
+    const QString folder = QFileInfo(page->defaultPath).absolutePath();
+    const QString browser = browserProgram();
+    const bool present = !browser.isEmpty() && QFileInfo(browser).isFile();
+    if (present && startProgram(browser, {page->defaultPath})) {
+        showNotice(str(txt::kOpenedInBrowser), folder, {}, page->defaultPath);
         return;
     }
-    showNotice(str(txt::kOpenedInBrowser), QFileInfo(page->defaultPath).absolutePath(), {},
-               page->defaultPath);
+    // Written, but nothing shows it: the user is told so, and where the
+    // page is, to open it by hand. The folder button needs the opener.
+    showNotice(str(txt::kPageNotOpened), present ? folder : QString(), {}, page->defaultPath);
+    showError(str(present ? txt::kBrowserFailed : txt::kNoBrowser) + u'\n' + native(browser) +
+              u'\n' + str(txt::kPageWrittenAt) + u'\n' + native(page->defaultPath));
 }
 
 void CvLibrary::exportJson(bool all) {
@@ -946,7 +969,7 @@ void CvLibrary::exportJson(bool all) {
         name = cv->ownerName + u".json"_s;
     else
         name = u"CV %1.json"_s.arg(cv->number);
-    const QString output = chooseOutput(str(txt::kExportJsonCaption), QDir(m_folder).filePath(name),
+    const QString output = chooseOutput(str(txt::kExportJsonCaption), DialogFolder::Json, name,
                                         str(txt::kJsonFilter), false);
     if (output.isEmpty())
         return;
@@ -968,10 +991,18 @@ void CvLibrary::exportJson(bool all) {
 }
 
 void CvLibrary::importJson() {
+    // A folder held by another program is told before a file is picked;
+    // the import checks again under its own lock.
+    if (const auto held = folderRefusalNow(m_folder)) {
+        showWriteRefusal(str(txt::kImportNotNow), *held);
+        return;
+    }
     const QString input =
-        chooseFileToOpen(this, str(txt::kImportJsonCaption), m_folder, str(txt::kJsonFilter));
+        chooseFileToOpen(this, str(txt::kImportJsonCaption), startFolder(DialogFolder::Import),
+                         str(txt::kJsonFilter));
     if (input.isEmpty())
         return;
+    rememberFolder(DialogFolder::Import, input);
     // Only a plain file is read: a named pipe would block the window.
     QFile file;
     FileKind kind = FileKind::Missing;
@@ -1011,6 +1042,12 @@ void CvLibrary::deleteSelected() {
     const qsizetype n = cv->number;
     const QString name = cv->ownerName.isEmpty() ? str(txt::kNoName) : cv->ownerName;
     const QByteArray bytes = cv->bytes;
+    // A folder held by another program is told before the question; the
+    // delete checks again under its own lock.
+    if (const auto held = folderRefusalNow(m_folder)) {
+        showWriteRefusal(str(txt::kDeleteRefused), *held);
+        return;
+    }
     QStringList question{txt::kDeleteQuestion.toString().arg(n).arg(name)};
     if (n < qsizetype(m_snapshot.cvs.size()))
         question << str(txt::kDeleteMovesUp);

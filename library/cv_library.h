@@ -6,6 +6,7 @@
 // file when another program changes it.
 #pragma once
 
+#include "library/library_dialogs.h"
 #include "library/library_store.h"
 #include "office/office_file.h"
 
@@ -92,14 +93,17 @@ private:
     void deleteSelected();
     void openEditor();
 
-    // A file chosen in the save dialog, after the core's check that it can
-    // take a result (replaceLink: a link at its name is replaced, not
-    // written through); empty when cancelled or refused (with a message).
-    QString chooseOutput(const QString& caption, const QString& suggested, const QString& filter,
-                         bool replaceLink);
+    // A file chosen in the save dialog, which starts in the folder of its
+    // kind (library_dialogs.h) with fileName offered there, after the core's
+    // check that it can take a result (replaceLink: a link at its name is
+    // replaced, not written through); empty when cancelled or refused (with
+    // a message). The chosen file's folder is remembered for its kind.
+    QString chooseOutput(const QString& caption, DialogFolder kind, const QString& fileName,
+                         const QString& filter, bool replaceLink);
     void showNotice(const QString& text, const QString& folderToOpen = QString(),
                     const QStringList& notes = QStringList(), const QString& path = QString());
     void showError(const QString& text);
+    void showPrintToFileFailure(const QString& pdfFile, const QString& reason);
     void showWriteRefusal(const QString& lead, const WriteResult& result);
     QString folderInUseText(const QString& lead, const WriteResult& result) const;
 

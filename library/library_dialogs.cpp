@@ -1,8 +1,14 @@
 #include "library/library_dialogs.h"
 
+#include "library/library_settings.h"
+
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 
 namespace cv::library {
 
@@ -18,7 +24,45 @@ FileChooser& fileChooser() {
     return chooser;
 }
 
+QString settingsKey(DialogFolder kind) {
+    switch (kind) {
+    case DialogFolder::Page:
+        return QStringLiteral("folders/page");
+    case DialogFolder::Pdf:
+        return QStringLiteral("folders/pdf");
+    case DialogFolder::Document:
+        return QStringLiteral("folders/document");
+    case DialogFolder::Json:
+        return QStringLiteral("folders/json");
+    case DialogFolder::Import:
+        return QStringLiteral("folders/import");
+    }
+    return QStringLiteral("folders/other");
+}
+
 } // namespace
+
+QString startFolder(DialogFolder kind) {
+    const QSettings settings(settingsOrganisation(), settingsApplication());
+    const QString remembered = settings.value(settingsKey(kind)).toString();
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        return remembered;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
+QString suggestedPath(DialogFolder kind, const QString& fileName) {
+    return QDir(startFolder(kind)).filePath(fileName);
+}
+
+void rememberFolder(DialogFolder kind, const QString& chosenFile) {
+    if (chosenFile.isEmpty())
+        return;
+    QSettings settings(settingsOrganisation(), settingsApplication());
+    settings.setValue(settingsKey(kind), QFileInfo(chosenFile).absolutePath());
+}
 
 bool askToConfirm(QWidget* parent, const QString& title, const QString& text,
                   const QString& confirmText) {

@@ -32,4 +32,23 @@ using FileChooser = std::function<QString(FileDialogKind kind, const QString& ca
 // An empty chooser restores the real dialogs.
 void setFileChooser(FileChooser chooser);
 
+// The kinds of file the dialogs ask for; each kind remembers its own folder.
+enum class DialogFolder {
+    Page,     // a saved page
+    Pdf,      // a saved PDF
+    Document, // a Word or OpenDocument file
+    Json,     // an exported JSON Resume file
+    Import,   // a JSON Resume file to import
+};
+// Where a dialog of this kind starts: the folder of the file last chosen in
+// one (while that is still a folder), else the user's documents folder, else
+// the home folder. Never the program folder, which holds the program's own
+// files.
+QString startFolder(DialogFolder kind);
+// The path a save dialog offers first: fileName in startFolder(kind).
+QString suggestedPath(DialogFolder kind, const QString& fileName);
+// Remembers the folder of a chosen file for the next dialog of its kind,
+// in the library's settings.
+void rememberFolder(DialogFolder kind, const QString& chosenFile);
+
 } // namespace cv::library

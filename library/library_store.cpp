@@ -314,6 +314,13 @@ WriteResult importResumeText(const QString& programFolder, const QByteArray& tex
     return result;
 }
 
+std::optional<WriteResult> folderRefusalNow(const QString& programFolder) {
+    FolderLock lock(programFolder);
+    auto held = refuseWhileHeld(lock);
+    lock.release();
+    return held;
+}
+
 WriteResult deleteCv(const QString& programFolder, qsizetype n, const QByteArray& expected) {
     FolderLock lock(programFolder);
     if (auto held = refuseWhileHeld(lock))

@@ -115,6 +115,13 @@ struct WriteResult {
 WriteResult importResumeText(const QString& programFolder, const QByteArray& text,
                              const QString& documentFolder = QString());
 
+// Whether a write could run now: the folder lock taken and given back at
+// once. nullopt when it could; else the refusal the write itself would
+// give while the lock is held (or while no lock can be made at its name),
+// so that a refusal is told before the user picks a file or answers a
+// question. The write checks again under its own lock.
+std::optional<WriteResult> folderRefusalNow(const QString& programFolder);
+
 // Deletes CV number n under the folder lock, provided it still holds the
 // record the user confirmed (expected, its stored bytes); the CVs after it
 // move up one place, and every other byte of the file stays as it was.

@@ -78,6 +78,10 @@ inline constexpr QStringView kSavedDocx = u"حُفظ مستند Word في:";
 inline constexpr QStringView kSavedOdt = u"حُفظ مستند OpenDocument في:";
 inline constexpr QStringView kSavedJson = u"حُفظ ملف JSON في:";
 inline constexpr QStringView kOpenedInBrowser = u"فُتحت الصفحة في المتصفح، وهي محفوظة في:";
+// No browser started on the page: the notice, and in the message the line
+// after the reason, before the page's path.
+inline constexpr QStringView kPageNotOpened = u"لم تُفتح الصفحة في المتصفح، وهي محفوظة في:";
+inline constexpr QStringView kPageWrittenAt = u"فلم تُفتح الصفحة، وهي محفوظة في:";
 inline constexpr QStringView kImported = u"أُضيفت %1 من ملف JSON إلى آخر القائمة.";
 // Followed, in a list of its own, by each CV's tally and notes in Arabic
 // (library/import_notes.cpp), the JSON paths after them.
@@ -111,6 +115,9 @@ inline constexpr QStringView kFolderHeldBy =
 inline constexpr QStringView kAnotherProgram = u"برنامج آخر";
 inline constexpr QStringView kTryWhenItEnds = u"أعد المحاولة بعد أن ينتهي. لم يتغير شيء.";
 inline constexpr QStringView kImportRefused = u"لم يُستورد الملف، ولم يتغير شيء في ملف البيانات:";
+// An import refused before its file is picked: the folder is held.
+inline constexpr QStringView kImportNotNow =
+    u"لا يمكن الاستيراد الآن، ولم يتغير شيء في ملف البيانات:";
 inline constexpr QStringView kDeleteRefused = u"لم تُحذف السيرة، ولم يتغير شيء في ملف البيانات:";
 // Why an import is refused, after kImportRefused (and the refusal shared
 // with the editor, where there is one).

@@ -109,11 +109,13 @@ public:
     }
 
     // The page is made into a PDF as the PDF of the window is (A4, 15 mm
-    // margins, the print style), and each of its pages goes to the printer
-    // as a picture of the whole sheet: the printer is handed the sheets the
-    // PDF shows, margins included, whatever margins its own settings give.
-    void print(QWidget* dialogParent, const QByteArray& printableBytes, const QString& charset,
-               const QString& workFolder, std::function<void(bool, const QString&)> done) override {
+    // margins, the print style). To a file, that PDF is the file. To a
+    // printer, each of its pages goes as a picture of the whole sheet: the
+    // printer is handed the sheets the PDF shows, margins included, whatever
+    // margins its own settings give.
+    void print(QWidget* dialogParent, const PrintRequest& request,
+               std::function<void(bool, const QString&, const QString&)> done) override {
+        const QString& workFolder = request.workFolder;
         if (m_printer) {
             removeFolder(workFolder); // one print at a time
             return;
@@ -121,12 +123,19 @@ public:
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                            QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        if (!choosePrinter(*printer, dialogParent)) {
+        printer->setDocName(request.documentName);
+        const PrinterChoice choice = choosePrinter(*printer, dialogParent);
+        if (choice == PrinterChoice::Cancelled) {
             removeFolder(workFolder);
             return;
         }
+        if (choice == PrinterChoice::File) {
+            removeFolder(workFolder); // the PDF goes straight to its file
+            printToFile(std::move(printer), request, std::move(done));
+            return;
+        }
         if (workFolder.isEmpty() || !QFileInfo(workFolder).isDir()) {
-            done(false, u"no private folder for the page's PDF could be made"_s);
+            done(false, u"no private folder for the page's PDF could be made"_s, QString());
             return;
         }
         m_printer = std::move(printer);
@@ -146,9 +155,9 @@ public:
                              auto finished = std::move(m_printDone);
                              m_printDone = nullptr;
                              if (finished)
-                                 finished(ok, reason);
+                                 finished(ok, reason, QString());
                          });
-        job->printBytes(printableBytes, charset, false, pdf, kPrintTimeoutMs);
+        job->printBytes(request.printableBytes, request.charset, false, pdf, kPrintTimeoutMs);
     }
 
     void setPrinterChooser(PrinterChooser chooser) override { m_chooser = std::move(chooser); }
@@ -215,12 +224,38 @@ private:
         return painter.end();
     }
 
-    bool choosePrinter(QPrinter& printer, QWidget* dialogParent) {
+    // The renderer's PDF of the page at the printer's output file, written
+    // as Save as PDF writes it (the dialog's page range and copies aside:
+    // the file is the whole CV once).
+    void printToFile(std::unique_ptr<QPrinter> printer, const PrintRequest& request,
+                     std::function<void(bool, const QString&, const QString&)> done) {
+        const QString output = QFileInfo(printer->outputFileName()).absoluteFilePath();
+        m_printer = std::move(printer);
+        m_printDone = std::move(done);
+        auto* job = new cv::render::PdfPrint(m_view);
+        job->setProgramFolder(request.programFolder);
+        QObject::connect(job, &cv::render::PdfPrint::finished, m_view,
+                         [this, job, output](bool ok, const QString& message) {
+                             job->deleteLater();
+                             m_printer.reset();
+                             auto finished = std::move(m_printDone);
+                             m_printDone = nullptr;
+                             if (finished)
+                                 finished(ok, message, output);
+                         });
+        job->printBytes(request.printableBytes, request.charset, false, output, kPrintTimeoutMs);
+    }
+
+    PrinterChoice choosePrinter(QPrinter& printer, QWidget* dialogParent) {
         if (m_chooser)
             return m_chooser(printer, dialogParent);
         QPrintDialog dialog(&printer, dialogParent);
         dialog.setObjectName(u"printDialog"_s);
-        return dialog.exec() == QDialog::Accepted;
+        if (dialog.exec() != QDialog::Accepted)
+            return PrinterChoice::Cancelled;
+        // "Print to file" leaves an output file on the printer; a printer
+        // of the system leaves none.
+        return printer.outputFileName().isEmpty() ? PrinterChoice::Printer : PrinterChoice::File;
     }
 
     QWebEngineView* m_view = nullptr;
@@ -229,7 +264,7 @@ private:
     std::function<void(bool)> m_loaded;
     std::unique_ptr<QPrinter> m_printer;
     QString m_printFolder;
-    std::function<void(bool, const QString&)> m_printDone;
+    std::function<void(bool, const QString&, const QString&)> m_printDone;
 };
 
 } // namespace

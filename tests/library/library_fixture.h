@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -99,16 +100,20 @@ public:
             });
         cv::setProgramStarter([this](const QString& program, const QStringList& arguments) {
             started.push_back({program, arguments});
-            return true;
+            return startSucceeds;
         });
         cv::library::setConfirmHandler(
             [this](QWidget*, const QString&, const QString& text, const QString&) {
                 questions << text;
+                if (whileAsking)
+                    whileAsking();
                 return confirmAnswer;
             });
         cv::library::setFileChooser([this](cv::library::FileDialogKind kind, const QString& caption,
                                            const QString& suggested, const QString&) {
             fileRequests.push_back({kind, caption, suggested});
+            if (whileAsking)
+                whileAsking();
             if (chosenFiles.empty())
                 return QString();
             const QString next = chosenFiles.front();
@@ -154,7 +159,11 @@ public:
     QTemporaryDir helpers;
     std::vector<Message> messages;
     std::vector<Started> started;
+    bool startSucceeds = true; // what a program start answers
     QStringList questions;
+    // Runs while a question or a file dialog is open (another program
+    // taking the folder meanwhile ...).
+    std::function<void()> whileAsking;
     bool confirmAnswer = true;
     std::deque<QString> chosenFiles;
     std::vector<FileRequest> fileRequests;

@@ -13,14 +13,19 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRect>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtMath>
 #include <sys/stat.h>
@@ -70,6 +75,8 @@ private slots:
     void previewNamesADataFileThatCannotBeRead();
     void printedSheetHasNoFrame_data();
     void printedSheetHasNoFrame();
+    void printToFileWritesThePdfWithTheCvsWords_data();
+    void printToFileWritesThePdfWithTheCvsWords();
 };
 
 void TestLibraryPreview::webEngineStartsOnlyOnceTheWindowIsShown() {
@@ -154,8 +161,8 @@ void TestLibraryPreview::savePdfWritesAnA4PdfWithTheCvsWords() {
     f.action(u"savePdfAction"_s)->trigger();
     QVERIFY(finished.wait(120'000));
     QVERIFY2(finished.at(0).at(0).toBool(), qPrintable(f.lastMessage()));
-    // The dialog offered the file cvtool pdf writes by default.
-    QCOMPARE(f.fileRequests.at(0).suggested, f.file(u"أحمد علي1.pdf"_s));
+    // The dialog offered the name of the file cvtool pdf writes by default.
+    QCOMPARE(QFileInfo(f.fileRequests.at(0).suggested).fileName(), u"أحمد علي1.pdf"_s);
     const auto info = libtest::runProgram(u"pdfinfo"_s, {target});
     QCOMPARE(info.status, 0);
     const auto size = QRegularExpression(u"Page size: +([0-9.]+) x ([0-9.]+) pts \\(A4\\)"_s)
@@ -220,7 +227,8 @@ void TestLibraryPreview::printSendsTheShownPageToThePrinter() {
         printer.setOutputFileName(target);
         if (lastPage > 0)
             printer.setFromTo(1, lastPage);
-        return accepted;
+        return accepted ? cv::library::PagePreview::PrinterChoice::Printer
+                        : cv::library::PagePreview::PrinterChoice::Cancelled;
     });
     f.action(u"printAction"_s)->trigger();
     QCOMPARE(asked, std::vector<QWidget*>{f.window.get()});
@@ -317,7 +325,7 @@ void TestLibraryPreview::printedSheetHasNoFrame() {
     f.window->preview()->setPrinterChooser([&](QPrinter& printer, QWidget*) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printed);
-        return true;
+        return cv::library::PagePreview::PrinterChoice::Printer;
     });
     f.action(u"printAction"_s)->trigger();
     auto* notice = f.window->findChild<QLabel*>(u"noticeText"_s);
@@ -359,6 +367,95 @@ void TestLibraryPreview::printedSheetHasNoFrame() {
                 qGray(got.pixel(x, y)) < 225 && blankAround(x, y))
                 ++darker;
     QVERIFY2(darker < 5, qPrintable(QString::number(darker)));
+}
+
+void TestLibraryPreview::printToFileWritesThePdfWithTheCvsWords_data() {
+    QTest::addColumn<QString>("name"); // of the file the dialog chose, in the program folder
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<bool>("systemDialog"); // Qt's own print dialog, not its stand-in
+    QTest::newRow("a PDF file") << u"printed.pdf"_s << true << false;
+    QTest::newRow("the data file") << u"CVDat.MRV"_s << false << false;
+    QTest::newRow("a PDF file chosen in the print dialog") << u"printed.pdf"_s << true << true;
+}
+
+// The print dialog's "print to file" gives the PDF Save as PDF gives, whose
+// words a text tool reads back, not pictures of the sheets; and never over
+// the folder's data file.
+void TestLibraryPreview::printToFileWritesThePdfWithTheCvsWords() {
+    QFETCH(QString, name);
+    QFETCH(bool, written);
+    QFETCH(bool, systemDialog);
+    if (systemDialog && !QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("this machine has printers: the dialog would print on one");
+    const QByteArray data = completeRecord(u"أحمد علي"_s);
+    LibraryFixture f(data, kHelpers);
+    QSignalSpy loaded(f.window.get(), &cv::library::CvLibrary::previewLoaded);
+    f.window->startPreview();
+    QVERIFY(waitForLoad(loaded));
+    const QString target = f.file(name);
+    bool dialogSeen = false;
+    QString documentName;
+    if (systemDialog) {
+        // The dialog's own file field, as the user types into it; on a
+        // machine without printers "print to file" is its one choice.
+        const auto fillIn = [&] {
+            auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            auto* field = dialog ? dialog->findChild<QLineEdit*>(u"filename"_s) : nullptr;
+            if (!field)
+                return false;
+            dialogSeen = true;
+            field->setText(target);
+            dialog->accept();
+            return true;
+        };
+        auto* poll = new QTimer(f.window.get());
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, fillIn] {
+            if (fillIn())
+                poll->deleteLater();
+        });
+        poll->start(50);
+    } else {
+        f.window->preview()->setPrinterChooser([&](QPrinter& printer, QWidget*) {
+            // The job's title, and the name a desktop's dialog offers.
+            documentName = printer.docName();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(target);
+            return cv::library::PagePreview::PrinterChoice::File;
+        });
+    }
+    f.action(u"printAction"_s)->trigger();
+    QCOMPARE(dialogSeen, systemDialog);
+    if (!systemDialog)
+        QCOMPARE(documentName, u"أحمد علي1"_s);
+    auto* notice = f.window->findChild<QLabel*>(u"noticeText"_s);
+    if (!written) {
+        QTRY_VERIFY_WITH_TIMEOUT(!f.messages.empty(), 60'000);
+        QCOMPARE(f.lastMessage().split(u'\n'),
+                 (QStringList{u"لا يصلح هذا الاسم ملفاً للحفظ:"_s,
+                              QChar(0x2066) + QDir::toNativeSeparators(target) + QChar(0x2069),
+                              u"هذا ملف البيانات الذي تُحفظ فيه السير."_s}));
+        QCOMPARE(readAll(f.dataPath()), data);
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(notice->text() == u"حُفظ ملف PDF في:"_s, 60'000);
+    QVERIFY(f.messages.empty());
+    QCOMPARE(f.window->findChild<QLabel*>(u"noticePath"_s)->text(),
+             QDir::toNativeSeparators(target));
+    const auto text = libtest::runProgram(u"pdftotext"_s, {target, u"-"_s});
+    QCOMPARE(text.status, 0);
+    const QString words = withoutDirectionMarks(QString::fromUtf8(text.out)).remove(u' ');
+    for (const QString& word : {u"أحمدعلي"_s, u"4821"_s, u"2012"_s})
+        QVERIFY2(words.contains(word), qPrintable(word));
+    // Byte for byte what cvtool pdf makes of the same page, but for the
+    // moment of its making.
+    const QString made = f.file(u"made.pdf"_s);
+    QCOMPARE(libtest::cvtool(f.folder(), {u"pdf"_s, u"1"_s, u"--design"_s, u"1"_s, u"-o"_s, made})
+                 .status,
+             0);
+    const auto pdfText = [](const QString& pdf) {
+        return libtest::runProgram(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s}).out;
+    };
+    QCOMPARE(pdfText(target), pdfText(made));
 }
 
 // Tab goes round the window's controls and never stays in the page, which

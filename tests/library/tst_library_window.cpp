@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
@@ -92,6 +93,10 @@ private slots:
     void fullCvIsWhatTheLibraryDraws_data();
     void fullCvIsWhatTheLibraryDraws();
     void openInBrowserWritesThePageAndStartsTheOpener();
+    void openInBrowserSaysWhetherTheBrowserStarted_data();
+    void openInBrowserSaysWhetherTheBrowserStarted();
+    void dialogsStartInDocumentsThenInTheLastFolder_data();
+    void dialogsStartInDocumentsThenInTheLastFolder();
     void pdfFailureShowsOnlyTheHelpersReason_data();
     void pdfFailureShowsOnlyTheHelpersReason();
     void importAddsTheCvsAtTheEnd();
@@ -104,6 +109,8 @@ private slots:
     void importReadsOnlyAPlainFile();
     void writesWaitForTheFolderLock_data();
     void writesWaitForTheFolderLock();
+    void lockTakenWhileAskingStillRefusesTheWrite_data();
+    void lockTakenWhileAskingStillRefusesTheWrite();
     void startClearsWhatKilledPrintsLeft();
     void pdfHelperKnowsTheProgramFolder();
     void swappedLinkNeverReachesTheDataFile_data();
@@ -278,11 +285,11 @@ void TestLibraryWindow::savePageWritesWhatCvtoolWrites() {
         f.folder(), {u"page"_s, u"2"_s, u"--design"_s, QString::number(design), u"-o"_s, u"-"_s});
     QCOMPARE(expected.status, 0);
     QCOMPARE(readAll(target), expected.out);
-    // The dialog offered the file cvtool writes without -o.
+    // The dialog offered the name of the file cvtool writes without -o.
     const auto byDefault =
         libtest::cvtool(f.folder(), {u"page"_s, u"2"_s, u"--design"_s, QString::number(design)});
-    QCOMPARE(f.fileRequests.at(0).suggested,
-             QDir::fromNativeSeparators(QString::fromUtf8(byDefault.out).trimmed()));
+    QCOMPARE(QFileInfo(f.fileRequests.at(0).suggested).fileName(),
+             QFileInfo(QString::fromUtf8(byDefault.out).trimmed()).fileName());
     // The path in a left-to-right line of its own under the Arabic words.
     QCOMPARE(f.window->findChild<QLabel*>(u"noticeText"_s)->text(), txt::kSavedPage.toString());
     auto* path = f.window->findChild<QLabel*>(u"noticePath"_s);
@@ -318,13 +325,14 @@ void TestLibraryWindow::saveDocumentWritesWhatCvtoolWrites() {
     f.chosenFiles.push_back(target);
     f.action(action)->trigger();
     QCOMPARE(f.lastMessage(), QString());
-    // The dialog offered the file cvtool writes without -o, and the same CV
-    // gives the same bytes.
+    // The dialog offered the name of the file cvtool writes without -o, and
+    // the same CV gives the same bytes.
     const auto byDefault = libtest::cvtool(f.folder(), {command, u"2"_s, u"--design"_s, design});
     QCOMPARE(byDefault.status, 0);
     const QString cvtoolFile =
         QDir::fromNativeSeparators(QString::fromUtf8(byDefault.out).trimmed());
-    QCOMPARE(f.fileRequests.at(0).suggested, cvtoolFile);
+    QCOMPARE(QFileInfo(f.fileRequests.at(0).suggested).fileName(),
+             QFileInfo(cvtoolFile).fileName());
     const QString written = target + u'.' + command; // the ending the dialog's name lacked
     QCOMPARE(readAll(written), readAll(cvtoolFile));
     QVERIFY(readAll(written).startsWith("PK\x03\x04"));
@@ -374,8 +382,8 @@ void TestLibraryWindow::exportJsonWritesWhatCvtoolWrites() {
         libtest::cvtool(f.folder(), {u"export-json"_s, all ? u"--all"_s : u"2"_s});
     QCOMPARE(expected.status, 0);
     QCOMPARE(readAll(target), expected.out);
-    QCOMPARE(f.fileRequests.at(0).suggested,
-             f.file(all ? txt::kAllCvsFileName.toString() : u"سارة خالد.json"_s));
+    QCOMPARE(QFileInfo(f.fileRequests.at(0).suggested).fileName(),
+             all ? u"السير الذاتية.json"_s : u"سارة خالد.json"_s);
 }
 
 // A CV with a full CV is drawn, saved and exported whole, as cvtool draws
@@ -478,6 +486,143 @@ void TestLibraryWindow::openInBrowserWritesThePageAndStartsTheOpener() {
                  "style-src 'unsafe-inline'; img-src data:; font-src data:; form-action 'none'; "
                  "base-uri 'none'\">" +
                  expected.out.mid(head.size()));
+}
+
+void TestLibraryWindow::openInBrowserSaysWhetherTheBrowserStarted_data() {
+    QTest::addColumn<bool>("openerExists");
+    QTest::addColumn<bool>("starts");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<QString>("reason"); // the message's first line; empty: no message
+    QTest::addColumn<bool>("folderButton");
+    QTest::newRow("the opener starts")
+        << true << true << u"فُتحت الصفحة في المتصفح، وهي محفوظة في:"_s << QString() << true;
+    QTest::newRow("the opener does not start")
+        << true << false << u"لم تُفتح الصفحة في المتصفح، وهي محفوظة في:"_s << u"تعذر فتح المتصفح:"_s
+        << true;
+    QTest::newRow("no opener on this machine")
+        << false << true << u"لم تُفتح الصفحة في المتصفح، وهي محفوظة في:"_s
+        << u"لا يوجد برنامج لفتح الصفحات على هذا الجهاز:"_s << false;
+}
+
+// The page is written either way; the window says it was opened only when
+// the opener started, and otherwise that it was not, and where it is.
+void TestLibraryWindow::openInBrowserSaysWhetherTheBrowserStarted() {
+    QFETCH(bool, openerExists);
+    QFETCH(bool, starts);
+    QFETCH(QString, notice);
+    QFETCH(QString, reason);
+    QFETCH(bool, folderButton);
+    LibraryFixture f(completeRecord(u"أحمد علي"_s));
+    const QString opener = f.file(u"opener"_s);
+    if (openerExists)
+        QVERIFY(writeAll(opener, "#!/bin/sh\n"));
+    f.startSucceeds = starts;
+    cv::setBrowserProgram(opener);
+    f.action(u"openInBrowserAction"_s)->trigger();
+    cv::setBrowserProgram({});
+    const QString page = f.file(u"أحمد علي1.HTM"_s);
+    QVERIFY(readAll(page).startsWith("<HTML><HEAD><meta http-equiv=\"Content-Security-Policy\""));
+    QCOMPARE(f.started.size(), size_t(openerExists ? 1 : 0));
+    QCOMPARE(f.window->findChild<QLabel*>(u"noticeText"_s)->text(), notice);
+    QCOMPARE(f.window->findChild<QLabel*>(u"noticePath"_s)->text(), QDir::toNativeSeparators(page));
+    QCOMPARE(!f.window->findChild<QPushButton*>(u"openFolderButton"_s)->isHidden(), folderButton);
+    if (reason.isEmpty()) {
+        QVERIFY(f.messages.empty());
+        return;
+    }
+    QCOMPARE(f.messages.size(), size_t(1));
+    QCOMPARE(f.messages.at(0).icon, cv::MessageIcon::Error);
+    QCOMPARE(f.lastMessage().split(u'\n'),
+             (QStringList{reason, QChar(0x2066) + QDir::toNativeSeparators(opener) + QChar(0x2069),
+                          u"فلم تُفتح الصفحة، وهي محفوظة في:"_s,
+                          QChar(0x2066) + QDir::toNativeSeparators(page) + QChar(0x2069)}));
+}
+
+void TestLibraryWindow::dialogsStartInDocumentsThenInTheLastFolder_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("name"); // offered in the save dialog; empty for an open dialog
+    QTest::addColumn<QString>("otherAction");  // a dialog of another kind
+    QTest::addColumn<bool>("documentsFolder"); // whether the user has one
+    QTest::newRow("page") << u"savePageAction"_s << u"أحمد علي1.HTM"_s << u"exportJsonAction"_s
+                          << true;
+    QTest::newRow("PDF") << u"savePdfAction"_s << u"أحمد علي1.pdf"_s << u"savePageAction"_s << true;
+    QTest::newRow("Word") << u"saveDocxAction"_s << u"أحمد علي4.docx"_s << u"savePdfAction"_s
+                          << true;
+    QTest::newRow("OpenDocument") << u"saveOdtAction"_s << u"أحمد علي4.odt"_s
+                                  << u"importJsonAction"_s << true;
+    QTest::newRow("JSON of this CV")
+        << u"exportJsonAction"_s << u"أحمد علي.json"_s << u"saveDocxAction"_s << true;
+    QTest::newRow("JSON of every CV")
+        << u"exportAllJsonAction"_s << u"السير الذاتية.json"_s << u"savePageAction"_s << true;
+    QTest::newRow("import") << u"importJsonAction"_s << QString() << u"exportAllJsonAction"_s
+                            << true;
+    QTest::newRow("page, no documents folder")
+        << u"savePageAction"_s << u"أحمد علي1.HTM"_s << u"savePdfAction"_s << false;
+}
+
+// The first dialog of a kind starts in the user's documents folder (the
+// home folder when there is none), never in the program folder; once a
+// file is chosen, the next dialog of that kind starts in its folder, and
+// those of the other kinds stay where they were.
+void TestLibraryWindow::dialogsStartInDocumentsThenInTheLastFolder() {
+    QFETCH(QString, action);
+    QFETCH(QString, name);
+    QFETCH(QString, otherAction);
+    QFETCH(bool, documentsFolder);
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        if (oldConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    const QString documents = home.path() + u"/Documents"_s;
+    if (documentsFolder)
+        QVERIFY(QDir().mkpath(documents));
+    const QString start = documentsFolder ? documents : home.path();
+    LibraryFixture f(completeRecord(u"أحمد علي"_s));
+    // A PDF maker that takes the page and makes nothing.
+    const QString helper = f.helpers.filePath(u"cvtool-pdf"_s);
+    QVERIFY(writeAll(helper, "#!/bin/sh\ncat >/dev/null\n"));
+    QVERIFY(QFile::setPermissions(helper, QFile::permissions(helper) | QFileDevice::ExeOwner));
+    QSignalSpy pdfFinished(f.window.get(), &cv::library::CvLibrary::pdfFinished);
+    // The action; a PDF that is being made is waited for.
+    const auto ask = [&](const QString& which) {
+        const bool choosing = !f.chosenFiles.empty();
+        f.action(which)->trigger();
+        return which != u"savePdfAction"_s || !choosing || pdfFinished.wait(20'000);
+    };
+    const QString chosenFolder = f.file(u"chosen"_s);
+    QVERIFY(QDir().mkpath(chosenFolder));
+    const QString chosen =
+        name.isEmpty() ? chosenFolder + u"/in.json"_s : chosenFolder + u'/' + name;
+    if (name.isEmpty())
+        QVERIFY(writeAll(chosen, kMona));
+    f.chosenFiles.push_back(chosen);
+    QVERIFY(ask(action));
+    QCOMPARE(f.fileRequests.size(), size_t(1));
+    QCOMPARE(f.fileRequests.at(0).suggested, name.isEmpty() ? start : start + u'/' + name);
+    // The same kind again: the chosen file's folder (the dialog cancelled).
+    QVERIFY(ask(action));
+    QCOMPARE(f.fileRequests.size(), size_t(2));
+    QCOMPARE(f.fileRequests.at(1).suggested,
+             name.isEmpty() ? chosenFolder : chosenFolder + u'/' + name);
+    // Another kind: still where it started.
+    QVERIFY(ask(otherAction));
+    QCOMPARE(f.fileRequests.size(), size_t(3));
+    const QString other = f.fileRequests.at(2).suggested;
+    QVERIFY2(other == start || QFileInfo(other).path() == start, qPrintable(other));
+    QVERIFY(f.messages.empty());
+    // A folder that went meanwhile: back to the start.
+    QVERIFY(QDir(chosenFolder).removeRecursively());
+    QVERIFY(ask(action));
+    QCOMPARE(f.fileRequests.size(), size_t(4));
+    QCOMPARE(f.fileRequests.at(3).suggested, name.isEmpty() ? start : start + u'/' + name);
 }
 
 void TestLibraryWindow::importAddsTheCvsAtTheEnd() {
@@ -676,6 +821,9 @@ void TestLibraryWindow::writesWaitForTheFolderLock() {
         perform();
         QCOMPARE(f.messages.size(), size_t(1));
         QCOMPARE(f.lastMessage(), txt::kEditorOpen.toString());
+        // Said before a file is picked or a question asked.
+        QVERIFY(f.fileRequests.empty());
+        QVERIFY(f.questions.isEmpty());
         QCOMPARE(readAll(f.dataPath()), data);
         QCOMPARE(f.list()->topLevelItemCount(), 2);
         // Reading goes on while the folder is held.
@@ -686,6 +834,38 @@ void TestLibraryWindow::writesWaitForTheFolderLock() {
     perform();
     QCOMPARE(f.lastMessage(), QString());
     QCOMPARE(f.list()->topLevelItemCount(), action == u"deleteAction"_s ? 1 : 4);
+}
+
+void TestLibraryWindow::lockTakenWhileAskingStillRefusesTheWrite_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("lead");
+    QTest::newRow("import") << u"importJsonAction"_s
+                            << u"لم يُستورد الملف، ولم يتغير شيء في ملف البيانات:"_s;
+    QTest::newRow("delete") << u"deleteAction"_s
+                            << u"لم تُحذف السيرة، ولم يتغير شيء في ملف البيانات:"_s;
+}
+
+// The folder was free when the action began, and another program took it
+// while the file dialog or the question was open: the write, which checks
+// under its own lock, is refused.
+void TestLibraryWindow::lockTakenWhileAskingStillRefusesTheWrite() {
+    QFETCH(QString, action);
+    QFETCH(QString, lead);
+    const QByteArray data = completeRecord(u"أحمد علي"_s) + completeRecord(u"سارة خالد"_s);
+    LibraryFixture f(data);
+    if (action == u"importJsonAction"_s)
+        f.chosenFiles.push_back(importFile(f, kTwoCvs));
+    std::unique_ptr<cvtest::LockHolder> other;
+    f.whileAsking = [&] { other = std::make_unique<cvtest::LockHolder>(f.folder(), u"cvtool"_s); };
+    f.action(action)->trigger();
+    QVERIFY(other);
+    QCOMPARE(other->outcome(), u"Locked"_s);
+    QCOMPARE(f.fileRequests.size() + size_t(f.questions.size()), size_t(1));
+    QCOMPARE(f.messages.size(), size_t(1));
+    QCOMPARE(f.lastMessage(), lead + u"\nيعمل على هذا المجلد الآن برنامج آخر، ولا يكتب في ملف "
+                                     u"البيانات إلا برنامج واحد في كل مرة:\n\u2066cvtool\u2069\n"
+                                     u"أعد المحاولة بعد أن ينتهي. لم يتغير شيء."_s);
+    QCOMPARE(readAll(f.dataPath()), data);
 }
 
 // A print killed on its way leaves a whole copy of the CV in the program's
@@ -794,13 +974,16 @@ void TestLibraryWindow::writeRefusalNamesTheHolder() {
     QCOMPARE(other.outcome(), u"Locked"_s);
     f.action(action)->trigger();
     const QString lead = action == u"importJsonAction"_s
-                             ? u"لم يُستورد الملف، ولم يتغير شيء في ملف البيانات:"_s
+                             ? u"لا يمكن الاستيراد الآن، ولم يتغير شيء في ملف البيانات:"_s
                              : u"لم تُحذف السيرة، ولم يتغير شيء في ملف البيانات:"_s;
     QCOMPARE(f.messages.size(), size_t(1));
     QCOMPARE(f.lastMessage(), lead +
                                   u"\nيعمل على هذا المجلد الآن برنامج آخر، ولا يكتب في ملف "
                                   u"البيانات إلا برنامج واحد في كل مرة:\n"_s +
                                   named + u"\nأعد المحاولة بعد أن ينتهي. لم يتغير شيء."_s);
+    // Said before a file is picked or a question asked.
+    QVERIFY(f.fileRequests.empty());
+    QVERIFY(f.questions.isEmpty());
     QCOMPARE(readAll(f.dataPath()), data);
 }
 
@@ -837,7 +1020,7 @@ void TestLibraryWindow::lockFileThatIsNoFileRefusesTheWrite() {
             QVERIFY2(!watch->rescued(), "waited on the pipe");
     }
     const QString lead = action == u"importJsonAction"_s
-                             ? u"لم يُستورد الملف، ولم يتغير شيء في ملف البيانات:"_s
+                             ? u"لا يمكن الاستيراد الآن، ولم يتغير شيء في ملف البيانات:"_s
                              : u"لم تُحذف السيرة، ولم يتغير شيء في ملف البيانات:"_s;
     QCOMPARE(f.messages.size(), size_t(1));
     QCOMPARE(f.lastMessage(),
@@ -883,7 +1066,7 @@ void TestLibraryWindow::lockRefusalSaysHowTheFolderIsHeld() {
     QVERIFY(writeAll(lockPath, lockFile));
     f.action(action)->trigger();
     const QString lead =
-        (action == u"importJsonAction"_s ? txt::kImportRefused : txt::kDeleteRefused).toString();
+        (action == u"importJsonAction"_s ? txt::kImportNotNow : txt::kDeleteRefused).toString();
     const auto isolated = [](const QString& text) {
         return QChar(0x2066) + QDir::toNativeSeparators(text) + QChar(0x2069);
     };
@@ -899,6 +1082,8 @@ void TestLibraryWindow::lockRefusalSaysHowTheFolderIsHeld() {
                  << cv::msg::kRemoveLockIfNoneRuns.toString() << isolated(lockPath);
     QCOMPARE(f.messages.size(), size_t(1));
     QCOMPARE(f.lastMessage().split(u'\n'), expected);
+    QVERIFY(f.fileRequests.empty());
+    QVERIFY(f.questions.isEmpty());
     QCOMPARE(readAll(f.dataPath()), data);
     QCOMPARE(readAll(lockPath), lockFile);
 }
