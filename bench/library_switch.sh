@@ -24,7 +24,7 @@
 # offscreen is used.
 set -euo pipefail
 if [[ $# -lt 2 ]]; then
-    sed -n '14,25p' "$0" >&2
+    sed -n '14,24p' "$0" >&2
     exit 2
 fi
 doc1="$1"
