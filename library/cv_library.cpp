@@ -681,8 +681,11 @@ void CvLibrary::updatePreview() {
 }
 
 void CvLibrary::updateActions() {
-    const bool hasCv = selectedCv() != nullptr;
-    const bool hasPage = selectedPage().has_value();
+    const StoredCv* cv = selectedCv();
+    const bool hasCv = cv != nullptr;
+    // Only whether there is a page: its bytes are made when it is shown or
+    // saved, not once more at every change of the selection.
+    const bool hasPage = cv && hasPageIn(cv->screen, selectedDesign());
     m_savePdf->setEnabled(hasPage && !m_pdfProcess);
     m_saveDocx->setEnabled(hasPage);
     m_saveOdt->setEnabled(hasPage);

@@ -173,11 +173,15 @@ PageRefusal pageRefusal(const CvScreen& screen, int design) {
     return exportRefusal(screen, html::findPageDesign(design));
 }
 
+bool hasPageIn(const CvScreen& screen, int design) {
+    return html::findPageDesign(design) && pageRefusal(screen, design) == PageRefusal::None;
+}
+
 std::optional<Page> pageOf(const QString& programFolder, const WholeCv& cv, int design) {
-    const html::PageDesign* d = html::findPageDesign(design);
     const CvScreen& screen = cv.screen;
-    if (!d || pageRefusal(screen, design) != PageRefusal::None)
+    if (!hasPageIn(screen, design))
         return std::nullopt;
+    const html::PageDesign* d = html::findPageDesign(design);
     Page page;
     page.bytes = d->cvBytes(cv);
     page.charset = d->charset;

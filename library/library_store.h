@@ -67,8 +67,10 @@ struct Page {
     bool fontStandIns = false;
     QString defaultPath; // the page's file in the program folder
 };
-// The page of the CV in the design; nullopt when the design is unknown or
-// refusal is not None.
+// Whether the CV has a page in the design: the design is known and its
+// refusal is None. Cheaper than pageOf(), which makes the page's bytes.
+bool hasPageIn(const CvScreen& screen, int design);
+// The page of the CV in the design; nullopt when hasPageIn() says no.
 std::optional<Page> pageOf(const QString& programFolder, const WholeCv& cv, int design);
 
 // The CV as the writers beyond its page draw it (the office documents):

@@ -20,6 +20,13 @@ QByteArray chromiumFlags(const QByteArray& userFlags, bool runsAsRoot) {
     }
     if (!flags.contains("--disable-gpu"))
         flags << "--disable-gpu";
+    // Every page is loaded from a URL of its own with an opaque origin, and
+    // Chromium would start a new renderer process for each: a preview that
+    // shows one CV after another then waits for a process start at every
+    // step. The pages all come from the one page scheme and are shown alike
+    // (no script, no request of their own), so they share one renderer.
+    if (!flags.contains("--process-per-site"))
+        flags << "--process-per-site";
     if (runsAsRoot && !flags.contains("--no-sandbox"))
         flags << "--no-sandbox";
     return flags.join(' ');

@@ -17,7 +17,9 @@ inline constexpr char kPageScheme[] = "cvpage";
 // application object; the CV library: when its preview module loads).
 // Keeps Chromium's sandbox, and turns it off only when the process runs as
 // root, where Chromium refuses to start with it; turns the GPU off (nothing
-// here draws with it); with no display at all, uses the offscreen platform;
+// here draws with it); keeps one renderer process for every page shown
+// (--process-per-site: otherwise each page's load starts a process of its
+// own); with no display at all, uses the offscreen platform;
 // and registers kPageScheme. Settings the user made in the environment are kept,
 // except that the sandbox is never turned off for a user other than root.
 void prepareRenderEnvironment();

@@ -131,6 +131,7 @@ private slots:
     void bytesAreReadInTheirCharset_data();
     void bytesAreReadInTheirCharset();
     void nextPageReplacesTheShownOne();
+    void pagesShownInTurnKeepOneRenderer();
     void fontStandInsOnlyWhenAsked();
 
     void standInFacesAreEmbedded_data();
@@ -243,6 +244,19 @@ void TestSafePage::nextPageReplacesTheShownOne() {
     QCOMPARE(evaluate(page, u"document.body.innerText"_s).toString(), u"second"_s);
 }
 
+// A preview shows one page after another: no load may wait for a renderer
+// process of its own to start.
+void TestSafePage::pagesShownInTurnKeepOneRenderer() {
+    cv::render::SafePage page;
+    QVERIFY(showAndWait(page, "<p>first</p>", u"utf-8"_s, false));
+    const qint64 renderer = page.renderProcessPid();
+    QVERIFY(renderer > 0);
+    for (const QByteArray& bytes : {QByteArray("<p>second</p>"), QByteArray("<p>third</p>")}) {
+        QVERIFY(showAndWait(page, bytes, u"utf-8"_s, false));
+        QCOMPARE(page.renderProcessPid(), renderer);
+    }
+}
+
 void TestSafePage::fontStandInsOnlyWhenAsked() {
     const QString families =
         u"Array.from(document.fonts).map(function(f){return f.family}).join('|')"_s;
@@ -333,16 +347,21 @@ void TestSafePage::sandboxOffOnlyForRoot_data() {
     QTest::addColumn<QByteArray>("userFlags");
     QTest::addColumn<bool>("root");
     QTest::addColumn<QByteArray>("flags");
-    QTest::newRow("user") << QByteArray() << false << QByteArray("--disable-gpu");
-    QTest::newRow("root") << QByteArray() << true << QByteArray("--disable-gpu --no-sandbox");
+    QTest::newRow("user") << QByteArray() << false
+                          << QByteArray("--disable-gpu --process-per-site");
+    QTest::newRow("root") << QByteArray() << true
+                          << QByteArray("--disable-gpu --process-per-site --no-sandbox");
     QTest::newRow("user who asked for no sandbox")
-        << QByteArray("--no-sandbox --lang=ar") << false << QByteArray("--lang=ar --disable-gpu");
-    QTest::newRow("root, flags kept once") << QByteArray("--disable-gpu  --no-sandbox") << true
-                                           << QByteArray("--disable-gpu --no-sandbox");
+        << QByteArray("--no-sandbox --lang=ar") << false
+        << QByteArray("--lang=ar --disable-gpu --process-per-site");
+    QTest::newRow("root, flags kept once")
+        << QByteArray("--disable-gpu  --no-sandbox --process-per-site") << true
+        << QByteArray("--disable-gpu --no-sandbox --process-per-site");
 }
 
 // The flags Chromium is started with: the sandbox stays on for every user
-// but root, whatever the environment says; the GPU is never used.
+// but root, whatever the environment says; the GPU is never used; the
+// pages share one renderer process.
 void TestSafePage::sandboxOffOnlyForRoot() {
     QFETCH(QByteArray, userFlags);
     QFETCH(bool, root);
