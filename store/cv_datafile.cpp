@@ -260,32 +260,37 @@ bool CvDataFile::replaceContent(const QByteArray& content) {
     return true;
 }
 
+std::vector<CV_Record> CvDataFile::recordsOf(const QByteArray& content) {
+    const qsizetype count = content.size() / kRecordSize;
+    const qsizetype wholeBytes = count * kRecordSize;
+    std::vector<CV_Record> records;
+    records.reserve(size_t(count));
+    // Every byte of the code page is one UTF-16 unit, so the file decodes in
+    // one pass and the fields are slices of it; record by record otherwise.
+    const QString decoded = decodeCp1256(content.left(wholeBytes));
+    const bool oneUnitPerByte = decoded.size() == wholeBytes;
+    for (qsizetype n = 0; n < count; ++n) {
+        if (!oneUnitPerByte) {
+            records.push_back(CV_Record::fromBytes(content.mid(n * kRecordSize, kRecordSize)));
+            continue;
+        }
+        CV_Record record;
+        for (int k = 0; k < kRecordFieldCount; ++k)
+            record.field[k] = decoded.mid(n * kRecordSize + qsizetype(k) * kFieldWidth, kFieldWidth);
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
 std::optional<CvDataFile::Contents> CvDataFile::readAll() const {
     m_error.clear();
     const std::optional<QByteArray> content = contentOnDisk(false);
     if (!content)
         return std::nullopt;
     Contents contents;
-    const qsizetype count = content->size() / kRecordSize;
-    const qsizetype wholeBytes = count * kRecordSize;
+    const qsizetype wholeBytes = content->size() / kRecordSize * kRecordSize;
     contents.trailingBytes = content->mid(wholeBytes);
-    contents.records.reserve(size_t(count));
-    // Every byte of the code page is one UTF-16 unit, so the file decodes in
-    // one pass and the fields are slices of it; record by record otherwise.
-    const QString decoded = decodeCp1256(content->left(wholeBytes));
-    const bool oneUnitPerByte = decoded.size() == wholeBytes;
-    for (qsizetype n = 0; n < count; ++n) {
-        if (!oneUnitPerByte) {
-            contents.records.push_back(
-                CV_Record::fromBytes(content->mid(n * kRecordSize, kRecordSize)));
-            continue;
-        }
-        CV_Record record;
-        for (int k = 0; k < kRecordFieldCount; ++k)
-            record.field[k] =
-                decoded.mid(n * kRecordSize + qsizetype(k) * kFieldWidth, kFieldWidth);
-        contents.records.push_back(std::move(record));
-    }
+    contents.records = recordsOf(*content);
     return contents;
 }
 

@@ -110,6 +110,9 @@ public:
     // name, a file without read permission).
     std::optional<Contents> readAll() const;
 
+    // The whole records of a data file's content, decoded.
+    static std::vector<CV_Record> recordsOf(const QByteArray& content);
+
     // The owner names (field 6, without the spaces around it) of records 1
     // to count of the open file, as the Open menu lists them; only that
     // field of each record is decoded. Stops at the first record that cannot

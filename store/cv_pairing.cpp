@@ -30,7 +30,11 @@ Pairing pairingOf(const QByteArray& recordBytes, const QByteArray& storedWith) {
 }
 
 WholeCv readCv(const QByteArray& recordBytes, const StoredFullCv* fullCv, bool withDocument) {
-    const CV_Record record = CV_Record::fromBytes(recordBytes);
+    return readCv(recordBytes, CV_Record::fromBytes(recordBytes), fullCv, withDocument);
+}
+
+WholeCv readCv(const QByteArray& recordBytes, const CV_Record& record, const StoredFullCv* fullCv,
+               bool withDocument) {
     WholeCv cv = WholeCv::ofRecord(record);
     if (!fullCv)
         return cv;

@@ -36,5 +36,8 @@ Pairing pairingOf(const QByteArray& record, const QByteArray& storedWith);
 // which CVs have one). A document that cannot be read leaves the record
 // alone.
 WholeCv readCv(const QByteArray& record, const StoredFullCv* fullCv, bool withDocument = true);
+// The same for a record already decoded from those bytes.
+WholeCv readCv(const QByteArray& recordBytes, const CV_Record& record, const StoredFullCv* fullCv,
+               bool withDocument = true);
 
 } // namespace cv

@@ -21,12 +21,17 @@ int selectionDigit(const QString& field, int position) {
 } // namespace
 
 CvScreen CvScreen::atStartUp() {
-    CvScreen screen;
-    for (int j = 0; j < kCvLabCount; ++j)
-        screen.cvLab[j] = cvLabCaption(j);
-    for (int i = 0; i < kOptionCount; ++i)
-        screen.optionCaption[i] = cv::optionCaption(i);
-    return screen;
+    // Made once: every reader of a stored CV starts from it, and its texts
+    // are shared by every copy.
+    static const CvScreen startUp = [] {
+        CvScreen screen;
+        for (int j = 0; j < kCvLabCount; ++j)
+            screen.cvLab[j] = cvLabCaption(j);
+        for (int i = 0; i < kOptionCount; ++i)
+            screen.optionCaption[i] = cv::optionCaption(i);
+        return screen;
+    }();
+    return startUp;
 }
 
 int CvScreen::englishLevel() const {

@@ -44,7 +44,10 @@ std::optional<StoredCvs> CvStore::read(Scope scope) {
     if (count > 0) {
         problem = database.openForReading();
         if (problem == FullCvDatabase::Problem::None) {
-            fullCvs = database.fullCvs(*content, scope.kind == Scope::Kind::Everything);
+            const qsizetype documentsOf = scope.kind == Scope::Kind::Everything ? 0
+                                          : scope.kind == Scope::Kind::OneCv   ? scope.number
+                                                                               : -1;
+            fullCvs = database.fullCvs(*content, scope.kind == Scope::Kind::Everything, documentsOf);
             if (!fullCvs)
                 problem = database.problem();
         }
@@ -53,6 +56,7 @@ std::optional<StoredCvs> CvStore::read(Scope scope) {
     out.databaseDetail = database.detail();
     out.recordBytes.reserve(size_t(count));
     out.cvs.reserve(size_t(count));
+    const std::vector<CV_Record> records = CvDataFile::recordsOf(*content);
     for (qsizetype n = 1; n <= count; ++n) {
         const QByteArray bytes = content->mid((n - 1) * kRecordSize, kRecordSize);
         const StoredFullCv* fullCv = nullptr;
@@ -64,7 +68,7 @@ std::optional<StoredCvs> CvStore::read(Scope scope) {
         out.recordBytes.push_back(bytes);
         const bool withDocument = scope.kind == Scope::Kind::Everything ||
                                   (scope.kind == Scope::Kind::OneCv && scope.number == n);
-        out.cvs.push_back(readCv(bytes, fullCv, withDocument));
+        out.cvs.push_back(readCv(bytes, records[size_t(n - 1)], fullCv, withDocument));
     }
     return out;
 }

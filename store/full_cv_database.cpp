@@ -250,14 +250,19 @@ std::optional<qint64> FullCvDatabase::currentGeneration(std::optional<qint64>* p
 }
 
 std::optional<std::map<qsizetype, StoredFullCv>>
-FullCvDatabase::generationRows(qint64 generation, bool parseDocuments) {
-    Statement rows(m_db, "SELECT position, record, document, photo, photo_type FROM full_cv "
-                         "WHERE generation = ?1 ORDER BY position");
+FullCvDatabase::generationRows(qint64 generation, bool parseDocuments, qsizetype documentsOf) {
+    // The documents and photos that are not wanted are not even read: a
+    // list of 25 long CVs needs their records alone.
+    Statement rows(m_db, "SELECT position, record, "
+                         "CASE WHEN ?2 = 0 OR position = ?2 THEN document END, "
+                         "CASE WHEN ?2 = 0 OR position = ?2 THEN photo END, photo_type "
+                         "FROM full_cv WHERE generation = ?1 ORDER BY position");
     if (!rows.ok()) {
         failFromSqlite();
         return std::nullopt;
     }
     rows.bind(1, generation);
+    rows.bind(2, qint64(documentsOf));
     std::map<qsizetype, StoredFullCv> out;
     int rc = SQLITE_ROW;
     while ((rc = rows.step()) == SQLITE_ROW) {
@@ -269,7 +274,8 @@ FullCvDatabase::generationRows(qint64 generation, bool parseDocuments) {
             m_problem = Problem::Damaged;
             return std::nullopt;
         }
-        if (parseDocuments) {
+        const bool wanted = documentsOf == 0 || documentsOf == cv.position;
+        if (parseDocuments && wanted) {
             const std::optional<QJsonObject> document = parsedDocument(rows.blob(2));
             if (!document) {
                 m_detail = u"a full CV of the database cannot be read"_s;
@@ -293,7 +299,8 @@ FullCvDatabase::generationRows(qint64 generation, bool parseDocuments) {
 }
 
 std::optional<std::map<qsizetype, StoredFullCv>>
-FullCvDatabase::rowsFor(const QByteArray& dataFileContent, bool parseDocuments, bool* overtaken) {
+FullCvDatabase::rowsFor(const QByteArray& dataFileContent, bool parseDocuments,
+                        qsizetype documentsOf, bool* overtaken) {
     if (overtaken)
         *overtaken = false;
     std::optional<qint64> pending;
@@ -304,8 +311,8 @@ FullCvDatabase::rowsFor(const QByteArray& dataFileContent, bool parseDocuments, 
     // A change whose data file is in place but which was not committed
     // (killed in between) counts as done.
     if (pending && pendingHash == dataFileHash(dataFileContent))
-        return generationRows(*pending, parseDocuments);
-    auto rows = generationRows(*current, parseDocuments);
+        return generationRows(*pending, parseDocuments, documentsOf);
+    auto rows = generationRows(*current, parseDocuments, documentsOf);
     if (!rows || !pending)
         return rows;
     // The data file no longer holds the content of a change that was not
@@ -316,7 +323,7 @@ FullCvDatabase::rowsFor(const QByteArray& dataFileContent, bool parseDocuments, 
     // generation stands there with its own record: a CV the change added
     // keeps its full CV, while a CV the editor adds later at that place
     // (another record) never shows it.
-    auto staged = generationRows(*pending, parseDocuments);
+    auto staged = generationRows(*pending, parseDocuments, documentsOf);
     if (!staged)
         return std::nullopt;
     for (auto& [position, cv] : *staged) {
@@ -334,7 +341,8 @@ FullCvDatabase::rowsFor(const QByteArray& dataFileContent, bool parseDocuments, 
 }
 
 std::optional<std::map<qsizetype, StoredFullCv>>
-FullCvDatabase::fullCvs(const QByteArray& dataFileContent, bool parseDocuments) {
+FullCvDatabase::fullCvs(const QByteArray& dataFileContent, bool parseDocuments,
+                        qsizetype documentsOf) {
     if (!m_db) {
         if (m_problem == Problem::None)
             m_problem = Problem::Failed;
@@ -342,7 +350,7 @@ FullCvDatabase::fullCvs(const QByteArray& dataFileContent, bool parseDocuments) 
     }
     if (!execute("BEGIN"))
         return std::nullopt;
-    auto rows = rowsFor(dataFileContent, parseDocuments, nullptr);
+    auto rows = rowsFor(dataFileContent, parseDocuments, documentsOf, nullptr);
     if (!rows) {
         const Problem p = m_problem;
         const QString d = m_detail;
@@ -378,7 +386,7 @@ bool FullCvDatabase::settle(const QByteArray& dataFileContent) {
         return false;
     };
     bool overtaken = false;
-    const auto rows = rowsFor(dataFileContent, false, &overtaken);
+    const auto rows = rowsFor(dataFileContent, false, 0, &overtaken);
     if (!rows)
         return fail();
     if (!overtaken) {

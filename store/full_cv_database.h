@@ -77,8 +77,10 @@ public:
     // by position. nullopt, with problem(), when they cannot be read.
     // parseDocuments false leaves each document as its JSON text
     // (documentJson), for a reader that needs few or none of them.
-    std::optional<std::map<qsizetype, StoredFullCv>> fullCvs(const QByteArray& dataFileContent,
-                                                             bool parseDocuments = true);
+    // documentsOf: 0 reads every full CV's document and photo, a position
+    // only that full CV's, -1 none (the rest have their records alone).
+    std::optional<std::map<qsizetype, StoredFullCv>>
+    fullCvs(const QByteArray& dataFileContent, bool parseDocuments = true, qsizetype documentsOf = 0);
 
     // Step 0 of a change: finishes or drops what a killed change left,
     // against the data file's content now.
@@ -102,13 +104,14 @@ private:
     bool failFromSqlite();
     std::optional<qint64> currentGeneration(std::optional<qint64>* pending,
                                             QByteArray* pendingHash);
-    std::optional<std::map<qsizetype, StoredFullCv>> generationRows(qint64 generation,
-                                                                    bool parseDocuments);
+    std::optional<std::map<qsizetype, StoredFullCv>>
+    generationRows(qint64 generation, bool parseDocuments, qsizetype documentsOf);
     // The full CVs that count for the data file's content, inside a
     // transaction; overtaken tells whether full CVs of a change the editor
     // overtook were taken in.
     std::optional<std::map<qsizetype, StoredFullCv>> rowsFor(const QByteArray& dataFileContent,
-                                                             bool parseDocuments, bool* overtaken);
+                                                             bool parseDocuments,
+                                                             qsizetype documentsOf, bool* overtaken);
     bool insertRows(const std::map<qsizetype, StoredFullCv>& fullCvs, qint64 generation);
 
     QString m_path;
