@@ -1,55 +1,47 @@
 #include "office/office_package.h"
 
-#include <QBuffer>
-#include <QDate>
-#include <QDateTime>
-#include <QTime>
-
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
+#include <QCoreApplication>
+#include <QLibrary>
 
 namespace cv::office {
 
 namespace {
 
-// The compression methods of the ZIP format.
-constexpr int kStoredMethod = 0;
-constexpr int kDeflatedMethod = 8;
-constexpr int kBestCompression = 9;
+PackageWriter& registeredWriter() {
+    static PackageWriter writer = nullptr;
+    return writer;
+}
+
+using ModuleWriter = void (*)(const QList<PackagePart>*, std::optional<QByteArray>*);
+
+// The writer of the module beside the program, loaded the first time a
+// package is written.
+ModuleWriter moduleWriter() {
+    static QLibrary module;
+    static ModuleWriter writer = nullptr;
+    if (!writer) {
+        module.setFileName(QCoreApplication::applicationDirPath() + u'/' +
+                           QLatin1StringView(kPackageModuleName));
+        writer = reinterpret_cast<ModuleWriter>(module.resolve(kPackageWriterSymbol));
+    }
+    return writer;
+}
 
 } // namespace
 
+void setPackageWriter(PackageWriter writer) {
+    registeredWriter() = writer;
+}
+
 std::optional<QByteArray> packageBytes(const QList<PackagePart>& parts) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QuaZip zip(&buffer);
-    // Without data descriptors: the sizes stand in each entry's local header,
-    // where the readers of both formats look for them (LibreOffice does not
-    // recognise a Word file whose entries carry descriptors, and an
-    // OpenDocument file's mimetype must have none).
-    zip.setDataDescriptorWritingEnabled(false);
-    if (!zip.open(QuaZip::mdCreate))
-        return std::nullopt;
-    // The oldest date a ZIP entry can carry.
-    const QDateTime fixedDate(QDate(1980, 1, 1), QTime(0, 0));
-    for (const PackagePart& part : parts) {
-        QuaZipFile file(&zip);
-        QuaZipNewInfo info(part.name);
-        info.dateTime = fixedDate;
-        const int method = part.stored ? kStoredMethod : kDeflatedMethod;
-        if (!file.open(QIODevice::WriteOnly, info, nullptr, 0, method,
-                       part.stored ? 0 : kBestCompression))
-            return std::nullopt;
-        const bool written = file.write(part.bytes) == part.bytes.size();
-        file.close();
-        if (!written || file.getZipError() != 0)
-            return std::nullopt;
+    if (const PackageWriter writer = registeredWriter())
+        return writer(parts);
+    if (const ModuleWriter writer = moduleWriter()) {
+        std::optional<QByteArray> bytes;
+        writer(&parts, &bytes);
+        return bytes;
     }
-    zip.close();
-    if (zip.getZipError() != 0)
-        return std::nullopt;
-    return bytes;
+    return std::nullopt;
 }
 
 } // namespace cv::office

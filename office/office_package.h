@@ -20,7 +20,19 @@ struct PackagePart {
 };
 
 // The ZIP bytes of the parts, in their order; nullopt when the library
-// fails to write them.
+// fails to write them, or no ZIP library is there.
 std::optional<QByteArray> packageBytes(const QList<PackagePart>& parts);
+
+// The ZIP library itself (office/zip_package.cpp, the object library
+// cvzip, on QuaZip) is not part of the core: a program that links cvzip
+// writes with it (it sets itself as the writer when the program starts);
+// one that does not (cvtool, which starts for every command and needs it
+// only for docx and odt) loads the module cv-office-zip from its own
+// folder when it first writes a package.
+using PackageWriter = std::optional<QByteArray> (*)(const QList<PackagePart>& parts);
+void setPackageWriter(PackageWriter writer);
+std::optional<QByteArray> zipPackageBytes(const QList<PackagePart>& parts);
+inline constexpr char kPackageModuleName[] = "cv-office-zip";
+inline constexpr char kPackageWriterSymbol[] = "cvOfficeZip";
 
 } // namespace cv::office

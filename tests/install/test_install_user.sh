@@ -50,7 +50,7 @@ bash "$script" "$build" >"$work/first.log"
 check "the program folder is made" test -d "$prefix"
 check "the executable is at its top" test -x "$prefix/cv-designer"
 check "nothing but the executables, the data file and the pages is put there" \
-    bash -c '[ -z "$(cd "$1" && ls -A | grep -v -x -e cv-designer -e cvtool -e cvtool-pdf -e cv-library -e cv-library-preview.so -e cv-photo-fit.so -e CVDat.MRV)" ]' _ "$prefix"
+    bash -c '[ -z "$(cd "$1" && ls -A | grep -v -x -e cv-designer -e cvtool -e cvtool-pdf -e cv-library -e cv-library-preview.so -e cv-photo-fit.so -e cv-office-zip.so -e CVDat.MRV)" ]' _ "$prefix"
 check "the old data file is copied over" cmp -s "$work/old-data" "$prefix/CVDat.MRV"
 check "the old data file stays where it was" cmp -s "$work/old-data" "$CV_OLD_BUILD_DIR/CVDat.MRV"
 check "the menu entry passes desktop-file-validate" desktop-file-validate "$entry"
