@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QRect>
 #include <QRegularExpression>
@@ -193,8 +194,10 @@ void TestLibraryPreview::printSendsTheShownPageToThePrinter() {
     QVERIFY(waitForLoad(loaded));
     const QString target = f.file(u"printed.pdf"_s);
     std::vector<QWidget*> asked;
+    QPageLayout offered;
     f.window->preview()->setPrinterChooser([&](QPrinter& printer, QWidget* parent) {
         asked.push_back(parent);
+        offered = printer.pageLayout();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(target);
         if (lastPage > 0)
@@ -203,6 +206,10 @@ void TestLibraryPreview::printSendsTheShownPageToThePrinter() {
     });
     f.action(u"printAction"_s)->trigger();
     QCOMPARE(asked, std::vector<QWidget*>{f.window.get()});
+    // The dialog is offered A4 upright with margins of 15 mm, as the PDF.
+    QCOMPARE(offered.pageSize().id(), QPageSize::A4);
+    QCOMPARE(offered.orientation(), QPageLayout::Portrait);
+    QCOMPARE(offered.margins(QPageLayout::Millimeter), QMarginsF(15, 15, 15, 15));
     auto* notice = f.window->findChild<QLabel*>(u"noticeText"_s);
     if (!accepted) {
         QTest::qWait(500);
@@ -342,15 +349,23 @@ void TestLibraryPreview::printedSheetHasNoFrame() {
 void TestLibraryPreview::tabPassesThePreviewBy_data() {
     QTest::addColumn<bool>("fromThePage");
     QTest::addColumn<bool>("forward");
-    QTest::newRow("Tab round the window") << false << true;
-    QTest::newRow("Shift+Tab round the window") << false << false;
-    QTest::newRow("Tab out of a clicked page") << true << true;
-    QTest::newRow("Shift+Tab out of a clicked page") << true << false;
+    QTest::addColumn<QString>("disabled"); // a button turned off first
+    QTest::addColumn<QString>("first");    // the control reached first, out of the page
+    QTest::newRow("Tab round the window") << false << true << QString() << QString();
+    QTest::newRow("Shift+Tab round the window") << false << false << QString() << QString();
+    // The notice's buttons after the page are hidden: Tab passes them by.
+    QTest::newRow("Tab out of a clicked page") << true << true << QString() << u"cvList"_s;
+    QTest::newRow("Shift+Tab out of a clicked page")
+        << true << false << QString() << u"deleteButton"_s;
+    QTest::newRow("Shift+Tab out of a clicked page, the button before it off")
+        << true << false << u"deleteButton"_s << u"importJsonButton"_s;
 }
 
 void TestLibraryPreview::tabPassesThePreviewBy() {
     QFETCH(bool, fromThePage);
     QFETCH(bool, forward);
+    QFETCH(QString, disabled);
+    QFETCH(QString, first);
     LibraryFixture f(completeRecord(u"أحمد علي"_s) + completeRecord(u"سارة خالد"_s), kHelpers);
     QSignalSpy loaded(f.window.get(), &cv::library::CvLibrary::previewLoaded);
     f.window->show();
@@ -358,6 +373,8 @@ void TestLibraryPreview::tabPassesThePreviewBy() {
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     QVERIFY(waitForLoad(loaded));
     QWidget* view = f.window->preview()->widget();
+    if (!disabled.isEmpty())
+        f.window->findChild<QWidget*>(disabled)->setEnabled(false);
     if (fromThePage) {
         QWidget* surface = view->focusProxy() ? view->focusProxy() : view;
         QTest::mouseClick(surface, Qt::LeftButton, {}, surface->rect().center());
@@ -379,6 +396,8 @@ void TestLibraryPreview::tabPassesThePreviewBy() {
         backToTheList = now == f.list();
     }
     QVERIFY2(backToTheList, qPrintable(visited.join(u", "_s)));
+    if (!first.isEmpty())
+        QCOMPARE(visited.value(0), first);
 }
 
 int main(int argc, char* argv[]) {
