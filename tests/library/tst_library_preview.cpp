@@ -142,6 +142,9 @@ void TestLibraryPreview::previewShowsWhyThereIsNoPage() {
     QVERIFY2(shown.contains(reason.toHtmlEscaped().toUtf8()), shown.constData());
     QVERIFY2(shown.contains(hint.toHtmlEscaped().toUtf8()), shown.constData());
     QVERIFY(shown.contains("charset=\"utf-8\""));
+    // A whole page of its own, in standards mode: nothing stands before it.
+    QVERIFY2(shown.startsWith("<!DOCTYPE html>\n<html lang=\"ar\" dir=\"rtl\">"),
+             shown.left(80).constData());
 }
 
 void TestLibraryPreview::savePdfWritesAnA4PdfWithTheCvsWords() {
