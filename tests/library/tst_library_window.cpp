@@ -5,6 +5,7 @@
 #include "library_fixture.h"
 
 #include "export/page_designs.h"
+#include "library/library_application.h"
 #include "library/library_texts.h"
 #include "platform/arabic_ui.h"
 #include "store/cv_catalogue.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSet>
@@ -65,6 +67,19 @@ const QByteArray kKhaled =
         .toUtf8();
 const QByteArray kShort = QStringLiteral(R"({"basics": {"name": "فهد سعد"}})").toUtf8();
 const QByteArray kTwoCvs = '[' + kMona + ",\n" + kKhaled + ']';
+
+// A style that puts icons on dialog buttons, as the desktop themes of GNOME
+// and KDE do.
+class IconsOnDialogButtons : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 } // namespace
 
@@ -121,6 +136,7 @@ private slots:
     void openEditorStartsTheEditorBesideTheLibrary();
     void noticeShowsItsLinesOneUnderAnother();
     void dialogButtonsHaveNoIconsAndOtherHintsStay();
+    void applicationIsSetUpForTheLibrary();
     void windowFontDrawsEachTextInOneFace_data();
     void windowFontDrawsEachTextInOneFace();
     void everyControlIsNamedForKeyboardAndScreenReader();
@@ -1156,6 +1172,28 @@ void TestLibraryWindow::windowFitsAScreenAtTwiceTheSize() {
                                        .arg(inWindow.width())
                                        .arg(inWindow.height())));
     }
+}
+
+// What the program's start sets before the window: the name its settings
+// and state go under, the desktop file of its icon, text-only dialog
+// buttons and the window's face.
+void TestLibraryWindow::applicationIsSetUpForTheLibrary() {
+    const QString name = QApplication::style()->name();
+    const QFont font = QApplication::font();
+    const QString applicationName = QCoreApplication::applicationName();
+    // The style of a desktop whose dialog buttons carry icons (GNOME, KDE).
+    QApplication::setStyle(new IconsOnDialogButtons(QStyleFactory::create(name)));
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons), 1);
+    cv::library::setUpLibraryApplication(*qApp);
+    QCOMPARE(QCoreApplication::applicationName(), u"cv-library"_s);
+    QCOMPARE(QGuiApplication::desktopFileName(), u"cv-library"_s);
+    QCOMPARE(QApplication::font().family(), u"DejaVu Sans"_s);
+    QCOMPARE(QApplication::font().pointSizeF(), font.pointSizeF());
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons), 0);
+    QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+    QApplication::setStyle(QStyleFactory::create(name));
+    QApplication::setFont(font);
+    QCoreApplication::setApplicationName(applicationName);
 }
 
 int main(int argc, char* argv[]) {
