@@ -248,15 +248,24 @@ def run_tests(preset, names, jobs, timeout):
     if not names:
         return "no test rebuilt", []
     pattern = "^(" + "|".join(re.escape(n) for n in names) + ")$"
+    # In a session of its own, so that a test left hanging goes with ctest:
+    # the tests' own TIMEOUT properties outweigh ctest's --timeout.
+    process = subprocess.Popen(["ctest", "--preset", preset, "--parallel", str(jobs),
+                                "--timeout", str(timeout), "--stop-on-failure", "-R", pattern],
+                               cwd=ROOT, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                               text=True, errors="replace", start_new_session=True)
     try:
-        run = subprocess.run(["ctest", "--preset", preset, "--parallel", str(jobs),
-                              "--timeout", str(timeout), "--stop-on-failure", "-R", pattern],
-                             cwd=ROOT, capture_output=True, text=True, errors="replace",
-                             timeout=timeout * 3)
+        output, _ = process.communicate(timeout=timeout)
     except subprocess.TimeoutExpired:
-        return "killed", ["(ctest timed out)"]
-    failed = re.findall(r"\d+ - (\S+) \(", run.stdout)
-    return ("killed" if run.returncode != 0 else "survived"), failed
+        os.killpg(process.pid, signal.SIGKILL)
+        process.communicate()
+        return "killed", ["(timed out)"]
+    except BaseException:
+        os.killpg(process.pid, signal.SIGKILL)
+        process.communicate()
+        raise
+    failed = re.findall(r"\d+ - (\S+) \(", output)
+    return ("killed" if process.returncode != 0 else "survived"), failed
 
 
 # ---------------------------------------------------------------------------
@@ -279,7 +288,8 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--preset", default="ci")
     parser.add_argument("--jobs", type=int, default=6)
-    parser.add_argument("--timeout", type=int, default=300, help="seconds per test")
+    parser.add_argument("--timeout", type=int, default=180,
+                        help="seconds for the tests of one mutant (a test left hanging is killed)")
     parser.add_argument("--list", action="store_true", help="only count the places")
     parser.add_argument("--report", help="write every mutant and its fate to this JSON file")
     args = parser.parse_args()
