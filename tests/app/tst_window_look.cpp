@@ -29,17 +29,21 @@ private:
     QPalette saved_;
 };
 
-// The first and last column of a grab that hold ink: pixels clearly darker
-// than the background, read at the top-left corner. -1, -1 when none.
-std::pair<int, int> inkColumns(const QImage& image) {
+// The first and last column (or row) of a grab that hold ink: pixels
+// clearly darker than the background, read at the top-left corner. -1, -1
+// when none.
+std::pair<int, int> inkExtent(const QImage& image, Qt::Orientation along) {
     const int background = qGray(image.pixel(0, 0));
+    const bool columns = along == Qt::Horizontal;
+    const int lines = columns ? image.width() : image.height();
+    const int across = columns ? image.height() : image.width();
     int first = -1, last = -1;
-    for (int x = 0; x < image.width(); ++x)
-        for (int y = 0; y < image.height(); ++y)
-            if (background - qGray(image.pixel(x, y)) > 80) {
+    for (int i = 0; i < lines; ++i)
+        for (int j = 0; j < across; ++j)
+            if (background - qGray(columns ? image.pixel(i, j) : image.pixel(j, i)) > 80) {
                 if (first < 0)
-                    first = x;
-                last = x;
+                    first = i;
+                last = i;
                 break;
             }
     return {first, last};
@@ -480,7 +484,8 @@ void TestWindowLook::captionInkLiesAsAligned() {
         caption = f.find<QLabel>(control);
         QCOMPARE(int(caption->alignment() & Qt::AlignHorizontal_Mask), alignment);
     }
-    const auto [first, last] = inkColumns(caption->grab().toImage());
+    const QImage grabbed = caption->grab().toImage();
+    const auto [first, last] = inkExtent(grabbed, Qt::Horizontal);
     QVERIFY2(first >= 0, qPrintable(control));
     const int before = first, after = caption->width() - 1 - last;
     const QString where =
@@ -491,6 +496,16 @@ void TestWindowLook::captionInkLiesAsAligned() {
         QVERIFY2(after <= 2 && before > 10, qPrintable(where));
     else
         QVERIFY2(before <= 2 && after > 10, qPrintable(where));
+    // A caption lower than its font has its ink in the middle of its height,
+    // not where a line of the font would put it.
+    if (own) {
+        const auto [top, bottom] = inkExtent(grabbed, Qt::Vertical);
+        QVERIFY2(std::abs(top - (own->height() - 1 - bottom)) <= 1,
+                 qPrintable(QStringLiteral("ink from row %1 to %2 of %3")
+                                .arg(top)
+                                .arg(bottom)
+                                .arg(own->height())));
+    }
 }
 
 QTEST_MAIN(TestWindowLook)

@@ -92,11 +92,14 @@ private slots:
     void dataFileThatCannotBeReadIsNamed();
     void followsWritesOfAnotherProcess_data();
     void followsWritesOfAnotherProcess();
+    void firstCvOfAFolderWithoutDataFileIsSeen();
     void selectionStaysOnTheSameCv();
     void reloadKeepsTheSelectedCv_data();
     void reloadKeepsTheSelectedCv();
     void listTakesClicksAndDrawsItsRows();
     void listLook();
+    void sideButtonsTriggerTheirActions_data();
+    void sideButtonsTriggerTheirActions();
     void pageActionsNeedAPage_data();
     void pageActionsNeedAPage();
     void savePageWritesWhatCvtoolWrites_data();
@@ -228,6 +231,17 @@ void TestLibraryWindow::followsWritesOfAnotherProcess() {
     QTRY_COMPARE_WITH_TIMEOUT(f.list()->topLevelItemCount(), 4, 1000);
 }
 
+// The library was opened on a folder without a data file: the first CV that
+// another program stores there shows.
+void TestLibraryWindow::firstCvOfAFolderWithoutDataFileIsSeen() {
+    LibraryFixture f;
+    QCOMPARE(f.list()->topLevelItemCount(), 0);
+    QCOMPARE(libtest::cvtool(f.folder(), {u"import-json"_s, importFile(f, kMona)}).status, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(f.list()->topLevelItemCount(), 1, 2000);
+    QCOMPARE(f.window->selectedNumber(), qsizetype(1));
+    QCOMPARE(f.rows(), QStringList{u"1|منى سالم|كاملة"_s});
+}
+
 // When a CV before the selected one goes, the selection stays on the CV, at
 // its new number; when the selected CV itself changes, on its number.
 void TestLibraryWindow::selectionStaysOnTheSameCv() {
@@ -334,13 +348,43 @@ void TestLibraryWindow::listLook() {
     QTest::qWait(20);
     QCOMPARE(list->indentation() * int(list->rootIsDecorated()), 0);
     QCOMPARE(list->header()->sectionResizeMode(2), QHeaderView::ResizeToContents);
-    QVERIFY(list->visualItemRect(list->topLevelItem(0)).height() >=
-            list->fontMetrics().height() * 5 / 4);
+    // The list's caption stands above it.
+    auto* caption = f.window->findChild<QLabel*>(u"listLabel"_s);
+    QVERIFY(caption->geometry().bottom() < list->geometry().top());
+    QCOMPARE(list->visualItemRect(list->topLevelItem(0)).height(),
+             list->fontMetrics().height() * 5 / 4);
     auto* side = f.window->findChild<QWidget*>(u"sidePanel"_s);
     const int width = side->width();
     f.window->resize(f.window->width() + 200, f.window->height());
     QTest::qWait(20);
     QCOMPARE(side->width(), width);
+}
+
+// A click on a button of the side does what its action of the menu does.
+void TestLibraryWindow::sideButtonsTriggerTheirActions_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("save as PDF") << u"savePdfButton"_s << u"savePdfAction"_s;
+    QTest::newRow("save the page") << u"savePageButton"_s << u"savePageAction"_s;
+    QTest::newRow("print") << u"printButton"_s << u"printAction"_s;
+    QTest::newRow("open in the browser") << u"openInBrowserButton"_s << u"openInBrowserAction"_s;
+    QTest::newRow("import") << u"importJsonButton"_s << u"importJsonAction"_s;
+    QTest::newRow("delete") << u"deleteButton"_s << u"deleteAction"_s;
+}
+
+void TestLibraryWindow::sideButtonsTriggerTheirActions() {
+    QFETCH(QString, button);
+    QFETCH(QString, action);
+    LibraryFixture f(completeRecord(u"أحمد علي"_s));
+    f.confirmAnswer = false;
+    QAction* triggered = f.action(action);
+    // Print waits for the preview; its button follows the action.
+    triggered->setEnabled(true);
+    QSignalSpy spy(triggered, &QAction::triggered);
+    auto* pushButton = f.window->findChild<QPushButton*>(button);
+    QVERIFY(pushButton->isEnabled());
+    pushButton->click();
+    QCOMPARE(spy.size(), 1);
 }
 
 // The link at the chosen name is replaced by the PDF, as the page's own
@@ -459,7 +503,9 @@ void TestLibraryWindow::savePageWritesWhatCvtoolWrites() {
     QFETCH(int, design);
     LibraryFixture f(completeRecord(u"أحمد علي"_s) + completeRecord(u"سارة خالد"_s));
     f.window->selectNumber(2);
+    f.window->selectDesign(design == 1 ? 2 : 1);
     f.window->selectDesign(design);
+    QCOMPARE(f.window->selectedDesign(), design);
     const QString target = f.file(u"chosen.HTM"_s);
     f.chosenFiles.push_back(target);
     f.action(u"savePageAction"_s)->trigger();
@@ -937,6 +983,8 @@ void TestLibraryWindow::deleteOfACvChangedMeanwhileIsRefused() {
     f.action(u"deleteAction"_s)->trigger();
     QCOMPARE(readAll(f.dataPath()), changed);
     QVERIFY(f.lastMessage().startsWith(txt::kDeleteRefused));
+    // The list shows at once what the file holds now.
+    QCOMPARE(f.rows().value(1), u"2|هند|كاملة"_s);
 }
 
 // The data file cannot be read when the delete begins: the refusal gives
