@@ -9,7 +9,9 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPalette>
+#include <cstdlib>
 #include <memory>
+#include <utility>
 
 using namespace cv;
 
