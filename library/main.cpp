@@ -3,7 +3,7 @@
 // where cvtool-pdf and the preview module stand. The desktop's fonts are
 // read on a second thread meanwhile.
 #include "library/cv_library.h"
-#include "platform/arabic_ui.h"
+#include "library/library_application.h"
 #include "platform/font_warm_up.h"
 
 #include <QApplication>
@@ -14,11 +14,7 @@ int main(int argc, char* argv[]) {
     cv::FontWarmUp fonts; // after the environment is set: the thread reads it
     QApplication app(argc, argv);
     const auto fontsDone = qScopeGuard([&fonts] { fonts.finish(); }); // before the application goes
-    QCoreApplication::setApplicationName(QStringLiteral("cv-library"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("cv-library"));
-    cv::installArabicTranslation(app);
-    cv::library::useTextOnlyDialogButtons();
-    cv::library::useWindowFont();
+    cv::library::setUpLibraryApplication(app);
     fonts.fillFontDatabase();
     const QString folder = QCoreApplication::applicationDirPath();
     cv::library::CvLibrary window(folder, folder);

@@ -26,16 +26,26 @@ void FontWarmUp::run() {
 #if defined(CV_HAVE_FONTCONFIG)
     // Qt's font database starts with the same call, which then finds the
     // configuration loaded.
-    FcInit();
+    const bool loaded = FcInit() == FcTrue;
+#else
+    const bool loaded = false;
 #endif
     std::unique_lock lock(mutex_);
     configurationLoaded_ = true;
+    work_.configurationLoaded = loaded;
     changed_.notify_all();
     changed_.wait(lock, [this] { return order_ != Order::None; });
     if (order_ == Order::Stop)
         return;
     lock.unlock();
-    QFontDatabase::families();
+    const long long found = QFontDatabase::families().size();
+    lock.lock();
+    work_.familiesFound = found;
+}
+
+FontWarmUp::Work FontWarmUp::work() const {
+    const std::lock_guard lock(mutex_);
+    return work_;
 }
 
 void FontWarmUp::fillFontDatabase() {

@@ -35,14 +35,25 @@ public:
     // called. Must come before the QApplication is destroyed.
     void finish();
 
+    // What the thread has done, read after finish(): whether it loaded
+    // fontconfig's configuration (false where the program does not load it
+    // itself, or no thread ran), and how many font families it found when it
+    // filled Qt's font database (0 when it did not fill it).
+    struct Work {
+        bool configurationLoaded = false;
+        long long familiesFound = 0;
+    };
+    Work work() const;
+
 private:
     enum class Order { None, FillDatabase, Stop };
     void run();
 
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable changed_;
     bool configurationLoaded_ = false;
     Order order_ = Order::None;
+    Work work_;
     std::thread thread_;
 };
 

@@ -138,6 +138,8 @@ private slots:
     void noOpenerShowsThePath();
     void openerGetsUtf8Locale_data();
     void openerGetsUtf8Locale();
+    void realStartRunsTheProgram_data();
+    void realStartRunsTheProgram();
 };
 
 void TestDesktopWindow::translationLeavesTheWindowAsDrawn() {
@@ -392,6 +394,37 @@ void TestDesktopWindow::openerGetsUtf8Locale() {
     }
     // Everything else is passed on as it is.
     QCOMPARE(started.environment.value(QStringLiteral("CV_TEST_MARK")), QStringLiteral("kept"));
+}
+
+// Without a stand-in the program is started for real and left running on its
+// own: a start that works says so, one that cannot start says so too.
+void TestDesktopWindow::realStartRunsTheProgram_data() {
+    QTest::addColumn<bool>("present");
+    QTest::newRow("a program that starts") << true;
+    QTest::newRow("no program at that place") << false;
+}
+
+void TestDesktopWindow::realStartRunsTheProgram() {
+    QFETCH(bool, present);
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("opener"));
+    const QString written = dir.filePath(QStringLiteral("arguments.txt"));
+    if (present) {
+        QVERIFY(cvtest::writeFile(program, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" +
+                                               QFile::encodeName(written) + "'\n"));
+        QVERIFY(
+            QFile::setPermissions(program, QFile::permissions(program) | QFileDevice::ExeOwner));
+    }
+    setProgramStarter({});
+    const QString page = dir.filePath(QStringLiteral("هدى صالح1.HTM"));
+    QCOMPARE(startProgram(program, {page}), present);
+    if (present) {
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(written).size() > 0, 5000);
+        QCOMPARE(QString::fromUtf8(cvtest::readFile(written)), page + QLatin1Char('\n'));
+    } else {
+        QTest::qWait(100);
+        QVERIFY(!QFileInfo::exists(written));
+    }
 }
 
 QTEST_MAIN(TestDesktopWindow)

@@ -42,6 +42,8 @@ private slots:
     void refusedExportKeepsMark();
     void everyClickExportsOnce_data();
     void everyClickExportsOnce();
+    void clicksThatDoNotPick_data();
+    void clicksThatDoNotPick();
 };
 
 namespace {
@@ -563,6 +565,48 @@ void TestFieldEntry::everyClickExportsOnce() {
     QVERIFY(f.messages.empty());
     verifyMarked(f, k);
     QCOMPARE(QApplication::focusWidget(), target);
+}
+
+// Only a left click that presses and releases on a thumbnail or a title
+// picks its design: a press elsewhere released there, a press there released
+// elsewhere, or a right click picks nothing and exports nothing.
+void TestFieldEntry::clicksThatDoNotPick_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("gesture");
+    const QString thumbnail = QStringLiteral("Style_Pic(1)");
+    const QString title = QStringLiteral("Style_Titl(1)");
+    // A thumbnail takes the focus on a press and watches for a release that
+    // comes before its press (see PicturePanel::focusInEvent).
+    QTest::newRow("thumbnail: a release without a press there") << thumbnail << "release only";
+    QTest::newRow("thumbnail: a press released outside") << thumbnail << "released outside";
+    QTest::newRow("thumbnail: a right click") << thumbnail << "right click";
+    QTest::newRow("title: a press released outside") << title << "released outside";
+    QTest::newRow("title: a right click") << title << "right click";
+}
+
+void TestFieldEntry::clicksThatDoNotPick() {
+    QFETCH(QString, control);
+    QFETCH(QString, gesture);
+    WindowFixture f;
+    f.fillCompleteCv(QStringLiteral("هالة"));
+    f.window->PCmd_Click(0);
+    auto* target = f.find<QWidget>(control);
+    const QPoint inside = target->rect().center();
+    if (gesture == QLatin1String("release only")) {
+        QTest::mouseRelease(target, Qt::LeftButton, {}, inside);
+    } else if (gesture == QLatin1String("released outside")) {
+        QTest::mousePress(target, Qt::LeftButton, {}, inside);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(-20, -20));
+    } else {
+        QTest::mouseClick(target, Qt::RightButton, {}, inside);
+    }
+    QTest::qWait(20);
+    QVERIFY(!QFile::exists(f.file(QStringLiteral("هالة2.HTM"))));
+    QVERIFY(f.messages.empty());
+    // A press on a thumbnail gives it the focus, which marks it; a title
+    // takes no focus.
+    if (gesture == QLatin1String("release only") || control.startsWith(u"Style_Titl"))
+        verifyMarked(f, 0);
 }
 
 QTEST_MAIN(TestFieldEntry)

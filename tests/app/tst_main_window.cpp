@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -79,6 +80,9 @@ void TestMainWindow::everyControlIsNamed() {
     for (const auto& a : arrays) {
         for (int i = 0; i < a.count; ++i)
             widgets << QStringLiteral("%1(%2)").arg(QLatin1String(a.array)).arg(i);
+        // And no member beyond them.
+        const QRegularExpression member(QStringLiteral("^%1\\(\\d+\\)$").arg(a.array));
+        QCOMPARE(f.window->findChildren<QWidget*>(member).size(), qsizetype(a.count));
     }
     for (const QString& name : widgets) {
         const QList<QWidget*> found = f.window->findChildren<QWidget*>(name);

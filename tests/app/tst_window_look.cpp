@@ -2,12 +2,16 @@
 // and on which page, the colours of the design page's shadow and heading,
 // the page frames with the captions on them, the window's colours under a
 // theme of its own, and the window icon.
+#include "platform/controls.h"
 #include "platform/picture_panel.h"
 #include "support/window_fixture.h"
 
 #include <QIcon>
 #include <QLabel>
 #include <QPalette>
+#include <cstdlib>
+#include <memory>
+#include <utility>
 
 using namespace cv;
 
@@ -26,6 +30,26 @@ public:
 private:
     QPalette saved_;
 };
+
+// The first and last column (or row) of a grab that hold ink: pixels
+// clearly darker than the background, read at the top-left corner. -1, -1
+// when none.
+std::pair<int, int> inkExtent(const QImage& image, Qt::Orientation along) {
+    const int background = qGray(image.pixel(0, 0));
+    const bool columns = along == Qt::Horizontal;
+    const int lines = columns ? image.width() : image.height();
+    const int across = columns ? image.height() : image.width();
+    int first = -1, last = -1;
+    for (int i = 0; i < lines; ++i)
+        for (int j = 0; j < across; ++j)
+            if (background - qGray(columns ? image.pixel(i, j) : image.pixel(j, i)) > 80) {
+                if (first < 0)
+                    first = i;
+                last = i;
+                break;
+            }
+    return {first, last};
+}
 
 QString describe(const QPoint& at, const QColor& seen, const QColor& wanted) {
     return QStringLiteral("pixel %1, %2: %3 instead of %4")
@@ -51,6 +75,10 @@ private slots:
     void captionsLeaveThePageFrameAsDrawn();
     void windowColoursFollowTheButtonFace();
     void windowIconHasItsPicture();
+    void thumbnailsDrawTheirPictures_data();
+    void thumbnailsDrawTheirPictures();
+    void captionInkLiesAsAligned_data();
+    void captionInkLiesAsAligned();
 };
 
 void TestWindowLook::controlPlaces_data() {
@@ -382,6 +410,104 @@ void TestWindowLook::windowIconHasItsPicture() {
     const QIcon icon = f.window->windowIcon();
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+}
+
+// Each thumbnail of page 0 draws its design's picture, pixel for pixel; the
+// marked one inside a black border of one pixel on all four sides.
+void TestWindowLook::thumbnailsDrawTheirPictures_data() {
+    QTest::addColumn<int>("design");
+    QTest::newRow("design 1, marked") << 0;
+    QTest::newRow("design 2") << 1;
+    QTest::newRow("design 3") << 2;
+}
+
+void TestWindowLook::thumbnailsDrawTheirPictures() {
+    QFETCH(int, design);
+    WindowFixture f;
+    auto* thumb = f.find<PicturePanel>(QStringLiteral("Style_Pic(%1)").arg(design));
+    const QImage picture = QImage(QStringLiteral(":/thumbnails/design%1.png").arg(design + 1))
+                               .convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!picture.isNull());
+    const QImage drawn = thumb->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const bool marked = design == 0;
+    const int inset = marked ? 1 : 0;
+    QCOMPARE(drawn.size(), picture.size() + QSize(2 * inset, 2 * inset));
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (drawn.pixel(x + inset, y + inset) != picture.pixel(x, y))
+                QFAIL(qPrintable(describe(QPoint(x + inset, y + inset),
+                                          drawn.pixelColor(x + inset, y + inset),
+                                          picture.pixelColor(x, y))));
+    if (!marked)
+        return;
+    const QColor black(0, 0, 0);
+    const int right = drawn.width() - 1, bottom = drawn.height() - 1;
+    for (int y = 0; y <= bottom; ++y)
+        for (const QPoint at : {QPoint(0, y), QPoint(right, y)})
+            QVERIFY2(drawn.pixelColor(at) == black,
+                     qPrintable(describe(at, drawn.pixelColor(at), black)));
+    for (int x = 0; x <= right; ++x)
+        for (const QPoint at : {QPoint(x, 0), QPoint(x, bottom)})
+            QVERIFY2(drawn.pixelColor(at) == black,
+                     qPrintable(describe(at, drawn.pixelColor(at), black)));
+}
+
+// A caption's ink lies where it is aligned: the design titles centred over
+// their thumbnails, and a caption lower than its font (drawn by the
+// program's own code) at its side or in its middle.
+void TestWindowLook::captionInkLiesAsAligned_data() {
+    QTest::addColumn<QString>("control"); // of the window; empty: a caption of its own
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("design title 1") << QStringLiteral("Style_Titl(0)") << int(Qt::AlignHCenter);
+    QTest::newRow("design title 2") << QStringLiteral("Style_Titl(1)") << int(Qt::AlignHCenter);
+    QTest::newRow("design title 3") << QStringLiteral("Style_Titl(2)") << int(Qt::AlignHCenter);
+    QTest::newRow("a low caption, centred") << QString() << int(Qt::AlignHCenter);
+    QTest::newRow("a low caption, right") << QString() << int(Qt::AlignRight | Qt::AlignAbsolute);
+    QTest::newRow("a low caption, left") << QString() << int(Qt::AlignLeft | Qt::AlignAbsolute);
+}
+
+void TestWindowLook::captionInkLiesAsAligned() {
+    QFETCH(QString, control);
+    QFETCH(int, alignment);
+    WindowFixture f;
+    std::unique_ptr<CaptionLabel> own;
+    QLabel* caption = nullptr;
+    if (control.isEmpty()) {
+        own = std::make_unique<CaptionLabel>(QStringLiteral("الاسم"));
+        QFont font = own->font();
+        font.setPixelSize(16);
+        own->setFont(font);
+        own->setLayoutDirection(Qt::RightToLeft);
+        own->setAlignment(Qt::Alignment(alignment) | Qt::AlignVCenter);
+        own->resize(120, 12); // lower than the font's line
+        QVERIFY(own->height() < QFontMetrics(font).height());
+        caption = own.get();
+    } else {
+        caption = f.find<QLabel>(control);
+        QCOMPARE(int(caption->alignment() & Qt::AlignHorizontal_Mask), alignment);
+    }
+    const QImage grabbed = caption->grab().toImage();
+    const auto [first, last] = inkExtent(grabbed, Qt::Horizontal);
+    QVERIFY2(first >= 0, qPrintable(control));
+    const int before = first, after = caption->width() - 1 - last;
+    const QString where =
+        QStringLiteral("ink from %1 to %2 of %3").arg(first).arg(last).arg(caption->width());
+    if (alignment & Qt::AlignHCenter)
+        QVERIFY2(std::abs(before - after) <= 2, qPrintable(where));
+    else if (alignment & Qt::AlignRight)
+        QVERIFY2(after <= 2 && before > 10, qPrintable(where));
+    else
+        QVERIFY2(before <= 2 && after > 10, qPrintable(where));
+    // A caption lower than its font has its ink in the middle of its height,
+    // not where a line of the font would put it.
+    if (own) {
+        const auto [top, bottom] = inkExtent(grabbed, Qt::Vertical);
+        QVERIFY2(std::abs(top - (own->height() - 1 - bottom)) <= 1,
+                 qPrintable(QStringLiteral("ink from row %1 to %2 of %3")
+                                .arg(top)
+                                .arg(bottom)
+                                .arg(own->height())));
+    }
 }
 
 QTEST_MAIN(TestWindowLook)

@@ -26,6 +26,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace cvtest;
@@ -65,6 +66,8 @@ private slots:
     void defaultFolderIsTheExecutables();
     void folderOptionAfterTheCommand_data();
     void folderOptionAfterTheCommand();
+    void argumentsAfterTheEndOfOptions_data();
+    void argumentsAfterTheEndOfOptions();
     void deletesOneCv_data();
     void deletesOneCv();
     void deleteRefusals_data();
@@ -767,6 +770,11 @@ void TestCvtool::usageErrors_data() {
         << QStringList{u"export-json"_s} << u"export-json: takes one CV number, or --all"_s;
     QTest::newRow("export-json N and --all")
         << QStringList{u"export-json"_s, u"1"_s, u"--all"_s} << u"takes one CV number, or --all"_s;
+    QTest::newRow("export-json --all=1")
+        << QStringList{u"export-json"_s, u"--all=1"_s} << u"export-json: --all takes no value"_s;
+    QTest::newRow("export-json --all with two numbers")
+        << QStringList{u"export-json"_s, u"--all"_s, u"1"_s, u"2"_s}
+        << u"export-json: takes one CV number, or --all"_s;
     QTest::newRow("import-json without a file")
         << QStringList{u"import-json"_s} << u"import-json: takes one JSON file"_s;
     QTest::newRow("page without --design")
@@ -902,6 +910,31 @@ void TestCvtool::folderOptionAfterTheCommand() {
         QCOMPARE(QJsonDocument::fromJson(run.out).array().size(), 2);
     else
         QCOMPARE(run.outText(), u"1\tسيرة 1\tcomplete\n2\tسيرة 2\tcomplete\n"_s);
+}
+
+// After "--" every argument is a file, even one spelled as an option.
+void TestCvtool::argumentsAfterTheEndOfOptions_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("spelled as the folder option") << u"--folder=odd.json"_s;
+    QTest::newRow("spelled as an unknown option") << u"-x.json"_s;
+}
+
+void TestCvtool::argumentsAfterTheEndOfOptions() {
+    QFETCH(QString, fileName);
+    QTemporaryDir dir;
+    QVERIFY(writeDataFile(dir.path(), recordsNamed(1)));
+    QVERIFY(writeFile(pathIn(dir, fileName), R"({"basics": {"name": "Sara Ali",
+        "summary": "Senior accountant seeking a post in a large bank"},
+        "work": [{"position": "Accountant at Riyadh Bank since 2015"}],
+        "education": [{"institution": "King Saud University, Accounting"}]})"));
+    const QByteArray where = QFile::encodeName(dir.path());
+    const Run run = runTool({u"--folder"_s, dir.path(), u"import-json"_s, u"--"_s, fileName}, {},
+                            QStringLiteral(CVTOOL_PATH), [where] {
+                                if (::chdir(where.constData()) != 0)
+                                    ::_exit(99);
+                            });
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.outText(), u"2\tSara Ali\n"_s);
 }
 
 void TestCvtool::deletesOneCv_data() {

@@ -280,9 +280,12 @@ void TestCvtoolPdf::pdfOfEachDesign() {
     const QRegularExpression word(
         u"<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\""_s);
     int words = 0;
+    double left = kA4Width, right = 0; // the text's edges
     for (auto it = word.globalMatch(boxes); it.hasNext();) {
         const auto m = it.next();
         ++words;
+        left = qMin(left, m.captured(1).toDouble());
+        right = qMax(right, m.captured(3).toDouble());
         const double middle = (m.captured(2).toDouble() + m.captured(4).toDouble()) / 2;
         QVERIFY2(m.captured(1).toDouble() >= kMargin - 0.5 &&
                      m.captured(3).toDouble() <= kA4Width - kMargin + 0.5 && middle >= kMargin &&
@@ -290,6 +293,14 @@ void TestCvtoolPdf::pdfOfEachDesign() {
                  qPrintable(m.captured(0)));
     }
     QVERIFY(words > 20);
+    // The margins are 15 mm, not more: the lines of design 5 (left to
+    // right) begin at the left margin, those of design 4 (right to left) at
+    // the right one, each within the side bearing of a letter.
+    if (design == 5)
+        QVERIFY2(left - kMargin < 1.5, qPrintable(QString::number(left - kMargin)));
+    if (design == 4)
+        QVERIFY2(kA4Width - kMargin - right < 1.5,
+                 qPrintable(QString::number(kA4Width - kMargin - right)));
 }
 
 // What a text tool reads of design 4 follows the page: the contact items in

@@ -148,6 +148,9 @@ void TestOneColumnDesign::valueIsIsolatedInItsDirection_data() {
     QTest::newRow("a full stop after a run ends the Arabic line")
         << 24 << u"العمل في STC."_s
         << u"<p><bdi dir=\"rtl\">العمل في <bdi dir=\"ltr\">STC</bdi>.</bdi></p>"_s;
+    QTest::newRow("a Latin letter right after an Arabic one")
+        << 17 << u"مبرمج في الSTC"_s
+        << u"<li><bdi dir=\"rtl\">مبرمج في ال<bdi dir=\"ltr\">STC</bdi></bdi></li>"_s;
     QTest::newRow("Latin first keeps the typed order")
         << 15 << u"CCNA شهادة سيسكو"_s
         << u"<li><bdi dir=\"rtl\"><bdi dir=\"ltr\">CCNA</bdi> شهادة سيسكو</bdi></li>"_s;

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRect>
@@ -151,6 +152,9 @@ void TestLibraryPreview::previewShowsWhyThereIsNoPage() {
     QVERIFY2(shown.contains(reason.toHtmlEscaped().toUtf8()), shown.constData());
     QVERIFY2(shown.contains(hint.toHtmlEscaped().toUtf8()), shown.constData());
     QVERIFY(shown.contains("charset=\"utf-8\""));
+    // A whole page of its own, in standards mode: nothing stands before it.
+    QVERIFY2(shown.startsWith("<!DOCTYPE html>\n<html lang=\"ar\" dir=\"rtl\">"),
+             shown.left(80).constData());
 }
 
 void TestLibraryPreview::savePdfWritesAnA4PdfWithTheCvsWords() {
@@ -218,11 +222,13 @@ void TestLibraryPreview::printSendsTheShownPageToThePrinter() {
     QStringList during;
     QFile::Permissions duringPermissions;
     std::vector<QWidget*> asked;
+    QPageLayout offered;
     f.window->preview()->setPrinterChooser([&](QPrinter& printer, QWidget* parent) {
         asked.push_back(parent);
         during = workFolders();
         if (during.size() == 1)
             duringPermissions = QFile::permissions(scratch + u'/' + during.at(0));
+        offered = printer.pageLayout();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(target);
         if (lastPage > 0)
@@ -234,6 +240,10 @@ void TestLibraryPreview::printSendsTheShownPageToThePrinter() {
     QCOMPARE(asked, std::vector<QWidget*>{f.window.get()});
     QCOMPARE(during.size(), 1);
     QCOMPARE(duringPermissions & 0x0777, QFile::Permissions(0x0700));
+    // The dialog is offered A4 upright with margins of 15 mm, as the PDF.
+    QCOMPARE(offered.pageSize().id(), QPageSize::A4);
+    QCOMPARE(offered.orientation(), QPageLayout::Portrait);
+    QCOMPARE(offered.margins(QPageLayout::Millimeter), QMarginsF(15, 15, 15, 15));
     auto* notice = f.window->findChild<QLabel*>(u"noticeText"_s);
     if (!accepted) {
         QTest::qWait(500);
@@ -464,15 +474,23 @@ void TestLibraryPreview::printToFileWritesThePdfWithTheCvsWords() {
 void TestLibraryPreview::tabPassesThePreviewBy_data() {
     QTest::addColumn<bool>("fromThePage");
     QTest::addColumn<bool>("forward");
-    QTest::newRow("Tab round the window") << false << true;
-    QTest::newRow("Shift+Tab round the window") << false << false;
-    QTest::newRow("Tab out of a clicked page") << true << true;
-    QTest::newRow("Shift+Tab out of a clicked page") << true << false;
+    QTest::addColumn<QString>("disabled"); // a button turned off first
+    QTest::addColumn<QString>("first");    // the control reached first, out of the page
+    QTest::newRow("Tab round the window") << false << true << QString() << QString();
+    QTest::newRow("Shift+Tab round the window") << false << false << QString() << QString();
+    // The notice's buttons after the page are hidden: Tab passes them by.
+    QTest::newRow("Tab out of a clicked page") << true << true << QString() << u"cvList"_s;
+    QTest::newRow("Shift+Tab out of a clicked page")
+        << true << false << QString() << u"deleteButton"_s;
+    QTest::newRow("Shift+Tab out of a clicked page, the button before it off")
+        << true << false << u"deleteButton"_s << u"importJsonButton"_s;
 }
 
 void TestLibraryPreview::tabPassesThePreviewBy() {
     QFETCH(bool, fromThePage);
     QFETCH(bool, forward);
+    QFETCH(QString, disabled);
+    QFETCH(QString, first);
     LibraryFixture f(completeRecord(u"أحمد علي"_s) + completeRecord(u"سارة خالد"_s), kHelpers);
     QSignalSpy loaded(f.window.get(), &cv::library::CvLibrary::previewLoaded);
     f.window->show();
@@ -480,6 +498,8 @@ void TestLibraryPreview::tabPassesThePreviewBy() {
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     QVERIFY(waitForLoad(loaded));
     QWidget* view = f.window->preview()->widget();
+    if (!disabled.isEmpty())
+        f.window->findChild<QWidget*>(disabled)->setEnabled(false);
     if (fromThePage) {
         QWidget* surface = view->focusProxy() ? view->focusProxy() : view;
         QTest::mouseClick(surface, Qt::LeftButton, {}, surface->rect().center());
@@ -501,6 +521,8 @@ void TestLibraryPreview::tabPassesThePreviewBy() {
         backToTheList = now == f.list();
     }
     QVERIFY2(backToTheList, qPrintable(visited.join(u", "_s)));
+    if (!first.isEmpty())
+        QCOMPARE(visited.value(0), first);
 }
 
 int main(int argc, char* argv[]) {

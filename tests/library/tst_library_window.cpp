@@ -5,6 +5,7 @@
 #include "library_fixture.h"
 
 #include "export/page_designs.h"
+#include "library/library_application.h"
 #include "library/library_texts.h"
 #include "platform/arabic_ui.h"
 #include "store/cv_catalogue.h"
@@ -18,8 +19,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGlyphRun>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScopeGuard>
@@ -27,8 +31,11 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTextLayout>
+#include <QTimer>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,6 +75,19 @@ const QByteArray kKhaled =
 const QByteArray kShort = QStringLiteral(R"({"basics": {"name": "فهد سعد"}})").toUtf8();
 const QByteArray kTwoCvs = '[' + kMona + ",\n" + kKhaled + ']';
 
+// A style that puts icons on dialog buttons, as the desktop themes of GNOME
+// and KDE do.
+class IconsOnDialogButtons : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 class TestLibraryWindow : public QObject {
@@ -79,7 +99,14 @@ private slots:
     void dataFileThatCannotBeReadIsNamed();
     void followsWritesOfAnotherProcess_data();
     void followsWritesOfAnotherProcess();
+    void firstCvOfAFolderWithoutDataFileIsSeen();
     void selectionStaysOnTheSameCv();
+    void reloadKeepsTheSelectedCv_data();
+    void reloadKeepsTheSelectedCv();
+    void listTakesClicksAndDrawsItsRows();
+    void listLook();
+    void sideButtonsTriggerTheirActions_data();
+    void sideButtonsTriggerTheirActions();
     void pageActionsNeedAPage_data();
     void pageActionsNeedAPage();
     void savePageWritesWhatCvtoolWrites_data();
@@ -88,6 +115,11 @@ private slots:
     void saveDocumentWritesWhatCvtoolWrites();
     void saveRefusesTargetsThatAreNoFile_data();
     void saveRefusesTargetsThatAreNoFile();
+    void savePdfReplacesALinkAtTheChosenName_data();
+    void savePdfReplacesALinkAtTheChosenName();
+    void writeThatFailsSaysWhy_data();
+    void writeThatFailsSaysWhy();
+    void noticeOpensTheFolderOfTheFile();
     void exportJsonWritesWhatCvtoolWrites_data();
     void exportJsonWritesWhatCvtoolWrites();
     void fullCvIsWhatTheLibraryDraws_data();
@@ -126,6 +158,13 @@ private slots:
     void deleteLeavesTheOtherRecordsAsTheyWere_data();
     void deleteLeavesTheOtherRecordsAsTheyWere();
     void deleteOfACvChangedMeanwhileIsRefused();
+    void deleteOfAFileThatCannotBeReadSaysWhy();
+    void deleteQuestionOfTheRealBox_data();
+    void deleteQuestionOfTheRealBox();
+    void openEditorStartsTheEditorBesideTheLibrary();
+    void noticeShowsItsLinesOneUnderAnother();
+    void dialogButtonsHaveNoIconsAndOtherHintsStay();
+    void applicationIsSetUpForTheLibrary();
     void windowFontDrawsEachTextInOneFace_data();
     void windowFontDrawsEachTextInOneFace();
     void everyControlIsNamedForKeyboardAndScreenReader();
@@ -217,6 +256,17 @@ void TestLibraryWindow::followsWritesOfAnotherProcess() {
     QTRY_COMPARE_WITH_TIMEOUT(f.list()->topLevelItemCount(), 4, 1000);
 }
 
+// The library was opened on a folder without a data file: the first CV that
+// another program stores there shows.
+void TestLibraryWindow::firstCvOfAFolderWithoutDataFileIsSeen() {
+    LibraryFixture f;
+    QCOMPARE(f.list()->topLevelItemCount(), 0);
+    QCOMPARE(libtest::cvtool(f.folder(), {u"import-json"_s, importFile(f, kMona)}).status, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(f.list()->topLevelItemCount(), 1, 2000);
+    QCOMPARE(f.window->selectedNumber(), qsizetype(1));
+    QCOMPARE(f.rows(), QStringList{u"1|منى سالم|كاملة"_s});
+}
+
 // When a CV before the selected one goes, the selection stays on the CV, at
 // its new number; when the selected CV itself changes, on its number.
 void TestLibraryWindow::selectionStaysOnTheSameCv() {
@@ -242,6 +292,209 @@ void TestLibraryWindow::selectionStaysOnTheSameCv() {
     replace(b);
     QTRY_COMPARE_WITH_TIMEOUT(f.list()->topLevelItemCount(), 1, 1000);
     QCOMPARE(f.window->selectedNumber(), qsizetype(1));
+}
+
+// Another program removes CVs while the library shows the list: the CV that
+// was selected stays selected, at its new number, so that the next Delete or
+// Export acts on the person the user chose. Among CVs alike, the one nearest
+// to its old place.
+void TestLibraryWindow::reloadKeepsTheSelectedCv_data() {
+    QTest::addColumn<QStringList>("owners");
+    QTest::addColumn<qsizetype>("selected");
+    QTest::addColumn<QString>("removed"); // the number cvtool deletes
+    QTest::addColumn<qsizetype>("after");
+    QTest::newRow("a CV before the selected one")
+        << QStringList{u"أحمد علي"_s, u"سارة خالد"_s, u"نورة فهد"_s} << qsizetype(3) << u"1"_s
+        << qsizetype(2);
+    QTest::newRow("a CV after the selected one")
+        << QStringList{u"أحمد علي"_s, u"سارة خالد"_s, u"نورة فهد"_s} << qsizetype(1) << u"2"_s
+        << qsizetype(1);
+    QTest::newRow("two CVs alike, the second selected")
+        << QStringList{u"أحمد علي"_s, u"سارة خالد"_s, u"سارة خالد"_s} << qsizetype(3) << u"1"_s
+        << qsizetype(2);
+    QTest::newRow("three CVs alike, the last selected, the first removed")
+        << QStringList{u"هند"_s, u"هند"_s, u"أحمد علي"_s, u"هند"_s} << qsizetype(4) << u"3"_s
+        << qsizetype(3);
+}
+
+void TestLibraryWindow::reloadKeepsTheSelectedCv() {
+    QFETCH(QStringList, owners);
+    QFETCH(qsizetype, selected);
+    QFETCH(QString, removed);
+    QFETCH(qsizetype, after);
+    QByteArray data;
+    for (const QString& owner : owners)
+        data += completeRecord(owner);
+    LibraryFixture f(data);
+    f.window->selectNumber(selected);
+    const QString name = f.rows().at(int(selected - 1)).section(u'|', 1, 1);
+    QCOMPARE(libtest::cvtool(f.folder(), {u"delete"_s, removed}).status, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(f.list()->topLevelItemCount(), int(owners.size() - 1), 2000);
+    QCOMPARE(f.window->selectedNumber(), after);
+    QCOMPARE(f.rows().at(int(after - 1)).section(u'|', 1, 1), name);
+}
+
+// The list is drawn and takes the user's clicks: the window watches its
+// viewport only to start the preview after the first frame.
+void TestLibraryWindow::listTakesClicksAndDrawsItsRows() {
+    LibraryFixture f(completeRecord(u"أحمد علي"_s) + completeRecord(u"سارة خالد"_s));
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QTreeWidget* list = f.list();
+    QCOMPARE(f.window->selectedNumber(), qsizetype(1));
+    const QRect second = list->visualItemRect(list->topLevelItem(1));
+    QVERIFY(!second.isEmpty());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    QCOMPARE(f.window->selectedNumber(), qsizetype(2));
+    // The first row, not selected now, draws its text in dark ink on the
+    // light background.
+    const QImage image = list->viewport()->grab().toImage();
+    const QRect first = list->visualItemRect(list->topLevelItem(0));
+    int dark = 0;
+    for (int y = first.top(); y <= first.bottom(); ++y)
+        for (int x = first.left(); x <= first.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 100)
+                ++dark;
+    QVERIFY2(dark > 20, qPrintable(QString::number(dark)));
+}
+
+// The list's side keeps its width when the window grows, the rows have no
+// branch indent, the focus frame spans the row and the state column keeps
+// to its text; each row is a quarter line taller than the font, which keeps
+// the marks above Arabic letters inside it.
+void TestLibraryWindow::listLook() {
+    LibraryFixture f(completeRecord(u"أحمد علي"_s));
+    QTreeWidget* list = f.list();
+    QVERIFY(!list->rootIsDecorated());
+    QVERIFY(list->allColumnsShowFocus());
+    QVERIFY(!list->header()->stretchLastSection());
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QTest::qWait(20);
+    QCOMPARE(list->indentation() * int(list->rootIsDecorated()), 0);
+    QCOMPARE(list->header()->sectionResizeMode(2), QHeaderView::ResizeToContents);
+    // The list's caption stands above it.
+    auto* caption = f.window->findChild<QLabel*>(u"listLabel"_s);
+    QVERIFY(caption->geometry().bottom() < list->geometry().top());
+    QCOMPARE(list->visualItemRect(list->topLevelItem(0)).height(),
+             list->fontMetrics().height() * 5 / 4);
+    auto* side = f.window->findChild<QWidget*>(u"sidePanel"_s);
+    const int width = side->width();
+    f.window->resize(f.window->width() + 200, f.window->height());
+    QTest::qWait(20);
+    QCOMPARE(side->width(), width);
+}
+
+// A click on a button of the side does what its action of the menu does.
+void TestLibraryWindow::sideButtonsTriggerTheirActions_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("save as PDF") << u"savePdfButton"_s << u"savePdfAction"_s;
+    QTest::newRow("save the page") << u"savePageButton"_s << u"savePageAction"_s;
+    QTest::newRow("print") << u"printButton"_s << u"printAction"_s;
+    QTest::newRow("open in the browser") << u"openInBrowserButton"_s << u"openInBrowserAction"_s;
+    QTest::newRow("import") << u"importJsonButton"_s << u"importJsonAction"_s;
+    QTest::newRow("delete") << u"deleteButton"_s << u"deleteAction"_s;
+}
+
+void TestLibraryWindow::sideButtonsTriggerTheirActions() {
+    QFETCH(QString, button);
+    QFETCH(QString, action);
+    LibraryFixture f(completeRecord(u"أحمد علي"_s));
+    f.confirmAnswer = false;
+    QAction* triggered = f.action(action);
+    // Print waits for the preview; its button follows the action.
+    triggered->setEnabled(true);
+    QSignalSpy spy(triggered, &QAction::triggered);
+    auto* pushButton = f.window->findChild<QPushButton*>(button);
+    QVERIFY(pushButton->isEnabled());
+    pushButton->click();
+    QCOMPARE(spy.size(), 1);
+}
+
+// The link at the chosen name is replaced by the PDF, as the page's own
+// Save replaces it: a link that points at the data file or at a folder is
+// no refusal, and the PDF helper is handed the name itself.
+void TestLibraryWindow::savePdfReplacesALinkAtTheChosenName_data() {
+    QTest::addColumn<QString>("linkTarget");
+    QTest::newRow("a link to the data file") << u"CVDat.MRV"_s;
+    QTest::newRow("a link to a folder") << u"sub"_s;
+    QTest::newRow("a link to nothing") << u"missing.pdf"_s;
+}
+
+void TestLibraryWindow::savePdfReplacesALinkAtTheChosenName() {
+    QFETCH(QString, linkTarget);
+    const QByteArray data = completeRecord(u"أحمد علي"_s);
+    LibraryFixture f(data);
+    QVERIFY(QDir(f.folder()).mkdir(u"sub"_s));
+    const QString chosen = f.file(u"cv.pdf"_s);
+    QVERIFY(QFile::link(linkTarget, chosen));
+    // A helper that writes its arguments beside it and nothing else.
+    const QString helper = f.helpers.filePath(u"cvtool-pdf"_s);
+    const QString argsFile = f.helpers.filePath(u"args.txt"_s);
+    QVERIFY(writeAll(helper, "#!/bin/sh\ncat >/dev/null\nprintf '%s\\n' \"$@\" > '" +
+                                 QFile::encodeName(argsFile) + "'\n"));
+    QVERIFY(QFile::setPermissions(helper, QFile::permissions(helper) | QFileDevice::ExeOwner));
+    f.chosenFiles.push_back(chosen);
+    QSignalSpy finished(f.window.get(), &cv::library::CvLibrary::pdfFinished);
+    f.action(u"savePdfAction"_s)->trigger();
+    QCOMPARE(f.lastMessage(), QString());
+    QVERIFY(finished.wait(20'000));
+    QCOMPARE(finished.at(0).at(0).toBool(), true);
+    QCOMPARE(QString::fromUtf8(readAll(argsFile)).split(u'\n', Qt::SkipEmptyParts),
+             (QStringList{u"--charset"_s, u"windows-1256"_s, u"--output"_s, chosen}));
+    QCOMPARE(readAll(f.dataPath()), data);
+}
+
+// A write that the system refuses names the file and gives the system's
+// reason, in one message, and shows no notice of a saved file.
+void TestLibraryWindow::writeThatFailsSaysWhy_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("save the page") << u"savePageAction"_s;
+    QTest::newRow("export this CV") << u"exportJsonAction"_s;
+    QTest::newRow("export every CV") << u"exportAllJsonAction"_s;
+}
+
+void TestLibraryWindow::writeThatFailsSaysWhy() {
+    QFETCH(QString, action);
+    LibraryFixture f(completeRecord(u"أحمد علي"_s));
+    // A plain file where the target's folder should be.
+    QVERIFY(writeAll(f.file(u"plain"_s), "not a folder"));
+    const QString target = f.file(u"plain/out.HTM"_s);
+    f.chosenFiles.push_back(target);
+    f.action(action)->trigger();
+    QCOMPARE(f.messages.size(), size_t(1));
+    QCOMPARE(f.messages.at(0).icon, cv::MessageIcon::Error);
+    const QStringList lines = f.lastMessage().split(u'\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), u"تعذر حفظ الملف:"_s);
+    QCOMPARE(lines.at(1), u"\u2066"_s + QDir::toNativeSeparators(target) + u"\u2069"_s);
+    QVERIFY2(lines.at(2).contains(u"directory"_s, Qt::CaseInsensitive), qPrintable(lines.at(2)));
+    QVERIFY(f.window->findChild<QFrame*>(u"noticeBar"_s)->isHidden());
+}
+
+// The notice's "open folder" button hands the written file's folder to the
+// opener, and says nothing when it started.
+void TestLibraryWindow::noticeOpensTheFolderOfTheFile() {
+    LibraryFixture f(completeRecord(u"أحمد علي"_s));
+    QVERIFY(QDir(f.folder()).mkdir(u"out"_s));
+    f.chosenFiles.push_back(f.file(u"out/page.HTM"_s));
+    f.action(u"exportJsonAction"_s)->trigger();
+    QCOMPARE(f.lastMessage(), QString());
+    QCOMPARE(f.window->findChild<QLabel*>(u"noticeText"_s)->text(), u"حُفظ ملف JSON في:"_s);
+    QCOMPARE(f.window->findChild<QLabel*>(u"noticePath"_s)->text(),
+             QDir::toNativeSeparators(f.file(u"out/page.HTM"_s)));
+    const QString opener = f.file(u"opener"_s);
+    QVERIFY(writeAll(opener, "#!/bin/sh\n"));
+    cv::setBrowserProgram(opener);
+    auto* button = f.window->findChild<QPushButton*>(u"openFolderButton"_s);
+    QVERIFY(!button->isHidden());
+    button->click();
+    cv::setBrowserProgram({});
+    QCOMPARE(f.lastMessage(), QString());
+    QCOMPARE(f.started.size(), size_t(1));
+    QCOMPARE(f.started.at(0).program, opener);
+    QCOMPARE(f.started.at(0).arguments, QStringList{f.file(u"out"_s)});
 }
 
 void TestLibraryWindow::pageActionsNeedAPage_data() {
@@ -276,7 +529,9 @@ void TestLibraryWindow::savePageWritesWhatCvtoolWrites() {
     QFETCH(int, design);
     LibraryFixture f(completeRecord(u"أحمد علي"_s) + completeRecord(u"سارة خالد"_s));
     f.window->selectNumber(2);
+    f.window->selectDesign(design == 1 ? 2 : 1);
     f.window->selectDesign(design);
+    QCOMPARE(f.window->selectedDesign(), design);
     const QString target = f.file(u"chosen.HTM"_s);
     f.chosenFiles.push_back(target);
     f.action(u"savePageAction"_s)->trigger();
@@ -343,14 +598,17 @@ void TestLibraryWindow::saveDocumentWritesWhatCvtoolWrites() {
 
 void TestLibraryWindow::saveRefusesTargetsThatAreNoFile_data() {
     QTest::addColumn<QString>("target");
-    QTest::newRow("a folder") << u"folder.HTM"_s;
-    QTest::newRow("the data file") << u"CVDat.MRV"_s;
-    QTest::newRow("the folder's lock file") << cv::FolderLock::fileName();
-    QTest::newRow("a FIFO") << u"fifo.HTM"_s;
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a folder") << u"folder.HTM"_s << u"يوجد مجلد بهذا الاسم."_s;
+    QTest::newRow("the data file") << u"CVDat.MRV"_s << u"هذا ملف البيانات الذي تُحفظ فيه السير."_s;
+    QTest::newRow("the folder's lock file")
+        << cv::FolderLock::fileName() << u"هذا ملف قفل المجلد."_s;
+    QTest::newRow("a FIFO") << u"fifo.HTM"_s << u"ليس ملفاً عادياً."_s;
 }
 
 void TestLibraryWindow::saveRefusesTargetsThatAreNoFile() {
     QFETCH(QString, target);
+    QFETCH(QString, why);
     const QByteArray data = completeRecord(u"أحمد علي"_s);
     LibraryFixture f(data);
     QVERIFY(QDir(f.folder()).mkdir(u"folder.HTM"_s));
@@ -360,6 +618,7 @@ void TestLibraryWindow::saveRefusesTargetsThatAreNoFile() {
     f.action(u"savePageAction"_s)->trigger();
     QCOMPARE(f.messages.size(), size_t(1));
     QVERIFY(f.lastMessage().startsWith(txt::kNotAnOutput));
+    QCOMPARE(f.lastMessage().section(u'\n', -1), why);
     QCOMPARE(readAll(f.dataPath()), data);
     QCOMPARE(QDir(f.folder()).entryList(QDir::AllEntries | QDir::Hidden), before);
 }
@@ -384,6 +643,10 @@ void TestLibraryWindow::exportJsonWritesWhatCvtoolWrites() {
     QCOMPARE(readAll(target), expected.out);
     QCOMPARE(QFileInfo(f.fileRequests.at(0).suggested).fileName(),
              all ? u"السير الذاتية.json"_s : u"سارة خالد.json"_s);
+    QCOMPARE(f.lastMessage(), QString());
+    QCOMPARE(f.window->findChild<QLabel*>(u"noticeText"_s)->text(), u"حُفظ ملف JSON في:"_s);
+    QCOMPARE(f.window->findChild<QLabel*>(u"noticePath"_s)->text(),
+             QDir::toNativeSeparators(target));
 }
 
 // A CV with a full CV is drawn, saved and exported whole, as cvtool draws
@@ -1180,6 +1443,136 @@ void TestLibraryWindow::deleteOfACvChangedMeanwhileIsRefused() {
     f.action(u"deleteAction"_s)->trigger();
     QCOMPARE(readAll(f.dataPath()), changed);
     QVERIFY(f.lastMessage().startsWith(txt::kDeleteRefused));
+    // The list shows at once what the file holds now.
+    QCOMPARE(f.rows().value(1), u"2|هند|كاملة"_s);
+}
+
+// The data file cannot be read when the delete begins: the refusal gives
+// the file and what stands at its name.
+void TestLibraryWindow::deleteOfAFileThatCannotBeReadSaysWhy() {
+    LibraryFixture f(completeRecord(u"أحمد علي"_s) + completeRecord(u"سارة خالد"_s));
+    cv::library::setConfirmHandler([&](QWidget*, const QString&, const QString&, const QString&) {
+        QFile::remove(f.dataPath());
+        QDir(f.folder()).mkdir(cv::CvDataFile::fileName());
+        return true;
+    });
+    f.action(u"deleteAction"_s)->trigger();
+    QCOMPARE(f.messages.size(), size_t(1));
+    const QStringList lines = f.lastMessage().split(u'\n');
+    QCOMPARE(lines.value(0), u"لم تُحذف السيرة، ولم يتغير شيء في ملف البيانات:"_s);
+    QVERIFY2(lines.size() >= 3 &&
+                 lines.at(1) == u"\u2066"_s + QDir::toNativeSeparators(f.dataPath()) + u"\u2069"_s,
+             qPrintable(f.lastMessage()));
+    QVERIFY(QFileInfo(f.dataPath()).isDir());
+}
+
+// The delete question as the user meets it, without a stand-in: a box whose
+// default button (Enter) and escape button cancel; only the delete button
+// deletes.
+void TestLibraryWindow::deleteQuestionOfTheRealBox_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("the delete button") << u"confirmButton"_s << true;
+    QTest::newRow("the cancel button") << u"cancelButton"_s << false;
+    QTest::newRow("Enter") << u"Enter"_s << false;
+    QTest::newRow("Escape") << u"Escape"_s << false;
+}
+
+void TestLibraryWindow::deleteQuestionOfTheRealBox() {
+    QFETCH(QString, answer);
+    QFETCH(bool, deleted);
+    const QByteArray r1 = completeRecord(u"أحمد علي"_s), r2 = completeRecord(u"سارة خالد"_s);
+    LibraryFixture f(r1 + r2);
+    cv::library::setConfirmHandler({});
+    f.window->selectNumber(1);
+    QString defaultButton;
+    QString title;
+    bool seen = false;
+    QTimer::singleShot(0, f.window.get(), [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen = true;
+        title = box->windowTitle();
+        defaultButton = box->defaultButton() ? box->defaultButton()->objectName() : QString();
+        if (answer == u"Enter"_s)
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (answer == u"Escape"_s)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->findChild<QPushButton*>(answer)->click();
+        // A box that did not close would block the test: close it anyway.
+        QTimer::singleShot(0, box, [box] {
+            if (box->isVisible())
+                box->done(0);
+        });
+    });
+    f.action(u"deleteAction"_s)->trigger();
+    QVERIFY(seen);
+    QCOMPARE(defaultButton, u"cancelButton"_s);
+    QCOMPARE(title, u"حذف سيرة"_s);
+    QCOMPARE(readAll(f.dataPath()), deleted ? r2 : r1 + r2);
+    QCOMPARE(f.list()->topLevelItemCount(), deleted ? 1 : 2);
+    QCOMPARE(f.messages.size(), size_t(0));
+}
+
+// The editor is the program cv-designer of the helper folder.
+void TestLibraryWindow::openEditorStartsTheEditorBesideTheLibrary() {
+    LibraryFixture f;
+    const QString editor = f.helpers.filePath(u"cv-designer"_s);
+    QVERIFY(writeAll(editor, "#!/bin/sh\n"));
+    QVERIFY(QFile::setPermissions(editor, QFile::permissions(editor) | QFileDevice::ExeOwner));
+    f.action(u"openEditorAction"_s)->trigger();
+    QCOMPARE(f.lastMessage(), QString());
+    QCOMPARE(f.started.size(), size_t(1));
+    QCOMPARE(f.started.at(0).program, editor);
+    QCOMPARE(f.started.at(0).arguments, QStringList());
+    // Without it there: the message names where it was looked for.
+    QVERIFY(QFile::remove(editor));
+    f.action(u"openEditorAction"_s)->trigger();
+    QCOMPARE(f.started.size(), size_t(1));
+    QCOMPARE(f.lastMessage(), u"تعذر تشغيل محرر السيرة الذاتية:\n\u2066"_s +
+                                  QDir::toNativeSeparators(editor) + u"\u2069"_s);
+}
+
+// The notice's lines stand one under another: the Arabic words, the path,
+// then the notes of an import, which wrap rather than being cut.
+void TestLibraryWindow::noticeShowsItsLinesOneUnderAnother() {
+    LibraryFixture f(completeRecord(u"أحمد علي"_s));
+    f.chosenFiles.push_back(f.file(u"page.HTM"_s));
+    f.action(u"savePageAction"_s)->trigger();
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QTest::qWait(20);
+    auto* text = f.window->findChild<QLabel*>(u"noticeText"_s);
+    auto* path = f.window->findChild<QLabel*>(u"noticePath"_s);
+    QVERIFY(text->isVisible() && path->isVisible());
+    QVERIFY2(text->geometry().bottom() < path->geometry().top(),
+             qPrintable(u"%1 / %2"_s.arg(text->geometry().bottom()).arg(path->geometry().top())));
+    QVERIFY(text->wordWrap());
+    QVERIFY(f.window->findChild<QLabel*>(u"noticeNotes"_s)->wordWrap());
+}
+
+// The dialogs' buttons show their text without an icon; every other hint of
+// the style is the style's own.
+void TestLibraryWindow::dialogButtonsHaveNoIconsAndOtherHintsStay() {
+    const QString name = QApplication::style()->name();
+    std::unique_ptr<QStyle> plain(QStyleFactory::create(name));
+    QVERIFY(plain);
+    cv::library::useTextOnlyDialogButtons();
+    QStyle* style = QApplication::style();
+    QCOMPARE(style->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons), 0);
+    int nonZero = 0;
+    // Every hint Qt 6.4 names lies below 200 (SH_CustomBase is far above).
+    for (int hint = 0; hint < 200; ++hint) {
+        if (hint == QStyle::SH_DialogButtonBox_ButtonsHaveIcons)
+            continue;
+        const auto h = QStyle::StyleHint(hint);
+        QCOMPARE(style->styleHint(h), plain->styleHint(h));
+        nonZero += plain->styleHint(h) != 0;
+    }
+    QVERIFY2(nonZero > 10, qPrintable(QString::number(nonZero)));
+    QApplication::setStyle(QStyleFactory::create(name));
 }
 
 // The window's face draws Arabic and Latin letters itself: a text that
@@ -1287,6 +1680,28 @@ void TestLibraryWindow::windowFitsAScreenAtTwiceTheSize() {
                                        .arg(inWindow.width())
                                        .arg(inWindow.height())));
     }
+}
+
+// What the program's start sets before the window: the name its settings
+// and state go under, the desktop file of its icon, text-only dialog
+// buttons and the window's face.
+void TestLibraryWindow::applicationIsSetUpForTheLibrary() {
+    const QString name = QApplication::style()->name();
+    const QFont font = QApplication::font();
+    const QString applicationName = QCoreApplication::applicationName();
+    // The style of a desktop whose dialog buttons carry icons (GNOME, KDE).
+    QApplication::setStyle(new IconsOnDialogButtons(QStyleFactory::create(name)));
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons), 1);
+    cv::library::setUpLibraryApplication(*qApp);
+    QCOMPARE(QCoreApplication::applicationName(), u"cv-library"_s);
+    QCOMPARE(QGuiApplication::desktopFileName(), u"cv-library"_s);
+    QCOMPARE(QApplication::font().family(), u"DejaVu Sans"_s);
+    QCOMPARE(QApplication::font().pointSizeF(), font.pointSizeF());
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons), 0);
+    QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+    QApplication::setStyle(QStyleFactory::create(name));
+    QApplication::setFont(font);
+    QCoreApplication::setApplicationName(applicationName);
 }
 
 int main(int argc, char* argv[]) {

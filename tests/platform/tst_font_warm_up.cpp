@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QTest>
+#include <QThread>
 
 class TestFontWarmUp : public QObject {
     Q_OBJECT
@@ -31,6 +32,15 @@ void TestFontWarmUp::mainThreadMeasuresTextWhileTheDatabaseFills() {
     QVERIFY(metrics.horizontalAdvance(QString::fromUtf16(u"السيرة الذاتية 12 CV")) > 0);
     m_fonts.finish();
     QVERIFY(!QFontDatabase::families().isEmpty());
+    // The thread did both steps: it loaded fontconfig's configuration and
+    // filled the database the main thread reads now.
+    if (QThread::idealThreadCount() < 2)
+        QSKIP("one core: no thread is started");
+    const cv::FontWarmUp::Work work = m_fonts.work();
+#if defined(Q_OS_LINUX)
+    QVERIFY(work.configurationLoaded);
+#endif
+    QCOMPARE(work.familiesFound, static_cast<long long>(QFontDatabase::families().size()));
 }
 
 void TestFontWarmUp::finishingTwiceIsHarmless() {
@@ -41,8 +51,12 @@ void TestFontWarmUp::finishingTwiceIsHarmless() {
 
 int main(int argc, char* argv[]) {
     {
-        // Ends before any application: the thread is told to stop.
+        // Ends before any application: the thread is told to stop, and
+        // fills nothing.
         cv::FontWarmUp fonts;
+        fonts.finish();
+        if (fonts.work().familiesFound != 0)
+            return 1;
     }
     cv::FontWarmUp fonts;
     QApplication app(argc, argv);

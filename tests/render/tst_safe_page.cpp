@@ -25,6 +25,8 @@
 #include <QTest>
 #include <QWebEngineScript>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -140,6 +142,8 @@ private slots:
     void pdfDoesNotWaitForFontsThatAreThere();
     void sandboxOffOnlyForRoot_data();
     void sandboxOffOnlyForRoot();
+    void inheritedSandboxSwitchOnlyForRoot_data();
+    void inheritedSandboxSwitchOnlyForRoot();
     void printOfAShownPage();
 };
 
@@ -367,6 +371,53 @@ void TestSafePage::sandboxOffOnlyForRoot() {
     QFETCH(bool, root);
     QFETCH(QByteArray, flags);
     QCOMPARE(cv::render::chromiumFlags(userFlags, root), flags);
+}
+
+// What a renderer started by a normal user or by root is left with, when it
+// inherits a switch that turns the sandbox off: only root keeps it off.
+void TestSafePage::inheritedSandboxSwitchOnlyForRoot_data() {
+    QTest::addColumn<bool>("root");
+    QTest::addColumn<QByteArray>("inherited"); // the variable's value; empty: not set
+    QTest::addColumn<QByteArray>("output");
+    QTest::newRow("a normal user who inherited the switch")
+        << false << QByteArray("1")
+        << QByteArray("QTWEBENGINE_DISABLE_SANDBOX=unset\n"
+                      "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu\n");
+    QTest::newRow("a normal user without it")
+        << false << QByteArray()
+        << QByteArray("QTWEBENGINE_DISABLE_SANDBOX=unset\n"
+                      "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu\n");
+    QTest::newRow("root without it")
+        << true << QByteArray()
+        << QByteArray("QTWEBENGINE_DISABLE_SANDBOX=1\n"
+                      "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --no-sandbox\n");
+}
+
+void TestSafePage::inheritedSandboxSwitchOnlyForRoot() {
+    QFETCH(bool, root);
+    QFETCH(QByteArray, inherited);
+    QFETCH(QByteArray, output);
+    const bool runAsRoot = geteuid() == 0;
+    if (root && !runAsRoot)
+        QSKIP("needs root, to run the program as root and as another user");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"QTWEBENGINE_DISABLE_SANDBOX"_s);
+    environment.remove(u"QTWEBENGINE_CHROMIUM_FLAGS"_s);
+    if (!inherited.isEmpty())
+        environment.insert(u"QTWEBENGINE_DISABLE_SANDBOX"_s, QString::fromLatin1(inherited));
+    QProcess probe;
+    probe.setProcessEnvironment(environment);
+    if (!root && runAsRoot) {
+        // The user nobody, as a normal user without a home runs it.
+        probe.setChildProcessModifier([] {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(98);
+        });
+    }
+    probe.start(QStringLiteral(RENDER_PROBE_PATH), {});
+    QVERIFY(probe.waitForFinished(30'000));
+    QCOMPARE(probe.exitCode(), 0);
+    QCOMPARE(probe.readAllStandardOutput(), output);
 }
 
 int main(int argc, char* argv[]) {

@@ -236,6 +236,17 @@ void TestCvJsonResume::foreignDocument_data() {
                                             u"24="_s + objective}
                              << u"03"_s << QStringList{kNoEnglishLevel} << int(Refusal::None);
 
+    // Keys of no place that hold nothing get no note.
+    QTest::newRow("unknown keys holding an empty list or object")
+        << QByteArray(R"({"basics": {"name": "Sara Ali", "x-extra": [], "x-more": {},
+                        "summary": "Senior accountant seeking a post in a large bank"},
+                       "extra": [], "more": {},
+                       "work": [{"position": "Accountant at Riyadh Bank since 2015"}],
+                       "education": [{"institution": "King Saud University, Accounting"}]})")
+        << QStringList{u"6=Sara Ali"_s, u"11=King Saud University, Accounting"_s,
+                       u"17=Accountant at Riyadh Bank since 2015"_s, u"24="_s + objective}
+        << u"03"_s << QStringList{kNoEnglishLevel} << int(Refusal::None);
+
     QTest::newRow("full")
         << kFullResume
         << QStringList{u"0=2712 Broadway St"_s,

@@ -573,6 +573,10 @@ void TestCvDataFile::linkToAMissingFile() {
     QVERIFY2(!file.errorString().contains(systemReason(EEXIST)), qPrintable(file.errorString()));
     QVERIFY(!file.writeRecord(1, recordNamed(QStringLiteral("x"))));
     QVERIFY2(file.errorString().contains(target), qPrintable(file.errorString()));
+    // The window's Save, which first reads what stands on disk, refuses too.
+    QCOMPARE(file.writeRecordIfUnchanged(1, recordNamed(QStringLiteral("x")), std::nullopt),
+             CvDataFile::GuardedWrite::Failed);
+    QVERIFY2(file.errorString().contains(target), qPrintable(file.errorString()));
 
     QVERIFY(!QFileInfo::exists(target));
     QCOMPARE(folderEntries(), before);
