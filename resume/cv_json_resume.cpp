@@ -1179,7 +1179,13 @@ Normalized normalized(const QJsonObject& document) {
         else
             unknown.insert(key, it.value()); // in key order: each insert appends
     }
-    n.unknownTopLevelKeys = unknown.size();
+    // Only the keys that hold something are worth a note.
+    for (auto it = unknown.constBegin(); it != unknown.constEnd(); ++it) {
+        const QJsonValue v = it.value();
+        if (!(v.isNull() || (v.isString() && trimSpaces(v.toString()).isEmpty()) ||
+              (v.isArray() && v.toArray().isEmpty()) || (v.isObject() && v.toObject().isEmpty())))
+            ++n.unknownTopLevelKeys;
+    }
     if (!unknown.isEmpty()) {
         QJsonObject kept = meta.value(kTopLevelKey).toObject();
         for (auto it = unknown.constBegin(); it != unknown.constEnd(); ++it)
@@ -1298,10 +1304,26 @@ void noteOnlyInFullCv(const Log& log, qsizetype unknownTopLevelKeys, ImportedCv&
             {ImportNote::Kind::OnlyInFullCv, -1, u"top-level keys"_s, {}, {}, unknownTopLevelKeys});
         cv.tally.onlyInFullCv += int(unknownTopLevelKeys);
     }
+    // Where one object holds many keys of its own, they are one note: its
+    // path with ".*" and their count, however many kinds they are.
+    constexpr qsizetype kKindsApart = 10;
+    QMap<QString, qsizetype> kindsUnder;
     for (auto it = log.onlyInFullCv.constBegin(); it != log.onlyInFullCv.constEnd(); ++it) {
-        cv.notes.push_back({ImportNote::Kind::OnlyInFullCv, -1, it.key(), {}, {}, it.value()});
+        const qsizetype dot = it.key().lastIndexOf(u'.');
+        ++kindsUnder[dot < 0 ? QString() : it.key().left(dot)];
+    }
+    QMap<QString, qsizetype> together;
+    for (auto it = log.onlyInFullCv.constBegin(); it != log.onlyInFullCv.constEnd(); ++it) {
+        const qsizetype dot = it.key().lastIndexOf(u'.');
+        const QString parent = dot < 0 ? QString() : it.key().left(dot);
+        if (!parent.isEmpty() && kindsUnder.value(parent) > kKindsApart)
+            together[parent + u".*"_s] += it.value();
+        else
+            together[it.key()] += it.value();
         cv.tally.onlyInFullCv += int(it.value());
     }
+    for (auto it = together.constBegin(); it != together.constEnd(); ++it)
+        cv.notes.push_back({ImportNote::Kind::OnlyInFullCv, -1, it.key(), {}, {}, it.value()});
 }
 
 // ---------------------------------------------------------------------------

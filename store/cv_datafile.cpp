@@ -276,7 +276,8 @@ std::vector<CV_Record> CvDataFile::recordsOf(const QByteArray& content) {
         }
         CV_Record record;
         for (int k = 0; k < kRecordFieldCount; ++k)
-            record.field[k] = decoded.mid(n * kRecordSize + qsizetype(k) * kFieldWidth, kFieldWidth);
+            record.field[k] =
+                decoded.mid(n * kRecordSize + qsizetype(k) * kFieldWidth, kFieldWidth);
         records.push_back(std::move(record));
     }
     return records;

@@ -45,9 +45,10 @@ std::optional<StoredCvs> CvStore::read(Scope scope) {
         problem = database.openForReading();
         if (problem == FullCvDatabase::Problem::None) {
             const qsizetype documentsOf = scope.kind == Scope::Kind::Everything ? 0
-                                          : scope.kind == Scope::Kind::OneCv   ? scope.number
-                                                                               : -1;
-            fullCvs = database.fullCvs(*content, scope.kind == Scope::Kind::Everything, documentsOf);
+                                          : scope.kind == Scope::Kind::OneCv    ? scope.number
+                                                                                : -1;
+            fullCvs =
+                database.fullCvs(*content, scope.kind == Scope::Kind::Everything, documentsOf);
             if (!fullCvs)
                 problem = database.problem();
         }

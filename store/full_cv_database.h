@@ -79,8 +79,9 @@ public:
     // (documentJson), for a reader that needs few or none of them.
     // documentsOf: 0 reads every full CV's document and photo, a position
     // only that full CV's, -1 none (the rest have their records alone).
-    std::optional<std::map<qsizetype, StoredFullCv>>
-    fullCvs(const QByteArray& dataFileContent, bool parseDocuments = true, qsizetype documentsOf = 0);
+    std::optional<std::map<qsizetype, StoredFullCv>> fullCvs(const QByteArray& dataFileContent,
+                                                             bool parseDocuments = true,
+                                                             qsizetype documentsOf = 0);
 
     // Step 0 of a change: finishes or drops what a killed change left,
     // against the data file's content now.
@@ -111,7 +112,8 @@ private:
     // overtook were taken in.
     std::optional<std::map<qsizetype, StoredFullCv>> rowsFor(const QByteArray& dataFileContent,
                                                              bool parseDocuments,
-                                                             qsizetype documentsOf, bool* overtaken);
+                                                             qsizetype documentsOf,
+                                                             bool* overtaken);
     bool insertRows(const std::map<qsizetype, StoredFullCv>& fullCvs, qint64 generation);
 
     QString m_path;

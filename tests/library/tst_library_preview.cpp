@@ -17,8 +17,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QPageLayout>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRect>

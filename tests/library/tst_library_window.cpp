@@ -442,7 +442,8 @@ void TestLibraryWindow::savePdfReplacesALinkAtTheChosenName() {
     QVERIFY(finished.wait(20'000));
     QCOMPARE(finished.at(0).at(0).toBool(), true);
     QCOMPARE(QString::fromUtf8(readAll(argsFile)).split(u'\n', Qt::SkipEmptyParts),
-             (QStringList{u"--charset"_s, u"windows-1256"_s, u"--output"_s, chosen}));
+             (QStringList{u"--charset"_s, u"windows-1256"_s, u"--output"_s, chosen, u"--folder"_s,
+                          f.folder()}));
     QCOMPARE(readAll(f.dataPath()), data);
 }
 

@@ -382,15 +382,15 @@ void TestSafePage::inheritedSandboxSwitchOnlyForRoot_data() {
     QTest::newRow("a normal user who inherited the switch")
         << false << QByteArray("1")
         << QByteArray("QTWEBENGINE_DISABLE_SANDBOX=unset\n"
-                      "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu\n");
+                      "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --process-per-site\n");
     QTest::newRow("a normal user without it")
         << false << QByteArray()
         << QByteArray("QTWEBENGINE_DISABLE_SANDBOX=unset\n"
-                      "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu\n");
+                      "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --process-per-site\n");
     QTest::newRow("root without it")
         << true << QByteArray()
         << QByteArray("QTWEBENGINE_DISABLE_SANDBOX=1\n"
-                      "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --no-sandbox\n");
+                      "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --process-per-site --no-sandbox\n");
 }
 
 void TestSafePage::inheritedSandboxSwitchOnlyForRoot() {

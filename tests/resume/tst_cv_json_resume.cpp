@@ -1453,8 +1453,10 @@ void TestCvJsonResume::manyUnknownKeysGiveOneNote() {
     QCOMPARE(cv.refusal, Refusal::None);
     const QStringList lines = cv::cli::noteLines(cv);
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines.at(0).contains(u"top-level keys (200000)"_s), qPrintable(lines.at(0).left(300)));
-    QVERIFY2(lines.at(0).size() < 20000, qPrintable(QString::number(lines.at(0).size())));
+    // The keys that hold something are counted (every other one is empty),
+    // and the 500 keys of the job's own are one kind.
+    QCOMPARE(lines.at(0), u"in the full CV only (the record has no place for them): top-level "
+                          u"keys (100000), work[*].* (500)"_s);
     QCOMPARE(cv.fullDocument.value(u"meta"_s).toObject().value(u"x-top-level"_s).toObject().size(),
              200000);
 }
