@@ -252,7 +252,8 @@ void TestCvStore::killedChangeReadsAsBeforeOrAfter() {
             staged[1].position = 1;
         } else {
             staged = *rows;
-            staged[3] = cv::StoredFullCv{3, c.record.toBytes(), c.fullDocument, std::nullopt};
+            staged[3] =
+                cv::StoredFullCv{3, c.record.toBytes(), c.fullDocument, std::nullopt, {}, true};
         }
         QVERIFY(database.stage(staged, after));
     }
@@ -316,7 +317,8 @@ void TestCvStore::appendedRecordNeverShowsKilledImport() {
         QVERIFY(database.settle(before));
         auto rows = database.fullCvs(before);
         QVERIFY(rows);
-        (*rows)[2] = cv::StoredFullCv{2, b.record.toBytes(), b.fullDocument, std::nullopt};
+        (*rows)[2] =
+            cv::StoredFullCv{2, b.record.toBytes(), b.fullDocument, std::nullopt, {}, true};
         QVERIFY(database.stage(*rows, cvtest::recordBytes({a.record, b.record})));
     }
     // The editor's CV has B's owner name too: its record is all it has.
