@@ -21,12 +21,14 @@ class QLibrary;
 class QProcess;
 class QPushButton;
 class QStackedWidget;
+class QTabWidget;
 class QTimer;
 class QTreeWidget;
 
 namespace cv::library {
 
 class PagePreview;
+class ParserView;
 
 class CvLibrary : public QMainWindow {
     Q_OBJECT
@@ -76,6 +78,7 @@ private:
     void reloadStore();
     void fillList(qsizetype keepNumber, const QByteArray& keepBytes);
     void updatePreview();
+    void updateParserView();
     void updateActions();
     const StoredCv* selectedCv() const;
     std::optional<Page> selectedPage() const;
@@ -110,7 +113,9 @@ private:
 
     QTreeWidget* m_list = nullptr;
     QComboBox* m_design = nullptr;
+    QTabWidget* m_previewTabs = nullptr; // the preview, and what a parser reads
     QStackedWidget* m_previewStack = nullptr;
+    ParserView* m_parserView = nullptr;
     QLabel* m_previewPlaceholder = nullptr;
     QWidget* m_notice = nullptr;
     QLabel* m_noticeNotes = nullptr;
