@@ -45,6 +45,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -381,6 +382,9 @@ void CvLibrary::buildWidgets() {
     m_previewTabs = new QTabWidget(splitter);
     m_previewTabs->setObjectName(u"previewTabs"_s);
     m_previewTabs->setDocumentMode(true);
+    m_previewTabs->setAccessibleName(str(txt::kPreviewTabsAccessible));
+    m_previewTabs->tabBar()->setObjectName(u"previewTabBar"_s);
+    m_previewTabs->tabBar()->setAccessibleName(str(txt::kPreviewTabsAccessible));
     m_previewStack = new QStackedWidget(m_previewTabs);
     m_previewStack->setObjectName(u"previewStack"_s);
     m_previewStack->setAccessibleName(str(txt::kPreviewAccessible));

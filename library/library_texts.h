@@ -35,6 +35,7 @@ inline constexpr QStringView kPreviewUnavailable = u"المعاينة غير م�
 // tracking system reads it. "%1" is the list of words.
 inline constexpr QStringView kPreviewTab = u"المعاينة";
 inline constexpr QStringView kParserTab = u"ما تقرؤه أنظمة التوظيف";
+inline constexpr QStringView kPreviewTabsAccessible = u"المعاينة وما تقرؤه أنظمة التوظيف";
 inline constexpr QStringView kParserAccessible = u"نص السيرة كما تقرؤه أنظمة التوظيف";
 inline constexpr QStringView kParserAbout =
     u"هذا نص ملف PDF لهذا التصميم بترتيب القراءة، كما تقرؤه أنظمة تتبع المتقدمين للوظائف.";

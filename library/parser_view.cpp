@@ -12,9 +12,13 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace cv::library {
@@ -45,6 +49,18 @@ QString withoutPageBreaks(QString text) {
     return text;
 }
 
+// Shows the text, each line in the direction of its first letter and from
+// that side: the Arabic lines from the right, the English ones from the
+// left, whatever the window's direction.
+void showInLineDirections(QTextEdit* edit, const QString& text) {
+    edit->setPlainText(text);
+    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        format.setLayoutDirection(block.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        QTextCursor(block).setBlockFormat(format);
+    }
+}
+
 } // namespace
 
 ParserView::ParserView(const QString& helperFolder, const QString& programFolder, QWidget* parent)
@@ -66,11 +82,12 @@ ParserView::ParserView(const QString& helperFolder, const QString& programFolder
     top->addWidget(m_copy);
     layout->addLayout(top);
 
-    m_text = new QPlainTextEdit(this);
+    m_text = new QTextEdit(this);
     m_text->setObjectName(u"parserText"_s);
     m_text->setAccessibleName(str(txt::kParserAccessible));
     m_text->setReadOnly(true);
-    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_text->setAcceptRichText(false);
+    m_text->setLineWrapMode(QTextEdit::WidgetWidth);
     m_text->setFrameShape(QFrame::StyledPanel);
     layout->addWidget(m_text, 1);
 
@@ -199,7 +216,7 @@ void ParserView::stopMaking() {
 void ParserView::showText(const QString& text) {
     m_shownText = withoutPageBreaks(text);
     m_missing = html::wordsNotIn(m_cvWords, m_shownText);
-    m_text->setPlainText(m_shownText);
+    showInLineDirections(m_text, m_shownText);
     m_copy->setEnabled(!m_shownText.isEmpty());
     m_state->setText(str(txt::kParserAbout));
     m_missingLine->setText(m_missing.isEmpty()

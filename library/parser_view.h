@@ -16,7 +16,7 @@
 
 class QEvent;
 class QLabel;
-class QPlainTextEdit;
+class QTextEdit;
 class QProcess;
 class QPushButton;
 
@@ -62,7 +62,7 @@ private:
     QString m_folder;
 
     QLabel* m_state = nullptr;
-    QPlainTextEdit* m_text = nullptr;
+    QTextEdit* m_text = nullptr;
     QLabel* m_missingLine = nullptr;
     QPushButton* m_copy = nullptr;
 

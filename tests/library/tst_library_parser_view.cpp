@@ -11,12 +11,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace Qt::StringLiterals;
 using libtest::completeRecord;
@@ -97,7 +97,7 @@ void TestLibraryParserView::viewShowsTheTextOfCvtool() {
     const QString expected = cvtoolText(f.folder(), 2, design);
     QVERIFY(expected.contains(u"سارة خالد"_s));
     QCOMPARE(v.view->text(), expected);
-    QCOMPARE(v.view->findChild<QPlainTextEdit*>(u"parserText"_s)->toPlainText(), expected);
+    QCOMPARE(v.view->findChild<QTextEdit*>(u"parserText"_s)->toPlainText(), expected);
     // The address "ص.ب 4821 - شارع الملك فهد" comes back as "ص.ب - 4821شارع الملك
     // فهد": the number is joined to the street's first word.
     QCOMPARE(v.view->missingWords(), (QStringList{u"4821"_s, u"شارع"_s}));
