@@ -2,8 +2,10 @@
 
 #include "store/cv_catalogue.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringView>
 
 namespace cv::html {
 
