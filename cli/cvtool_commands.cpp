@@ -832,8 +832,9 @@ struct PageJob {
     QString output; // the file to write; "-" for standard output
 };
 
-// What page and pdf share: the CV, the design, the refusals of the export
-// and the file the result goes to (defaultPath makes it from the page's).
+// What page, pdf and text share: the CV, the design, the refusals of the
+// export and the file the result goes to (defaultPath makes it from the
+// page's; without one, standard output, "-").
 std::optional<PageJob> preparePage(Session& session, const Parsed& parsed, int& status,
                                    QString (*defaultPath)(const QString& pagePath)) {
     if (parsed.positional.size() != 1) {
@@ -861,6 +862,8 @@ std::optional<PageJob> preparePage(Session& session, const Parsed& parsed, int& 
     job.cv = stored.cvs[size_t(n - 1)];
     job.screen = job.cv.screen;
     job.output = outputOf(parsed);
+    if (job.output.isEmpty() && !defaultPath)
+        job.output = u"-"_s;
     // Without -o the page goes to the window's file, which the owner name
     // must be able to name.
     const bool windowFile = job.output.isEmpty();
@@ -913,6 +916,51 @@ QStringList rendererMessages(const QByteArray& errorOutput) {
     return own.isEmpty() ? lines.mid(qMax(0, lines.size() - 5)) : own;
 }
 
+// Runs the PDF renderer on the page of the job with the arguments given
+// (the character set and the program folder added); its standard output
+// when it ended well, nullopt (with the reasons said) when it did not.
+// failedLine ends the reasons: what was not made.
+std::optional<QByteArray> runRenderer(Session& session, const PageJob& job, QStringList arguments,
+                                      const QString& failedLine) {
+    const QString renderer = session.setting.pdfRenderer;
+    if (!QFileInfo(renderer).isExecutable()) {
+        complain(u"no PDF renderer: "_s + QDir::toNativeSeparators(renderer) +
+                 u" is missing (it is built with Qt WebEngine and installed beside cvtool)"_s);
+        return std::nullopt;
+    }
+    const QByteArray page =
+        pageForPrinting(designBytes(*job.design, job.cv), job.design->fontStandIns);
+    arguments << u"--charset"_s << job.design->charset << u"--folder"_s
+              << QFileInfo(session.folder).absoluteFilePath();
+
+    QProcess process;
+    process.setProgram(renderer);
+    process.setArguments(arguments);
+    process.start();
+    if (!process.waitForStarted(kRendererStartMs)) {
+        complain(u"cannot start "_s + QDir::toNativeSeparators(renderer) + u": "_s +
+                 process.errorString());
+        return std::nullopt;
+    }
+    process.write(page);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(kRendererFinishMs)) {
+        process.kill();
+        process.waitForFinished();
+        complain(u"the PDF renderer took longer than %1 seconds and was stopped; "_s.arg(
+                     kRendererFinishMs / 1000) +
+                 failedLine);
+        return std::nullopt;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        for (const QString& line : rendererMessages(process.readAllStandardError()))
+            complain(line);
+        complain(failedLine);
+        return std::nullopt;
+    }
+    return process.readAllStandardOutput();
+}
+
 int runPdf(Session& session, const Parsed& parsed) {
     if (outputOf(parsed) == u"-"_s)
         return session.usage(u"writes a file: give its name with -o, not -"_s);
@@ -922,41 +970,38 @@ int runPdf(Session& session, const Parsed& parsed) {
         return status;
     if (!acceptOutput(session.folder, job->output, LinkRule::ReplaceLink))
         return kExitFailed;
-    const QString renderer = session.setting.pdfRenderer;
-    if (!QFileInfo(renderer).isExecutable()) {
-        complain(u"no PDF renderer: "_s + QDir::toNativeSeparators(renderer) +
-                 u" is missing (it is built with Qt WebEngine and installed beside cvtool)"_s);
-        return kExitFailed;
-    }
-    const QByteArray page =
-        pageForPrinting(designBytes(*job->design, job->cv), job->design->fontStandIns);
     const QString output = QFileInfo(job->output).absoluteFilePath();
+    if (!runRenderer(session, *job, {u"--output"_s, output},
+                     u"no PDF was written to "_s + QDir::toNativeSeparators(output)))
+        return kExitFailed;
+    say(shown(QDir::toNativeSeparators(job->output)));
+    return kExitOk;
+}
 
-    QProcess process;
-    process.setProgram(renderer);
-    process.setArguments({u"--charset"_s, job->design->charset, u"--output"_s, output,
-                          u"--folder"_s, QFileInfo(session.folder).absoluteFilePath()});
-    process.start();
-    if (!process.waitForStarted(kRendererStartMs)) {
-        complain(u"cannot start "_s + QDir::toNativeSeparators(renderer) + u": "_s +
-                 process.errorString());
+// ---------------------------------------------------------------------------
+// text
+
+int runText(Session& session, const Parsed& parsed) {
+    int status = kExitOk;
+    // Without -o the text goes to standard output: no file name is needed.
+    const auto job = preparePage(session, parsed, status, nullptr);
+    if (!job)
+        return status;
+    const bool toFile = job->output != u"-"_s;
+    if (toFile && !acceptOutput(session.folder, job->output, LinkRule::ReplaceLink))
         return kExitFailed;
-    }
-    process.write(page);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(kRendererFinishMs)) {
-        process.kill();
-        process.waitForFinished();
-        complain(u"the PDF renderer took longer than %1 seconds and was stopped; no PDF was "
-                 u"written"_s.arg(kRendererFinishMs / 1000));
+    const auto text =
+        runRenderer(session, *job, {u"--text"_s},
+                    toFile ? u"no text was written to "_s + QDir::toNativeSeparators(job->output)
+                           : u"no text was written"_s);
+    if (!text)
         return kExitFailed;
+    if (!toFile) {
+        writeBytes(stdout, *text);
+        return kExitOk;
     }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        for (const QString& line : rendererMessages(process.readAllStandardError()))
-            complain(line);
-        complain(u"no PDF was written to "_s + QDir::toNativeSeparators(output));
+    if (!writeResult(session.folder, job->output, *text, LinkRule::ReplaceLink))
         return kExitFailed;
-    }
     say(shown(QDir::toNativeSeparators(job->output)));
     return kExitOk;
 }
@@ -1250,6 +1295,29 @@ Options:
 )"_s.arg(designNumberList()),
          {{u"--design"_s, QString(), true}, {u"--output"_s, u"-o"_s, true}},
          &runPdf,
+         true},
+        {u"text"_s,
+         u"N --design D"_s,
+         u"the text of that PDF as a CV parser reads it"_s,
+         uR"(Usage: cvtool [--folder DIR] text N --design D [-o FILE]
+
+Writes the text of the PDF that pdf makes of design D for CV N, as an
+applicant tracking system reads it: the PDF's text layer in reading order,
+the text that poppler's pdftotext gives (its default layout, not -layout),
+without the direction marks U+202A to U+202E that pdftotext puts around
+its runs. UTF-8, a line feed after each line, an empty line between
+blocks, a form feed after each page. A word of the CV that is missing or
+broken in it ("بكالور يوس") is one a parser does not find. The PDF is made
+in memory by cvtool-pdf and written nowhere. Refused like page.
+
+Options:
+  --design D       the design: %1
+  -o, --output FILE
+                   the file to write, all or nothing (- for standard
+                   output); without it, standard output
+)"_s.arg(designNumberList()),
+         {{u"--design"_s, QString(), true}, {u"--output"_s, u"-o"_s, true}},
+         &runText,
          true},
         {u"docx"_s,
          u"N --design 4|5"_s,

@@ -1,11 +1,13 @@
 #include "library/cv_library.h"
 
 #include "export/html_export.h"
+#include "export/parser_words.h"
 #include "library/browser_copy.h"
 #include "library/library_dialogs.h"
 #include "library/library_settings.h"
 #include "library/library_texts.h"
 #include "library/page_preview.h"
+#include "library/parser_view.h"
 #include "office/office_file.h"
 #include "platform/arabic_ui.h"
 #include "platform/desktop.h"
@@ -44,6 +46,8 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -367,8 +371,15 @@ void CvLibrary::buildWidgets() {
     addButton(m_import, u"importJsonButton"_s);
     addButton(m_delete, u"deleteButton"_s);
 
-    // The preview: a placeholder until the view is ready.
-    m_previewStack = new QStackedWidget(splitter);
+    // The preview (a placeholder until the view is ready), and beside it
+    // the text a parser reads of the design's PDF.
+    m_previewTabs = new QTabWidget(splitter);
+    m_previewTabs->setObjectName(u"previewTabs"_s);
+    m_previewTabs->setDocumentMode(true);
+    m_previewTabs->setAccessibleName(str(txt::kPreviewTabsAccessible));
+    m_previewTabs->tabBar()->setObjectName(u"previewTabBar"_s);
+    m_previewTabs->tabBar()->setAccessibleName(str(txt::kPreviewTabsAccessible));
+    m_previewStack = new QStackedWidget(m_previewTabs);
     m_previewStack->setObjectName(u"previewStack"_s);
     m_previewStack->setAccessibleName(str(txt::kPreviewAccessible));
     m_previewStack->setMinimumWidth(420);
@@ -379,9 +390,12 @@ void CvLibrary::buildWidgets() {
     m_previewPlaceholder->setAccessibleName(str(txt::kPreviewAccessible));
     m_previewPlaceholder->setFrameShape(QFrame::StyledPanel);
     m_previewStack->addWidget(m_previewPlaceholder);
+    m_parserView = new ParserView(m_helpers, m_folder, m_previewTabs);
+    m_previewTabs->addTab(m_previewStack, str(txt::kPreviewTab));
+    m_previewTabs->addTab(m_parserView, str(txt::kParserTab));
 
     splitter->addWidget(side);
-    splitter->addWidget(m_previewStack);
+    splitter->addWidget(m_previewTabs);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({340, 760});
@@ -442,7 +456,7 @@ void CvLibrary::buildWidgets() {
     notice->hide();
     m_notice = notice;
     outer->addWidget(notice);
-    tabChain << m_previewStack << m_noticeOpenFolder << hide;
+    tabChain << m_previewTabs << m_previewStack << m_noticeOpenFolder << hide;
     for (qsizetype i = 0; i + 1 < tabChain.size(); ++i)
         QWidget::setTabOrder(tabChain.at(i), tabChain.at(i + 1));
 
@@ -644,6 +658,7 @@ std::optional<Page> CvLibrary::selectedPage() const {
 }
 
 void CvLibrary::updatePreview() {
+    updateParserView();
     if (!m_preview)
         return;
     const StoredCv* cv = selectedCv();
@@ -678,6 +693,19 @@ void CvLibrary::updatePreview() {
         break;
     }
     m_preview->showPage(messagePage(str(txt::kRefusalHeading), {reason, hint}), u"utf-8"_s, false);
+}
+
+void CvLibrary::updateParserView() {
+    const StoredCv* cv = selectedCv();
+    const auto page = selectedPage();
+    const html::PageDesign* design = html::findPageDesign(selectedDesign());
+    if (cv && page && design)
+        m_parserView->showPage(printablePage(*page), page->charset,
+                               html::cvWordsOnPage(*design, cv->whole));
+    else
+        m_parserView->showNoPage(!cv && !m_storeProblem.isEmpty() ? str(txt::kCannotReadStore)
+                                 : !cv                            ? str(txt::kEmptyStore)
+                                                                  : str(txt::kRefusalHeading));
 }
 
 void CvLibrary::updateActions() {

@@ -22,12 +22,14 @@ class QLibrary;
 class QProcess;
 class QPushButton;
 class QStackedWidget;
+class QTabWidget;
 class QTimer;
 class QTreeWidget;
 
 namespace cv::library {
 
 class PagePreview;
+class ParserView;
 
 class CvLibrary : public QMainWindow {
     Q_OBJECT
@@ -77,6 +79,7 @@ private:
     void reloadStore();
     void fillList(qsizetype keepNumber, const QByteArray& keepBytes);
     void updatePreview();
+    void updateParserView();
     void updateActions();
     const StoredCv* selectedCv() const;
     std::optional<Page> selectedPage() const;
@@ -114,7 +117,9 @@ private:
 
     QTreeWidget* m_list = nullptr;
     QComboBox* m_design = nullptr;
+    QTabWidget* m_previewTabs = nullptr; // the preview, and what a parser reads
     QStackedWidget* m_previewStack = nullptr;
+    ParserView* m_parserView = nullptr;
     QLabel* m_previewPlaceholder = nullptr;
     QWidget* m_notice = nullptr;
     QLabel* m_noticeNotes = nullptr;

@@ -31,6 +31,21 @@ inline constexpr QStringView kEmptyStore =
 inline constexpr QStringView kPreviewStarting = u"جارٍ تحضير المعاينة…";
 inline constexpr QStringView kPreviewUnavailable = u"المعاينة غير متاحة على هذا الجهاز:";
 
+// The view beside the preview: the text of the design's PDF as an applicant
+// tracking system reads it. "%1" is the list of words.
+inline constexpr QStringView kPreviewTab = u"المعاينة";
+inline constexpr QStringView kParserTab = u"ما تقرؤه أنظمة التوظيف";
+inline constexpr QStringView kPreviewTabsAccessible = u"المعاينة وما تقرؤه أنظمة التوظيف";
+inline constexpr QStringView kParserAccessible = u"نص السيرة كما تقرؤه أنظمة التوظيف";
+inline constexpr QStringView kParserAbout =
+    u"هذا نص ملف PDF لهذا التصميم بترتيب القراءة، كما تقرؤه أنظمة تتبع المتقدمين للوظائف.";
+inline constexpr QStringView kParserMaking = u"جارٍ استخراج النص من ملف PDF…";
+inline constexpr QStringView kParserFailed = u"تعذر استخراج النص من ملف PDF:";
+inline constexpr QStringView kCopyAsText = u"نسخ كنص";
+inline constexpr QStringView kCopyAsTextAccessible = u"نسخ النص إلى الحافظة";
+inline constexpr QStringView kParserAllWords = u"كل كلمات السيرة تصل كاملة في هذا النص.";
+inline constexpr QStringView kParserMissingWords = u"كلمات من السيرة لا تصل كاملة في هذا النص: %1";
+
 // Menus.
 inline constexpr QStringView kMenuFile = u"&ملف";
 inline constexpr QStringView kMenuCv = u"&السيرة";

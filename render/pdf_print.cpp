@@ -78,6 +78,11 @@ void PdfPrint::printNow() {
                 finish(false, u"Qt WebEngine made no PDF of the page"_s);
                 return;
             }
+            if (m_keepInMemory) {
+                m_pdf = pdf;
+                finish(true, QString());
+                return;
+            }
             const OutputWrite write =
                 writeOutput(m_output, pdf, m_programFolder, OutputLinkRule::ReplaceLink);
             if (!write.written) {

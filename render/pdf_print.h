@@ -1,8 +1,8 @@
 // PdfPrint: prints a page to an A4 portrait PDF file with margins of 15 mm,
 // through a SafePage (safe_page.h), and writes the file all or nothing (a
-// link at its name is replaced, its target left alone). One print per
-// object; finished() tells how it ended. Used by cvtool-pdf and, in the
-// program's own process, by the CV library.
+// link at its name is replaced, its target left alone), or keeps the PDF in
+// memory. One print per object; finished() tells how it ended. Used by
+// cvtool-pdf and, in the program's own process, by the CV library.
 #pragma once
 
 #include "render/safe_page.h"
@@ -37,6 +37,12 @@ public:
     // default.
     void setProgramFolder(const QString& folder) { m_programFolder = folder; }
 
+    // Keeps the PDF in memory instead of writing a file (the output path
+    // is then not used): pdf() holds it once finished(true) is emitted.
+    // Before the print starts.
+    void setKeepInMemory(bool keep) { m_keepInMemory = keep; }
+    const QByteArray& pdf() const { return m_pdf; }
+
     // Whether the page's fonts were still loading when the font wait ran
     // out (the PDF was then made with the faces it had).
     bool fontWaitRanOut() const { return m_fontWaitRanOut; }
@@ -55,10 +61,12 @@ private:
     QPointer<SafePage> m_page;
     QString m_output;
     QString m_programFolder;
+    QByteArray m_pdf; // the PDF kept in memory
     QTimer m_deadline;
     bool m_started = false;
     bool m_done = false;
     bool m_fontWaitRanOut = false;
+    bool m_keepInMemory = false;
 };
 
 } // namespace cv::render

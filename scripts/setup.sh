@@ -19,8 +19,9 @@ packages+=(qt6-translations-l10n fonts-liberation xdg-utils desktop-file-utils)
 # PDF gives none of those words back).
 packages+=(fonts-noto-cjk)
 # cvtool's PDF renderer (Qt WebEngine), the CV library's printing of its PDF
-# (Qt PDF) and the PDF tests' readers (poppler).
-packages+=(qt6-webengine-dev qt6-pdf-dev poppler-utils)
+# (Qt PDF), the reading of a PDF's text layer as pdftotext reads it (poppler's
+# C++ library) and the PDF tests' readers (poppler).
+packages+=(qt6-webengine-dev qt6-pdf-dev libpoppler-cpp-dev poppler-utils)
 # The Word and OpenDocument files' ZIP container (QuaZip for Qt 6), and the
 # office tests' readers: LibreOffice headless, python-docx and odfpy.
 packages+=(libquazip1-qt6-dev libreoffice-writer-nogui python3-docx python3-odf)

@@ -873,6 +873,7 @@ void TestCvtool::helpListsEveryCommand() {
         u"  photo N FILE|--remove  sets or removes the photo of CV N\n"
         u"  page N --design D      the HTML page of design D, as the window exports it\n"
         u"  pdf N --design D       that page as an A4 PDF file\n"
+        u"  text N --design D      the text of that PDF as a CV parser reads it\n"
         u"  docx N --design 4|5    the CV as a Word document (DOCX)\n"
         u"  odt N --design 4|5     the CV as an OpenDocument text (ODT)\n"
         u"  help [COMMAND]         this help, or the help of one command\n"
@@ -884,7 +885,7 @@ void TestCvtool::helpListsEveryCommand() {
     QCOMPARE(unknown.status, 2);
     QVERIFY2(unknown.errText().contains(
                  u"there is no command \"frobnicate\"; the commands are list, show, export-json, "
-                 u"import-json, delete, photo, page, pdf, docx, odt and help\n"_s),
+                 u"import-json, delete, photo, page, pdf, text, docx, odt and help\n"_s),
              qPrintable(unknown.errText()));
 }
 

@@ -631,8 +631,12 @@ void TestCvtoolPdf::helperCommandLine_data() {
     QTest::newRow("--output without its value")
         << QStringList{u"--charset"_s, u"utf-8"_s, u"--output"_s} << 2 << QString()
         << u"cvtool-pdf: unknown or incomplete argument --output"_s;
+    const QString oneOfThem = u"cvtool-pdf: --charset and one of --output and --text are needed"_s;
     QTest::newRow("no --output") << QStringList{u"--charset"_s, u"utf-8"_s} << 2 << QString()
-                                 << u"cvtool-pdf: --charset and --output are needed"_s;
+                                 << oneOfThem;
+    QTest::newRow("--output and --text")
+        << QStringList{u"--charset"_s, u"utf-8"_s, u"--text"_s, u"--output"_s, u"x.pdf"_s} << 2
+        << QString() << oneOfThem;
 }
 
 // What cvtool-pdf says on its own, before any page is read: the usage on
