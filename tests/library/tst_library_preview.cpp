@@ -480,10 +480,12 @@ void TestLibraryPreview::tabPassesThePreviewBy_data() {
     QTest::newRow("Shift+Tab round the window") << false << false << QString() << QString();
     // The notice's buttons after the page are hidden: Tab passes them by.
     QTest::newRow("Tab out of a clicked page") << true << true << QString() << u"cvList"_s;
+    // Before the page stand the tabs of the preview and of what a parser
+    // reads, then the side's last button.
     QTest::newRow("Shift+Tab out of a clicked page")
-        << true << false << QString() << u"deleteButton"_s;
-    QTest::newRow("Shift+Tab out of a clicked page, the button before it off")
-        << true << false << u"deleteButton"_s << u"importJsonButton"_s;
+        << true << false << QString() << u"previewTabBar"_s;
+    QTest::newRow("Shift+Tab out of a clicked page, the last button off")
+        << true << false << u"deleteButton"_s << u"previewTabBar"_s;
 }
 
 void TestLibraryPreview::tabPassesThePreviewBy() {
@@ -523,6 +525,9 @@ void TestLibraryPreview::tabPassesThePreviewBy() {
     QVERIFY2(backToTheList, qPrintable(visited.join(u", "_s)));
     if (!first.isEmpty())
         QCOMPARE(visited.value(0), first);
+    // A control turned off is passed by.
+    if (!disabled.isEmpty())
+        QVERIFY2(!visited.contains(disabled), qPrintable(visited.join(u", "_s)));
 }
 
 int main(int argc, char* argv[]) {

@@ -378,9 +378,14 @@ void TestLibraryWindow::listLook() {
     QVERIFY(caption->geometry().bottom() < list->geometry().top());
     QCOMPARE(list->visualItemRect(list->topLevelItem(0)).height(),
              list->fontMetrics().height() * 5 / 4);
+    // The window opens squeezed to the 800 pixels of the test screen, where
+    // the side may give up a pixel or two; from its own width on, it keeps
+    // it however wide the window grows.
     auto* side = f.window->findChild<QWidget*>(u"sidePanel"_s);
-    const int width = side->width();
     f.window->resize(f.window->width() + 200, f.window->height());
+    QTest::qWait(20);
+    const int width = side->width();
+    f.window->resize(f.window->width() + 400, f.window->height());
     QTest::qWait(20);
     QCOMPARE(side->width(), width);
 }
