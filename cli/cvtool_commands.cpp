@@ -148,7 +148,7 @@ struct Session {
     bool tidied = false;
     // Set once the note of a database that cannot be read was given.
     bool databaseNoted = false;
-    ToolSetting setting;
+    ToolPaths paths;
     const Command* command = nullptr;
 
     // A usage error of the command: the message, and where to look.
@@ -922,7 +922,7 @@ int runPdf(Session& session, const Parsed& parsed) {
         return status;
     if (!acceptOutput(session.folder, job->output, LinkRule::ReplaceLink))
         return kExitFailed;
-    const QString renderer = session.setting.pdfRenderer;
+    const QString renderer = session.paths.pdfRenderer;
     if (!QFileInfo(renderer).isExecutable()) {
         complain(u"no PDF renderer: "_s + QDir::toNativeSeparators(renderer) +
                  u" is missing (it is built with Qt WebEngine and installed beside cvtool)"_s);
@@ -1421,11 +1421,11 @@ QString pdfRendererName() {
     return u"cvtool-pdf"_s;
 }
 
-int runCvtool(const QStringList& arguments, const ToolSetting& setting) {
+int runCvtool(const QStringList& arguments, const ToolPaths& paths) {
     Session session;
-    session.setting = setting;
-    session.folder = setting.defaultFolder;
-    photoModulePath() = setting.photoModule;
+    session.paths = paths;
+    session.folder = paths.defaultFolder;
+    photoModulePath() = paths.photoModule;
 
     // --folder is taken anywhere before "--"; the first other argument that
     // is not an option names the command.
