@@ -4,7 +4,7 @@
 #include "app/messages.h"
 #include "platform/desktop.h"
 #include "platform/safe_file.h"
-#include "store/refusal_messages.h"
+#include "store/shared_messages.h"
 
 #include <QDir>
 

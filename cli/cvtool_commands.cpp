@@ -16,7 +16,7 @@
 #include "store/cv_store.h"
 #include "store/folder_lock.h"
 #include "store/output_target.h"
-#include "store/refusal_messages.h"
+#include "store/shared_messages.h"
 #include "store/whole_cv.h"
 
 #include <QDir>

@@ -18,7 +18,7 @@
 #include "store/folder_lock.h"
 #include "store/full_cv_database.h"
 #include "store/output_target.h"
-#include "store/refusal_messages.h"
+#include "store/shared_messages.h"
 
 #include <QAction>
 #include <QApplication>

@@ -13,7 +13,7 @@
 #include "store/cv_photo.h"
 #include "store/cv_store.h"
 #include "store/folder_lock.h"
-#include "store/refusal_messages.h"
+#include "store/shared_messages.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "platform/arabic_ui.h"
 #include "store/cv_catalogue.h"
 #include "store/folder_lock.h"
-#include "store/refusal_messages.h"
+#include "store/shared_messages.h"
 #include "support/link_swapper.h"
 #include "support/lock_holder.h"
 #include "support/long_cv.h"

@@ -1,4 +1,4 @@
-#include "store/refusal_messages.h"
+#include "store/shared_messages.h"
 
 #include "store/folder_lock.h"
 

@@ -1,8 +1,9 @@
-// The texts of the refusals that the window and the command-line tool share:
-// a save or an export of a CV that the store or the export refuses, and a
-// folder that another program holds. The front ends show them word for word (doubled spaces
-// included), so they are kept once, here in the core; app/messages.h holds the window's other
-// texts.
+// The texts that the window and the CV library share: a save or an export
+// of a CV that the store or the export refuses, a folder that another program
+// holds, and what stands at the data file's name when it is no regular file.
+// The front ends show them word for word (doubled spaces included), so they
+// are kept once, here in the core; app/messages.h holds the window's other
+// texts, library/library_texts.h the library's.
 #pragma once
 
 #include "platform/safe_file.h"
