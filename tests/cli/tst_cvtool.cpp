@@ -20,12 +20,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 using namespace cvtest;
@@ -168,6 +169,15 @@ void limitFileSize() {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{2048, 2048};
     setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// Standard output on /dev/full, where every write fails for want of room.
+void outputToFullDisk() {
+    const int full = ::open("/dev/full", O_WRONLY);
+    if (full >= 0) {
+        ::dup2(full, STDOUT_FILENO);
+        ::close(full);
+    }
 }
 
 } // namespace
@@ -702,13 +712,11 @@ void TestCvtool::failedWritesLeaveFilesAsTheyWere() {
     QCOMPARE(entriesOf(dir.path()), (QStringList{cv::CvDataFile::fileName(), u"old.htm"_s}));
 
     // Results that cannot reach standard output.
-    QProcess process;
-    process.setStandardOutputFile(u"/dev/full"_s);
-    process.start(QStringLiteral(CVTOOL_PATH), {u"--folder"_s, dir.path(), u"list"_s});
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.exitCode(), 3);
-    QVERIFY(QString::fromUtf8(process.readAllStandardError())
-                .contains(u"cannot write to standard output"_s));
+    const Run toFullDisk = runTool({u"--folder"_s, dir.path(), u"list"_s}, {},
+                                   QStringLiteral(CVTOOL_PATH), &outputToFullDisk);
+    QCOMPARE(toFullDisk.status, 3);
+    QVERIFY2(toFullDisk.errText().contains(u"cannot write to standard output"_s),
+             qPrintable(toFullDisk.errText()));
 }
 
 void TestCvtool::readFailures() {

@@ -54,15 +54,8 @@ void TestEnglishDesign::pageMatchesExpected() {
     const QString expected = cvtest::readUtf8File(fixture + u"_design5.html"_s);
     const QStringList actualLines = page.split(u'\n');
     const QStringList expectedLines = expected.split(u'\n');
-    const qsizetype common = qMin(actualLines.size(), expectedLines.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        if (actualLines[i] != expectedLines[i]) {
-            QFAIL(qPrintable(
-                u"line %1 differs\n   actual: \"%2\"\n expected: \"%3\""_s.arg(i + 1).arg(
-                    actualLines[i], expectedLines[i])));
-        }
-    }
-    QCOMPARE(actualLines.size(), expectedLines.size());
+    const QString difference = cvtest::compareLines(actualLines, expectedLines);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 // A full CV: every section and label, in English, in the order an English
