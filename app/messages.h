@@ -91,19 +91,8 @@ inline constexpr QStringView kDataFileLinkTargetMissing =
 // data file's name: kDataFileNotAFile, a kind, kDataFileNotAFileEnd
 // (store/shared_messages.h, shared with the CV library).
 
-// ---------------------------------------------------------------------------
-// A second start on a program folder that another program holds. The first
-// is followed by the program folder; the second by the other machine's name,
-// then the third and the lock file's path; each on a line of its own. A lock
-// that names no holder yet gives kFolderStarting and the program folder; a
-// lock of this machine's name under another machine id gives
-// kLockUnderAnotherMachineId, the machine's name, kRemoveLockIfNoneRuns and
-// the lock file's path.
-
-inline constexpr QStringView kFolderInUse =
-    u"البرنامج يعمل الآن على هذا المجلد، ولا يمكن تشغيله عليه مرتين:";
-// kFolderInUseOnMachine, kRemoveLockFile, kFolderStarting,
-// kLockUnderAnotherMachineId and kRemoveLockIfNoneRuns are shared with the
-// CV library (store/shared_messages.h).
+// A second start on a program folder that another program holds is worded
+// by msg::folderHeldInArabic (store/shared_messages.h, shared with the CV
+// library).
 
 } // namespace cv::msg

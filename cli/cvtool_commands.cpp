@@ -1,6 +1,7 @@
 #include "cli/cvtool_commands.h"
 
 #include "cli/import_wording.h"
+#include "cli/lock_wording.h"
 #include "export/export_refusal.h"
 #include "export/page_designs.h"
 #include "export/print_page.h"
@@ -573,33 +574,7 @@ bool lockFolder(FolderLock& lock, const QString& folder) {
         return false;
     if (outcome == FolderLock::Outcome::Locked || outcome == FolderLock::Outcome::Unavailable)
         return true;
-    const QString lockFile = QDir::toNativeSeparators(lock.lockFilePath());
-    if (outcome == FolderLock::Outcome::Starting) {
-        complain(u"a program is starting on the folder "_s + QDir::toNativeSeparators(folder) +
-                 u", or one was stopped while starting (the lock file "_s + lockFile +
-                 u" names no holder yet); try again in a few seconds"_s);
-        return false;
-    }
-    QString holder =
-        lock.holderApplication().isEmpty() ? u"another program"_s : lock.holderApplication();
-    if (lock.holderPid() > 0)
-        holder += u" (process %1)"_s.arg(lock.holderPid());
-    if (outcome == FolderLock::Outcome::HeldUnderAnotherMachineId) {
-        complain(u"the folder "_s + QDir::toNativeSeparators(folder) + u" is locked by "_s +
-                 holder + u" on a machine named "_s + lock.holderHostName() +
-                 u", as this one is, but with another machine id: this machine's id has changed "
-                 u"(a copied or restored system) or another machine has the same name; if no "
-                 u"program runs on the folder, remove the lock file "_s +
-                 lockFile + u" and run the command again"_s);
-        return false;
-    }
-    if (outcome == FolderLock::Outcome::HeldOnAnotherMachine)
-        holder += u" on the machine "_s + lock.holderHostName();
-    else
-        holder += u" on this machine"_s;
-    complain(u"the folder "_s + QDir::toNativeSeparators(folder) + u" is in use by "_s + holder +
-             u" (lock file "_s + QDir::toNativeSeparators(lock.lockFilePath()) +
-             u"): close it and run the command again"_s);
+    complain(folderHeldInEnglish(lock.heldLock(outcome)));
     return false;
 }
 

@@ -68,10 +68,7 @@ std::optional<WriteResult> refuseWhileHeld(FolderLock& lock) {
         return std::nullopt;
     WriteResult result;
     result.outcome = WriteOutcome::FolderInUse;
-    result.reason = lock.holderApplication();
-    result.lock = outcome;
-    result.holderHost = lock.holderHostName();
-    result.lockFile = lock.lockFilePath();
+    result.held = lock.heldLock(outcome);
     return result;
 }
 

@@ -820,7 +820,7 @@ void TestLibraryWindow::writesWaitForTheFolderLock() {
         QCOMPARE(editor.outcome(), u"Locked"_s);
         perform();
         QCOMPARE(f.messages.size(), size_t(1));
-        QCOMPARE(f.lastMessage(), txt::kEditorOpen.toString());
+        QCOMPARE(f.lastMessage(), cv::msg::kEditorOpen.toString());
         // Said before a file is picked or a question asked.
         QVERIFY(f.fileRequests.empty());
         QVERIFY(f.questions.isEmpty());
