@@ -1051,6 +1051,16 @@ int runOdt(Session& session, const Parsed& parsed) {
 
 int runHelp(Session& session, const Parsed& parsed);
 
+// The designs in the help of page and pdf, from the design list: one line
+// each, its number, its name on screen and what it is.
+QString designHelpLines() {
+    QString lines;
+    for (const PageDesign& design : html::pageDesigns())
+        lines += u"                     %1  %2: %3\n"_s.arg(design.number)
+                     .arg(design.name, design.about);
+    return lines;
+}
+
 const QList<Command>& commands() {
     static const QList<Command> all = {
         {u"list"_s,
@@ -1192,14 +1202,13 @@ refused, with the window's messages, when the CV is not complete or has no
 owner name.
 
 Options:
-  --design D       the design: %1 (1 to 3 the window's, 4 one column,
-                   5 the English CV)
-  -o, --output FILE
+  --design D       the design, one of:
+%1  -o, --output FILE
                    the file to write (- for standard output); without it,
                    the window's file: the program folder, the owner name
                    and the design's ending ("1.HTM" for design 1 ...),
                    refused when the owner name cannot name a file
-)"_s.arg(designNumberList()),
+)"_s.arg(designHelpLines()),
          {{u"--design"_s, QString(), true}, {u"--output"_s, u"-o"_s, true}},
          &runPage,
          true},
@@ -1217,12 +1226,12 @@ The PDF is made by cvtool-pdf, which must stand beside cvtool (it uses Qt
 WebEngine; no display is needed).
 
 Options:
-  --design D       the design: %1
-  -o, --output FILE
+  --design D       the design, one of:
+%1  -o, --output FILE
                    the PDF file to write; without it, the window's page
                    file with ".pdf" in place of ".HTM" (for example
                    "NAME2.pdf" in the program folder)
-)"_s.arg(designNumberList()),
+)"_s.arg(designHelpLines()),
          {{u"--design"_s, QString(), true}, {u"--output"_s, u"-o"_s, true}},
          &runPdf,
          true},

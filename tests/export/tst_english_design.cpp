@@ -6,6 +6,7 @@
 // page's file.
 #include "export/html_export.h"
 #include "export/one_column_design.h"
+#include "export/page_designs.h"
 #include "store/cv_catalogue.h"
 #include "support/page_parts.h"
 #include "support/test_support.h"
@@ -200,7 +201,8 @@ void TestEnglishDesign::bytesAreTheTextInUtf8() {
 }
 
 void TestEnglishDesign::englishPagePath() {
-    QCOMPARE(cv::html::englishPagePath(u"/cv"_s, screenWithName(u"  Sara  Khalid "_s)),
+    QCOMPARE(cv::html::pagePath(u"/cv"_s, *cv::html::findPageDesign(5),
+                                screenWithName(u"  Sara  Khalid "_s)),
              u"/cv/Sara  Khalid5.HTM"_s);
 }
 
@@ -216,7 +218,7 @@ void TestEnglishDesign::isUsableEnglishFileName_data() {
 void TestEnglishDesign::isUsableEnglishFileName() {
     QFETCH(QString, name);
     QFETCH(bool, usable);
-    QCOMPARE(cv::html::isUsableEnglishFileName(name), usable);
+    QCOMPARE(cv::html::findPageDesign(5)->isUsableName(name), usable);
 }
 
 QTEST_GUILESS_MAIN(TestEnglishDesign)

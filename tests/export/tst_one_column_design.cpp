@@ -5,6 +5,7 @@
 // bytes, and the page's path and file-name rule.
 #include "export/html_export.h"
 #include "export/one_column_design.h"
+#include "export/page_designs.h"
 #include "store/cv_catalogue.h"
 #include "support/page_parts.h"
 #include "support/test_support.h"
@@ -325,7 +326,7 @@ void TestOneColumnDesign::oneColumnPagePath() {
     QFETCH(QString, folder);
     QFETCH(QString, name);
     QFETCH(QString, path);
-    QCOMPARE(cv::html::oneColumnPagePath(folder, screenWithName(name)), path);
+    QCOMPARE(cv::html::pagePath(folder, *cv::html::findPageDesign(4), screenWithName(name)), path);
 }
 
 void TestOneColumnDesign::isUsableOneColumnFileName_data() {
@@ -347,9 +348,9 @@ void TestOneColumnDesign::isUsableOneColumnFileName_data() {
 void TestOneColumnDesign::isUsableOneColumnFileName() {
     QFETCH(QString, name);
     QFETCH(bool, usable);
-    QCOMPARE(cv::html::isUsableOneColumnFileName(name), usable);
+    QCOMPARE(cv::html::findPageDesign(4)->isUsableName(name), usable);
     // One rule with the other designs.
-    QCOMPARE(cv::html::isUsableFileName(name, 0), usable);
+    QCOMPARE(cv::html::findPageDesign(1)->isUsableName(name), usable);
 }
 
 QTEST_GUILESS_MAIN(TestOneColumnDesign)
