@@ -1,7 +1,7 @@
 // Tests of design 5, the English twin of design 4: whole pages against the
 // expected pages of data/ (an Arabic CV, only a name, a CV written in
-// English), the English headings and labels in their order, the English
-// level and the marital status as English words, the direction each value
+// English; written by data/make_expected_one_column_pages.py), the English headings and labels in
+// their order, the English level and the marital status as English words, the direction each value
 // is isolated in on a left-to-right page, escaping in every field, and the
 // page's file.
 #include "export/html_export.h"

@@ -1,7 +1,7 @@
 // Tests of design 4, the page of the command-line tool: whole pages of a full
-// CV and of a CV with only a name against pages written out by hand in
-// data/, the direction each kind of value is isolated in, escaping and line
-// breaks in every field, labels and sections left out when empty, the UTF-8
+// CV and of a CV with only a name against the expected pages in data/
+// (written by data/make_expected_one_column_pages.py), the direction each kind of value is isolated
+// in, escaping and line breaks in every field, labels and sections left out when empty, the UTF-8
 // bytes, and the page's path and file-name rule.
 #include "export/html_export.h"
 #include "export/one_column_design.h"
