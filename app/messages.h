@@ -8,7 +8,7 @@
 // them too.
 #pragma once
 
-#include "store/refusal_messages.h"
+#include "store/shared_messages.h"
 
 #include <QStringView>
 
@@ -42,7 +42,7 @@ inline constexpr QStringView kDesignTitles[] = {u"متقدم", u"معاصر", u"
 // The CV commands.
 
 // The refusals of Save, shared with the command-line tool:
-// kStoreFull, kSaveIncomplete, kSaveWithoutOwner (store/refusal_messages.h).
+// kStoreFull, kSaveIncomplete, kSaveWithoutOwner (store/shared_messages.h).
 // Followed by two line breaks and the owner name as stored.
 inline constexpr QStringView kCvSaved = u"تم حفظ بيانات سيرة:";
 // The warning after the saved message when fields were cut to the record's
@@ -66,7 +66,7 @@ inline constexpr QStringView kSaveAsNewRecord =
 
 // The refusals shared with the command-line tool and the CV library:
 // kExportIncomplete, kExportWithoutOwner, the first line of kOwnerNotAFileName
-// and kOwnerNotAFileNameReasons (store/refusal_messages.h). The window
+// and kOwnerNotAFileNameReasons (store/shared_messages.h). The window
 // follows that first line with the reasons, on a line of their own.
 
 // The page is written but no browser could be started on it (no opener
@@ -89,21 +89,10 @@ inline constexpr QStringView kDataFileLinkTargetMissing =
     u"ملف البيانات رابط رمزي إلى ملف غير موجود:";
 // The reason line where something other than a regular file stands at the
 // data file's name: kDataFileNotAFile, a kind, kDataFileNotAFileEnd
-// (store/refusal_messages.h, shared with the CV library).
+// (store/shared_messages.h, shared with the CV library).
 
-// ---------------------------------------------------------------------------
-// A second start on a program folder that another program holds. The first
-// is followed by the program folder; the second by the other machine's name,
-// then the third and the lock file's path; each on a line of its own. A lock
-// that names no holder yet gives kFolderStarting and the program folder; a
-// lock of this machine's name under another machine id gives
-// kLockUnderAnotherMachineId, the machine's name, kRemoveLockIfNoneRuns and
-// the lock file's path.
-
-inline constexpr QStringView kFolderInUse =
-    u"البرنامج يعمل الآن على هذا المجلد، ولا يمكن تشغيله عليه مرتين:";
-// kFolderInUseOnMachine, kRemoveLockFile, kFolderStarting,
-// kLockUnderAnotherMachineId and kRemoveLockIfNoneRuns are shared with the
-// CV library (store/refusal_messages.h).
+// A second start on a program folder that another program holds is worded
+// by msg::folderHeldInArabic (store/shared_messages.h, shared with the CV
+// library).
 
 } // namespace cv::msg

@@ -1,6 +1,7 @@
 #include "cli/cvtool_commands.h"
 
 #include "cli/import_wording.h"
+#include "cli/lock_wording.h"
 #include "export/export_refusal.h"
 #include "export/page_designs.h"
 #include "export/print_page.h"
@@ -16,7 +17,7 @@
 #include "store/cv_store.h"
 #include "store/folder_lock.h"
 #include "store/output_target.h"
-#include "store/refusal_messages.h"
+#include "store/shared_messages.h"
 #include "store/whole_cv.h"
 
 #include <QDir>
@@ -148,7 +149,7 @@ struct Session {
     bool tidied = false;
     // Set once the note of a database that cannot be read was given.
     bool databaseNoted = false;
-    ToolSetting setting;
+    ToolPaths paths;
     const Command* command = nullptr;
 
     // A usage error of the command: the message, and where to look.
@@ -573,33 +574,7 @@ bool lockFolder(FolderLock& lock, const QString& folder) {
         return false;
     if (outcome == FolderLock::Outcome::Locked || outcome == FolderLock::Outcome::Unavailable)
         return true;
-    const QString lockFile = QDir::toNativeSeparators(lock.lockFilePath());
-    if (outcome == FolderLock::Outcome::Starting) {
-        complain(u"a program is starting on the folder "_s + QDir::toNativeSeparators(folder) +
-                 u", or one was stopped while starting (the lock file "_s + lockFile +
-                 u" names no holder yet); try again in a few seconds"_s);
-        return false;
-    }
-    QString holder =
-        lock.holderApplication().isEmpty() ? u"another program"_s : lock.holderApplication();
-    if (lock.holderPid() > 0)
-        holder += u" (process %1)"_s.arg(lock.holderPid());
-    if (outcome == FolderLock::Outcome::HeldUnderAnotherMachineId) {
-        complain(u"the folder "_s + QDir::toNativeSeparators(folder) + u" is locked by "_s +
-                 holder + u" on a machine named "_s + lock.holderHostName() +
-                 u", as this one is, but with another machine id: this machine's id has changed "
-                 u"(a copied or restored system) or another machine has the same name; if no "
-                 u"program runs on the folder, remove the lock file "_s +
-                 lockFile + u" and run the command again"_s);
-        return false;
-    }
-    if (outcome == FolderLock::Outcome::HeldOnAnotherMachine)
-        holder += u" on the machine "_s + lock.holderHostName();
-    else
-        holder += u" on this machine"_s;
-    complain(u"the folder "_s + QDir::toNativeSeparators(folder) + u" is in use by "_s + holder +
-             u" (lock file "_s + QDir::toNativeSeparators(lock.lockFilePath()) +
-             u"): close it and run the command again"_s);
+    complain(folderHeldInEnglish(lock.heldLock(outcome)));
     return false;
 }
 
@@ -922,7 +897,7 @@ QStringList rendererMessages(const QByteArray& errorOutput) {
 // failedLine ends the reasons: what was not made.
 std::optional<QByteArray> runRenderer(Session& session, const PageJob& job, QStringList arguments,
                                       const QString& failedLine) {
-    const QString renderer = session.setting.pdfRenderer;
+    const QString renderer = session.paths.pdfRenderer;
     if (!QFileInfo(renderer).isExecutable()) {
         complain(u"no PDF renderer: "_s + QDir::toNativeSeparators(renderer) +
                  u" is missing (it is built with Qt WebEngine and installed beside cvtool)"_s);
@@ -1121,6 +1096,16 @@ int runOdt(Session& session, const Parsed& parsed) {
 
 int runHelp(Session& session, const Parsed& parsed);
 
+// The designs in the help of page and pdf, from the design list: one line
+// each, its number, its name on screen and what it is.
+QString designHelpLines() {
+    QString lines;
+    for (const PageDesign& design : html::pageDesigns())
+        lines += u"                     %1  %2: %3\n"_s.arg(design.number)
+                     .arg(design.name, design.about);
+    return lines;
+}
+
 const QList<Command>& commands() {
     static const QList<Command> all = {
         {u"list"_s,
@@ -1262,14 +1247,13 @@ refused, with the window's messages, when the CV is not complete or has no
 owner name.
 
 Options:
-  --design D       the design: %1 (1 to 3 the window's, 4 one column,
-                   5 the English CV)
-  -o, --output FILE
+  --design D       the design, one of:
+%1  -o, --output FILE
                    the file to write (- for standard output); without it,
                    the window's file: the program folder, the owner name
                    and the design's ending ("1.HTM" for design 1 ...),
                    refused when the owner name cannot name a file
-)"_s.arg(designNumberList()),
+)"_s.arg(designHelpLines()),
          {{u"--design"_s, QString(), true}, {u"--output"_s, u"-o"_s, true}},
          &runPage,
          true},
@@ -1287,12 +1271,12 @@ The PDF is made by cvtool-pdf, which must stand beside cvtool (it uses Qt
 WebEngine; no display is needed).
 
 Options:
-  --design D       the design: %1
-  -o, --output FILE
+  --design D       the design, one of:
+%1  -o, --output FILE
                    the PDF file to write; without it, the window's page
                    file with ".pdf" in place of ".HTM" (for example
                    "NAME2.pdf" in the program folder)
-)"_s.arg(designNumberList()),
+)"_s.arg(designHelpLines()),
          {{u"--design"_s, QString(), true}, {u"--output"_s, u"-o"_s, true}},
          &runPdf,
          true},
@@ -1489,11 +1473,11 @@ QString pdfRendererName() {
     return u"cvtool-pdf"_s;
 }
 
-int runCvtool(const QStringList& arguments, const ToolSetting& setting) {
+int runCvtool(const QStringList& arguments, const ToolPaths& paths) {
     Session session;
-    session.setting = setting;
-    session.folder = setting.defaultFolder;
-    photoModulePath() = setting.photoModule;
+    session.paths = paths;
+    session.folder = paths.defaultFolder;
+    photoModulePath() = paths.photoModule;
 
     // --folder is taken anywhere before "--"; the first other argument that
     // is not an option names the command.

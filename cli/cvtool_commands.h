@@ -17,7 +17,8 @@ enum ExitStatus : int {
     kExitFailed = 3,  // a file could not be read or written, or no PDF came out
 };
 
-struct ToolSetting {
+// Where the tool finds its folders and helpers.
+struct ToolPaths {
     // The program folder when --folder is not given: the folder of the
     // executable, where the window keeps its data file too.
     QString defaultFolder;
@@ -32,6 +33,6 @@ struct ToolSetting {
 QString pdfRendererName();
 
 // Runs one command line (the arguments after the program's name).
-int runCvtool(const QStringList& arguments, const ToolSetting& setting);
+int runCvtool(const QStringList& arguments, const ToolPaths& paths);
 
 } // namespace cv::cli

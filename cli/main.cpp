@@ -8,7 +8,7 @@
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QString folder = QCoreApplication::applicationDirPath();
-    const cv::cli::ToolSetting setting{folder, folder + u'/' + cv::cli::pdfRendererName(),
-                                       folder + u'/' + QLatin1StringView(cv::kPhotoModuleName)};
-    return cv::cli::runCvtool(QCoreApplication::arguments().mid(1), setting);
+    const cv::cli::ToolPaths paths{folder, folder + u'/' + cv::cli::pdfRendererName(),
+                                   folder + u'/' + QLatin1StringView(cv::kPhotoModuleName)};
+    return cv::cli::runCvtool(QCoreApplication::arguments().mid(1), paths);
 }

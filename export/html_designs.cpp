@@ -266,4 +266,34 @@ void Convirt_2HTML_CV_Nmozaj3(PageLines& out, const CvScreen& screen) {
     out.add(u"</body></html>");
 }
 
+namespace {
+
+// Room for a page: the fixed markup plus every field appearing a few times.
+qsizetype expectedPageChars(const CvScreen& screen) {
+    qsizetype fieldChars = 0;
+    for (const QString& t : screen.text)
+        fieldChars += t.size();
+    return 40 * 1024 + 3 * fieldChars;
+}
+
+} // namespace
+
+QString designPage(int designIndex, const CvScreen& screen) {
+    PageLines out(expectedPageChars(screen));
+    switch (designIndex) {
+    case 0:
+        Convirt_2HTML_CV_Nmozaj1(out, screen);
+        break;
+    case 1:
+        Convirt_2HTML_CV_Nmozaj2(out, screen);
+        break;
+    case 2:
+        Convirt_2HTML_CV_Nmozaj3(out, screen);
+        break;
+    default:
+        return {};
+    }
+    return out.takeText();
+}
+
 } // namespace cv::html

@@ -13,6 +13,13 @@
 
 namespace cv::html {
 
+// The whole page of design index 0, 1 or 2 (designs 1, 2, 3), every line
+// ended by CR LF, from the head's first line to "</body></html>"; empty for
+// any other index. Captions come from the screen, the owner name is the
+// trimmed Text1(6). The design list (page_designs.h) offers it to the
+// program; this is for the designs' own tests.
+QString designPage(int designIndex, const CvScreen& screen);
+
 // Designs 1 and 2 share one item list of 58 slots; design 3 has 81.
 // Slots that a design does not fill are empty texts.
 inline constexpr int kDesignOneSlotCount = 58;

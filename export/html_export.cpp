@@ -13,9 +13,6 @@ namespace cv::html {
 
 namespace {
 
-// The window's designs have the indexes 0, 1, 2.
-constexpr int kWindowDesignCount = 3;
-
 // A file name may hold at most 255 bytes; a page's name at most 248, 7 less,
 // the room the safe write's temporary name once took. The limit stays: the
 // names the program refuses are the ones it has always refused.
@@ -68,57 +65,10 @@ bool isWindowsDeviceName([[maybe_unused]] const QString& fileName) {
 #endif
 }
 
-// Room for a page: the fixed markup plus every field appearing a few times.
-qsizetype expectedPageChars(const CvScreen& screen) {
-    qsizetype fieldChars = 0;
-    for (const QString& t : screen.text)
-        fieldChars += t.size();
-    return 40 * 1024 + 3 * fieldChars;
-}
-
 } // namespace
-
-QString designPage(int designIndex, const cv::CvScreen& screen) {
-    if (designIndex < 0 || designIndex >= kWindowDesignCount)
-        return {};
-    PageLines out(expectedPageChars(screen));
-    switch (designIndex) {
-    case 0:
-        Convirt_2HTML_CV_Nmozaj1(out, screen);
-        break;
-    case 1:
-        Convirt_2HTML_CV_Nmozaj2(out, screen);
-        break;
-    case 2:
-        Convirt_2HTML_CV_Nmozaj3(out, screen);
-        break;
-    }
-    return out.takeText();
-}
 
 QByteArray encodePage(const QString& pageText) {
     return encodeCp1256Html(pageText);
-}
-
-QString pageFileEnding(int designIndex) {
-    if (designIndex < 0 || designIndex >= kWindowDesignCount)
-        return {};
-    static constexpr QStringView kEndings[kWindowDesignCount] = {u"1.HTM", u"2.HTM", u"3.HTM"};
-    return kEndings[designIndex].toString();
-}
-
-QString pagePath(const QString& programFolder, int designIndex, const cv::CvScreen& screen) {
-    const QString ending = pageFileEnding(designIndex);
-    if (ending.isEmpty())
-        return {};
-    return cv::programFolderWithSeparator(programFolder) + ownerName(screen) + ending;
-}
-
-bool isUsableFileName(const QString& ownerName, int designIndex) {
-    const QString ending = pageFileEnding(designIndex);
-    if (ending.isEmpty())
-        return false;
-    return isUsablePageFileName(ownerName, ending);
 }
 
 bool isUsablePageFileName(const QString& ownerName, const QString& ending) {

@@ -1155,15 +1155,6 @@ QByteArray oneColumnBytes(const cv::WholeCv& cv) {
     return oneColumnPage(cv).toUtf8();
 }
 
-QString oneColumnPagePath(const QString& programFolder, const cv::CvScreen& screen) {
-    return cv::programFolderWithSeparator(programFolder) +
-           trimSpaces(screen.text[kOwnerNameField]) + kOneColumnEnding.toString();
-}
-
-bool isUsableOneColumnFileName(const QString& ownerName) {
-    return isUsablePageFileName(ownerName, kOneColumnEnding.toString());
-}
-
 QString englishPage(const cv::CvScreen& screen) {
     return oneColumnPageIn(screen, Wording{true});
 }
@@ -1178,15 +1169,6 @@ QString englishPage(const cv::WholeCv& cv) {
 
 QByteArray englishBytes(const cv::WholeCv& cv) {
     return englishPage(cv).toUtf8();
-}
-
-QString englishPagePath(const QString& programFolder, const cv::CvScreen& screen) {
-    return cv::programFolderWithSeparator(programFolder) +
-           trimSpaces(screen.text[kOwnerNameField]) + kEnglishEnding.toString();
-}
-
-bool isUsableEnglishFileName(const QString& ownerName) {
-    return isUsablePageFileName(ownerName, kEnglishEnding.toString());
 }
 
 QString shownValue(const QString& typed) {

@@ -49,10 +49,6 @@
 
 namespace cv::html {
 
-// The file endings of design 4 and design 5.
-inline constexpr QStringView kOneColumnEnding = u"4.HTM";
-inline constexpr QStringView kEnglishEnding = u"5.HTM";
-
 // The whole page text, from "<!DOCTYPE html>" to "</html>", each line ended
 // by LF. Whether the CV may be exported (the completeness tests, a usable
 // file name) is for the caller to check.
@@ -66,20 +62,11 @@ QByteArray oneColumnBytes(const cv::CvScreen& screen);
 QString oneColumnPage(const cv::WholeCv& cv);
 QByteArray oneColumnBytes(const cv::WholeCv& cv);
 
-// Program folder (cv::programFolderWithSeparator) + trimmed owner name +
-// "4.HTM".
-QString oneColumnPagePath(const QString& programFolder, const cv::CvScreen& screen);
-
-// The file-name rule of isUsableFileName() (html_export.h), for "4.HTM".
-bool isUsableOneColumnFileName(const QString& ownerName);
-
-// Design 5, the English page: the same four functions, for "5.HTM".
+// Design 5, the English page: the same four functions.
 QString englishPage(const cv::CvScreen& screen);
 QByteArray englishBytes(const cv::CvScreen& screen);
 QString englishPage(const cv::WholeCv& cv);
 QByteArray englishBytes(const cv::WholeCv& cv);
-QString englishPagePath(const QString& programFolder, const cv::CvScreen& screen);
-bool isUsableEnglishFileName(const QString& ownerName);
 
 // The words of both designs, for other writers of the same CV (the office
 // documents): a typed text as the pages show it (tatweels left out, every

@@ -1,5 +1,6 @@
 #include "export/page_designs.h"
 
+#include "export/html_designs.h"
 #include "export/html_export.h"
 #include "export/one_column_design.h"
 #include "platform/text.h"
@@ -30,8 +31,11 @@ template <int I> QByteArray windowCvBytes(const WholeCv& cv) {
     return encodePage(designPage(I, cv.screen));
 }
 
-template <int I> bool windowUsableName(const QString& ownerName) {
-    return isUsableFileName(ownerName, I);
+// The ending of each design's file in the program folder, by number - 1.
+constexpr QStringView kFileEndings[] = {u"1.HTM", u"2.HTM", u"3.HTM", u"4.HTM", u"5.HTM"};
+
+template <int Number> bool usableName(const QString& ownerName) {
+    return isUsablePageFileName(ownerName, kFileEndings[Number - 1].toString());
 }
 
 template <int I> PageDesign windowDesign(const QString& name) {
@@ -39,13 +43,14 @@ template <int I> PageDesign windowDesign(const QString& name) {
                       name,
                       &windowPageText<I>,
                       &windowPageBytes<I>,
-                      pageFileEnding(I),
+                      kFileEndings[I].toString(),
                       u"windows-1256"_s,
-                      &windowUsableName<I>,
+                      &usableName<I + 1>,
                       true,
                       true,
                       &windowCvText<I>,
-                      &windowCvBytes<I>};
+                      &windowCvBytes<I>,
+                      u"the window's design %1"_s.arg(I + 1)};
 }
 
 } // namespace
@@ -57,12 +62,13 @@ const std::vector<PageDesign>& pageDesigns() {
         windowDesign<2>(u"متميز"_s),
         // The one-column page: UTF-8, and faces that every system has; of a
         // whole CV, the full CV.
-        PageDesign{4, u"عمود واحد"_s, &oneColumnPage, &oneColumnBytes, kOneColumnEnding.toString(),
-                   u"utf-8"_s, &isUsableOneColumnFileName, false, false, &oneColumnPage,
-                   &oneColumnBytes},
+        PageDesign{4, u"عمود واحد"_s, &oneColumnPage, &oneColumnBytes, kFileEndings[3].toString(),
+                   u"utf-8"_s, &usableName<4>, false, false, &oneColumnPage, &oneColumnBytes,
+                   u"one column"_s},
         // Its English twin, for a CV written in English.
-        PageDesign{5, u"إنجليزي"_s, &englishPage, &englishBytes, kEnglishEnding.toString(),
-                   u"utf-8"_s, &isUsableEnglishFileName, false, false, &englishPage, &englishBytes},
+        PageDesign{5, u"إنجليزي"_s, &englishPage, &englishBytes, kFileEndings[4].toString(),
+                   u"utf-8"_s, &usableName<5>, false, false, &englishPage, &englishBytes,
+                   u"the English CV"_s},
     };
     return designs;
 }

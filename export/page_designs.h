@@ -1,6 +1,7 @@
 // The page designs, by the number the user knows them by: the one list that
 // the window, cvtool and the CV library read. For each design its name on
-// screen, the page text and its bytes (of the screen, and of a whole CV),
+// screen and what it is in English, the page text and its bytes (of the
+// screen, and of a whole CV),
 // the ending of its file name in the
 // program folder, the character set of the bytes, the rule that the owner
 // name can name the file, whether a renderer must bring in faces for the
@@ -39,6 +40,8 @@ struct PageDesign {
     // draw its full CV when it has one.
     QString (*cvText)(const WholeCv& cv) = nullptr;
     QByteArray (*cvBytes)(const WholeCv& cv) = nullptr;
+    // What the design is, in English, for the help of the command-line tool.
+    QString about;
 };
 
 // Every design, in number order.

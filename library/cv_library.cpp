@@ -20,7 +20,7 @@
 #include "store/folder_lock.h"
 #include "store/full_cv_database.h"
 #include "store/output_target.h"
-#include "store/refusal_messages.h"
+#include "store/shared_messages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -744,44 +744,9 @@ void CvLibrary::showError(const QString& text) {
     showMessage(this, str(txt::kWindowTitle), text, MessageIcon::Error);
 }
 
-// A write refused by the folder lock, worded after how the lock is held: a
-// running program here (the editor keeps the folder for its whole run), a
-// program starting now, a program on another machine, or a lock of this
-// machine's name under another machine id.
-QString CvLibrary::folderInUseText(const QString& lead, const WriteResult& result) const {
-    switch (result.lock) {
-    case FolderLock::Outcome::HeldOnAnotherMachine:
-        return lead + u'\n' + str(msg::kFolderInUseOnMachine) + u'\n' + native(result.holderHost) +
-               u'\n' + str(msg::kRemoveLockFile) + u'\n' + native(result.lockFile);
-    case FolderLock::Outcome::Starting:
-        return lead + u'\n' + str(msg::kFolderStarting) + u'\n' + native(m_folder);
-    case FolderLock::Outcome::HeldUnderAnotherMachineId:
-        return lead + u'\n' + str(msg::kLockUnderAnotherMachineId) + u'\n' +
-               native(result.holderHost) + u'\n' + str(msg::kRemoveLockIfNoneRuns) + u'\n' +
-               native(result.lockFile);
-    case FolderLock::Outcome::HeldOnThisMachine:
-        // The lock records its holder: the editor keeps the folder for its
-        // whole run; cvtool, another library window or another program for
-        // a moment.
-        if (result.reason != kEditorHolder) {
-            const QString holder = msg::lockHolderInWords(result.reason);
-            return lead + u'\n' + str(txt::kFolderHeldBy) + u'\n' +
-                   (holder.isEmpty()          ? str(txt::kAnotherProgram)
-                    : holder == result.reason ? txt::keptLeftToRight(holder)
-                                              : holder) +
-                   u'\n' + str(txt::kTryWhenItEnds);
-        }
-        break;
-    case FolderLock::Outcome::Locked:
-    case FolderLock::Outcome::Unavailable:
-        break;
-    }
-    return str(txt::kEditorOpen);
-}
-
 void CvLibrary::showWriteRefusal(const QString& lead, const WriteResult& result) {
     if (result.outcome == WriteOutcome::FolderInUse) {
-        showError(folderInUseText(lead, result));
+        showError(msg::folderHeldInArabic(result.held, msg::LockedOut::Write, lead));
         return;
     }
     QString text = lead;

@@ -108,7 +108,6 @@ private:
     void showError(const QString& text);
     void showPrintToFileFailure(const QString& pdfFile, const QString& reason);
     void showWriteRefusal(const QString& lead, const WriteResult& result);
-    QString folderInUseText(const QString& lead, const WriteResult& result) const;
 
     QString m_folder;
     QString m_storeProblem; // why the data file could not be read, when it could not

@@ -13,7 +13,7 @@
 #include "store/cv_photo.h"
 #include "store/cv_store.h"
 #include "store/folder_lock.h"
-#include "store/refusal_messages.h"
+#include "store/shared_messages.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -68,10 +68,7 @@ std::optional<WriteResult> refuseWhileHeld(FolderLock& lock) {
         return std::nullopt;
     WriteResult result;
     result.outcome = WriteOutcome::FolderInUse;
-    result.reason = lock.holderApplication();
-    result.lock = outcome;
-    result.holderHost = lock.holderHostName();
-    result.lockFile = lock.lockFilePath();
+    result.held = lock.heldLock(outcome);
     return result;
 }
 

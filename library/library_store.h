@@ -94,8 +94,7 @@ enum class WriteOutcome {
 
 struct WriteResult {
     WriteOutcome outcome = WriteOutcome::Done;
-    QString reason;     // English detail for Refused and Failed; for FolderInUse the holder's name
-                        // that the lock records (kEditorHolder ...)
+    QString reason;     // English detail for Refused and Failed
     QString arabic;     // the Arabic refusal shared with the editor, when there is one
     QStringList detail; // for Refused: why, in Arabic, one line each
     // What the records hold less of than the full CVs, in Arabic, one line
@@ -104,11 +103,9 @@ struct WriteResult {
     QStringList notes;
     qsizetype first = 0; // the number of the first CV added
     qsizetype added = 0;
-    // For FolderInUse: how the lock is held, by which machine, and the lock
-    // file (for the advice to remove it).
-    FolderLock::Outcome lock = FolderLock::Outcome::Locked;
-    QString holderHost;
-    QString lockFile;
+    // For FolderInUse: how the lock is held, by whom, and the lock file
+    // (for the advice to remove it).
+    HeldLock held;
 };
 
 // Adds every CV of the JSON Resume text at the end of the data file, with

@@ -118,17 +118,8 @@ inline constexpr QStringView kDeleteMovesUp =
 inline constexpr QStringView kDeleteIsFinal = u"لا يمكن التراجع عن الحذف.";
 inline constexpr QStringView kDeleteConfirm = u"احذف";
 
-// Refusals and failures.
-inline constexpr QStringView kEditorOpen =
-    u"محرر السيرة الذاتية مفتوح الآن على هذا المجلد، ولا يكتب في ملف البيانات إلا برنامج واحد "
-    u"في كل مرة.\nأغلق المحرر ثم أعد المحاولة. لم يتغير شيء.";
-// Another holder of the folder than the editor: the first line, the holder
-// (msg::lockHolderInWords, or kAnotherProgram when the lock names none),
-// the second line.
-inline constexpr QStringView kFolderHeldBy =
-    u"يعمل على هذا المجلد الآن برنامج آخر، ولا يكتب في ملف البيانات إلا برنامج واحد في كل مرة:";
-inline constexpr QStringView kAnotherProgram = u"برنامج آخر";
-inline constexpr QStringView kTryWhenItEnds = u"أعد المحاولة بعد أن ينتهي. لم يتغير شيء.";
+// Refusals and failures. A write refused because another program holds the
+// folder is worded by msg::folderHeldInArabic (store/shared_messages.h).
 inline constexpr QStringView kImportRefused = u"لم يُستورد الملف، ولم يتغير شيء في ملف البيانات:";
 // An import refused before its file is picked: the folder is held.
 inline constexpr QStringView kImportNotNow =

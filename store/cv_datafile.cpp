@@ -343,34 +343,16 @@ CvDataFile::Change CvDataFile::deleteRecord(qint64 n) {
 }
 
 bool CvDataFile::writeRecord(qint64 n, const CV_Record& record) {
-    m_error.clear();
-    const QByteArray bytes = record.toBytes();
-    if (bytes.size() != kRecordSize) {
-        m_error = QStringLiteral("The record is %1 bytes long instead of %2")
-                      .arg(bytes.size())
-                      .arg(kRecordSize);
-        return false;
-    }
-    const std::optional<QByteArray> content = contentOnDisk(true);
-    if (!content)
-        return false;
-
-    const qint64 count = content->size() / kRecordSize;
-    if (n < 1 || n > count + 1) {
-        m_error = QStringLiteral("Record %1 cannot be written: the data file holds %2 records")
-                      .arg(n)
-                      .arg(count);
-        return false;
-    }
-
-    // Record n takes bytes (n - 1) * 1700 to n * 1700; whatever lies before
-    // and after stays as it was.
-    const qsizetype offset = qsizetype(n - 1) * kRecordSize;
-    return replaceContent(content->left(offset) + bytes + content->mid(offset + kRecordSize));
+    return spliceRecord(n, record, nullptr) == GuardedWrite::Written;
 }
 
 CvDataFile::GuardedWrite CvDataFile::writeRecordIfUnchanged(qint64 n, const CV_Record& record,
                                                             const std::optional<QByteArray>& seen) {
+    return spliceRecord(n, record, &seen);
+}
+
+CvDataFile::GuardedWrite CvDataFile::spliceRecord(qint64 n, const CV_Record& record,
+                                                  const std::optional<QByteArray>* seen) {
     m_error.clear();
     const QByteArray bytes = record.toBytes();
     if (bytes.size() != kRecordSize) {
@@ -386,14 +368,22 @@ CvDataFile::GuardedWrite CvDataFile::writeRecordIfUnchanged(qint64 n, const CV_R
     // The check and the write work on the same bytes, read once.
     const qint64 count = content->size() / kRecordSize;
     const qsizetype offset = qsizetype(n - 1) * kRecordSize;
-    const bool unchanged =
-        seen ? n >= 1 && n <= count && content->mid(offset, kRecordSize) == *seen : n == count + 1;
-    if (!unchanged) {
+    if (!seen) {
+        if (n < 1 || n > count + 1) {
+            m_error = QStringLiteral("Record %1 cannot be written: the data file holds %2 records")
+                          .arg(n)
+                          .arg(count);
+            return GuardedWrite::Failed;
+        }
+    } else if (!(*seen ? n >= 1 && n <= count && content->mid(offset, kRecordSize) == **seen
+                       : n == count + 1)) {
         m_error = QStringLiteral("Record %1 of the data file is not what was last read or written "
                                  "there: another program replaced or changed the file")
                       .arg(n);
         return GuardedWrite::ChangedOnDisk;
     }
+    // Record n takes bytes (n - 1) * 1700 to n * 1700; whatever lies before
+    // and after stays as it was.
     return replaceContent(content->left(offset) + bytes + content->mid(offset + kRecordSize))
                ? GuardedWrite::Written
                : GuardedWrite::Failed;

@@ -178,6 +178,11 @@ private:
     // a symbolic link to nothing, where a write would make a file at the
     // link's target.
     std::optional<QByteArray> contentOnDisk(bool forWriting) const;
+    // The one write of record n into the file, for writeRecord (seen is
+    // nullptr: n may be any record or the one after the last) and
+    // writeRecordIfUnchanged (seen is what the caller saw at n).
+    GuardedWrite spliceRecord(qint64 n, const CV_Record& record,
+                              const std::optional<QByteArray>* seen);
     // Replaces the file's content all or nothing, and reopens an open file
     // on the new content.
     bool replaceContent(const QByteArray& content);

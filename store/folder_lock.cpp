@@ -51,7 +51,7 @@ QString FolderLock::fileName() {
 }
 
 FolderLock::FolderLock(const QString& programFolder)
-    : m_path(programFolderWithSeparator(programFolder) + fileName()),
+    : m_folder(programFolder), m_path(programFolderWithSeparator(programFolder) + fileName()),
       m_lock(std::make_unique<QLockFile>(m_path)) {
     // QLockFile's default takes over any lock older than 30 seconds, even
     // one whose program still runs. Only a lock whose program is gone from
@@ -131,6 +131,17 @@ void FolderLock::release() {
 
 bool FolderLock::isLocked() const {
     return m_lock->isLocked();
+}
+
+HeldLock FolderLock::heldLock(Outcome outcome) const {
+    HeldLock held;
+    held.outcome = outcome;
+    held.programFolder = m_folder;
+    held.lockFile = m_path;
+    held.holder = m_holderApp;
+    held.holderPid = m_holderPid;
+    held.holderHost = m_holderHost;
+    return held;
 }
 
 } // namespace cv

@@ -22,6 +22,8 @@ inline constexpr QStringView kEditorHolder = u"cv-designer";
 inline constexpr QStringView kLibraryHolder = u"cv-library";
 inline constexpr QStringView kCvtoolHolder = u"cvtool";
 
+struct HeldLock;
+
 class FolderLock {
 public:
     enum class Outcome {
@@ -77,15 +79,35 @@ public:
     // full disk), where the writes themselves tell why they fail.
     FileKind lockFileKind() const { return m_lockFileKind; }
 
+    // What a message says of a lock that keeps this program out, after
+    // acquire() returned outcome (Starting or one of the Held outcomes).
+    HeldLock heldLock(Outcome outcome) const;
+
 private:
     bool holderIsOnThisMachine() const;
 
+    QString m_folder;
     QString m_path;
     std::unique_ptr<QLockFile> m_lock;
     QString m_holderHost;
     qint64 m_holderPid = 0;
     QString m_holderApp;
     FileKind m_lockFileKind = FileKind::Missing;
+};
+
+// A lock that keeps a program out of its folder, as every front end words
+// it (store/shared_messages.h in Arabic, cli/lock_wording.h in English):
+// how it is held, the folder and its lock file, and the holder as the lock
+// records it.
+struct HeldLock {
+    FolderLock::Outcome outcome = FolderLock::Outcome::HeldOnThisMachine;
+    QString programFolder;
+    QString lockFile;
+    // The holder's program name (kEditorHolder ...); empty when the lock
+    // names none.
+    QString holder;
+    qint64 holderPid = 0; // 0 when the lock names none
+    QString holderHost;
 };
 
 } // namespace cv

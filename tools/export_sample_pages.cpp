@@ -13,7 +13,6 @@
 // full_cv-design5.htm, empty_cv-design5.htm, and the English CV as
 // english_cv-design5.htm. The folder must exist.
 #include "export/html_export.h"
-#include "export/one_column_design.h"
 #include "export/page_designs.h"
 #include "store/cv_catalogue.h"
 #include "store/cv_screen.h"
@@ -147,21 +146,20 @@ int main(int argc, char* argv[]) {
     const cv::CvScreen english = englishSampleCv();
     QList<std::pair<QString, QByteArray>> pages;
     for (const cv::html::PageDesign& design : cv::html::pageDesigns()) {
-        const cv::CvScreen& screen =
-            design.fileEnding == cv::html::kEnglishEnding ? english : arabic;
+        const cv::CvScreen& screen = design.number == 5 ? english : arabic;
         pages.append({QStringLiteral("design%1.htm").arg(design.number), design.pageBytes(screen)});
     }
     const auto fixture = [](const QString& name) {
         return cvtest::loadFixture(name + QStringLiteral(".fields"));
     };
+    const cv::html::PageDesign& oneColumn = *cv::html::findPageDesign(4);
+    const cv::html::PageDesign& englishCv = *cv::html::findPageDesign(5);
     for (const QString& name : {QStringLiteral("full_cv"), QStringLiteral("empty_cv")}) {
-        pages.append(
-            {name + QStringLiteral("-design4.htm"), cv::html::oneColumnBytes(fixture(name))});
-        pages.append(
-            {name + QStringLiteral("-design5.htm"), cv::html::englishBytes(fixture(name))});
+        pages.append({name + QStringLiteral("-design4.htm"), oneColumn.pageBytes(fixture(name))});
+        pages.append({name + QStringLiteral("-design5.htm"), englishCv.pageBytes(fixture(name))});
     }
     pages.append({QStringLiteral("english_cv-design5.htm"),
-                  cv::html::englishBytes(fixture(QStringLiteral("english_cv")))});
+                  englishCv.pageBytes(fixture(QStringLiteral("english_cv")))});
 
     for (const auto& [name, bytes] : pages) {
         const QString path = QDir(folder).filePath(name);

@@ -5,7 +5,7 @@
 // usage errors, help and exit status.
 #include "export/export_refusal.h"
 #include "export/html_export.h"
-#include "export/one_column_design.h"
+#include "export/page_designs.h"
 #include "platform/text.h"
 #include "resume/cv_json_resume.h"
 #include "store/cv_datafile.h"
@@ -20,11 +20,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -63,6 +63,8 @@ private slots:
     void help_data();
     void help();
     void helpListsEveryCommand();
+    void helpListsEveryDesign_data();
+    void helpListsEveryDesign();
     void defaultFolderIsTheExecutables();
     void folderOptionAfterTheCommand_data();
     void folderOptionAfterTheCommand();
@@ -171,6 +173,15 @@ void limitFileSize() {
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit limit{2048, 2048};
     setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+// Standard output on /dev/full, where every write fails for want of room.
+void outputToFullDisk() {
+    const int full = ::open("/dev/full", O_WRONLY);
+    if (full >= 0) {
+        ::dup2(full, STDOUT_FILENO);
+        ::close(full);
+    }
 }
 
 } // namespace
@@ -364,8 +375,9 @@ void TestCvtool::pageIsTheWindowsExport() {
     // Designs 1 to 3 are windows-1256, designs 4 and 5 UTF-8.
     const QByteArray expectedBytes =
         design >= 4 ? expected.toUtf8() : cv::html::encodePage(expected);
+    const cv::html::PageDesign& pageDesign = *cv::html::findPageDesign(design);
     if (design == 4)
-        QCOMPARE(cv::html::oneColumnBytes(openedScreen(full)), expectedBytes);
+        QCOMPARE(pageDesign.pageBytes(openedScreen(full)), expectedBytes);
 
     const Run toStdout = runIn(
         dir.path(), {u"page"_s, u"2"_s, u"--design"_s, QString::number(design), u"-o"_s, u"-"_s});
@@ -377,10 +389,7 @@ void TestCvtool::pageIsTheWindowsExport() {
     const Run toFile =
         runIn(dir.path(), {u"page"_s, u"2"_s, u"--design"_s, QString::number(design)});
     QCOMPARE(toFile.status, 0);
-    const QString page = design == 5 ? cv::html::englishPagePath(dir.path(), openedScreen(full))
-                         : design == 4
-                             ? cv::html::oneColumnPagePath(dir.path(), openedScreen(full))
-                             : cv::html::pagePath(dir.path(), design - 1, openedScreen(full));
+    const QString page = cv::html::pagePath(dir.path(), pageDesign, openedScreen(full));
     QCOMPARE(QFileInfo(page).fileName(), u"عـلي أحمد: Ali Ahmad%1.HTM"_s.arg(design));
     QCOMPARE(toFile.outText(), page + u'\n');
     QCOMPARE(readFile(page), expectedBytes);
@@ -468,8 +477,8 @@ void TestCvtool::exportRefusals() {
         const QString out = pathIn(dir, u"page.htm"_s);
         const Run named = runIn(dir.path(), {command, u"1"_s, u"--design"_s, u"2"_s, u"-o"_s, out});
         QCOMPARE(named.status, 0);
-        QCOMPARE(readFile(out), cv::html::encodePage(cv::html::designPage(
-                                    1, openedScreen(cv::recordFromScreen(screen)))));
+        QCOMPARE(readFile(out), cv::html::findPageDesign(2)->pageBytes(
+                                    openedScreen(cv::recordFromScreen(screen))));
     }
 }
 
@@ -705,13 +714,11 @@ void TestCvtool::failedWritesLeaveFilesAsTheyWere() {
     QCOMPARE(entriesOf(dir.path()), (QStringList{cv::CvDataFile::fileName(), u"old.htm"_s}));
 
     // Results that cannot reach standard output.
-    QProcess process;
-    process.setStandardOutputFile(u"/dev/full"_s);
-    process.start(QStringLiteral(CVTOOL_PATH), {u"--folder"_s, dir.path(), u"list"_s});
-    QVERIFY(process.waitForFinished(60000));
-    QCOMPARE(process.exitCode(), 3);
-    QVERIFY(QString::fromUtf8(process.readAllStandardError())
-                .contains(u"cannot write to standard output"_s));
+    const Run toFullDisk = runTool({u"--folder"_s, dir.path(), u"list"_s}, {},
+                                   QStringLiteral(CVTOOL_PATH), &outputToFullDisk);
+    QCOMPARE(toFullDisk.status, 3);
+    QVERIFY2(toFullDisk.errText().contains(u"cannot write to standard output"_s),
+             qPrintable(toFullDisk.errText()));
 }
 
 void TestCvtool::readFailures() {
@@ -887,6 +894,28 @@ void TestCvtool::helpListsEveryCommand() {
                  u"there is no command \"frobnicate\"; the commands are list, show, export-json, "
                  u"import-json, delete, photo, page, pdf, text, docx, odt and help\n"_s),
              qPrintable(unknown.errText()));
+}
+
+void TestCvtool::helpListsEveryDesign_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("page") << u"page"_s;
+    QTest::newRow("pdf") << u"pdf"_s;
+}
+
+// The designs in the help of the commands that draw a page, word for word:
+// one line per design of the design list, its number, name and what it is.
+void TestCvtool::helpListsEveryDesign() {
+    QFETCH(QString, command);
+    const Run run = runTool({command, u"--help"_s});
+    QCOMPARE(run.status, 0);
+    const QString expected = u"  --design D       the design, one of:\n"
+                             u"                     1  متقدم: the window's design 1\n"
+                             u"                     2  معاصر: the window's design 2\n"
+                             u"                     3  متميز: the window's design 3\n"
+                             u"                     4  عمود واحد: one column\n"
+                             u"                     5  إنجليزي: the English CV\n"
+                             u"  -o, --output FILE\n"_s;
+    QVERIFY2(run.outText().contains(expected), qPrintable(run.outText()));
 }
 
 void TestCvtool::folderOptionAfterTheCommand_data() {

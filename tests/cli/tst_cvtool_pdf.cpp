@@ -11,12 +11,12 @@
 #include "store/cv_datafile.h"
 #include "store/cv_record.h"
 #include "support/cvtool_run.h"
+#include "support/program_run.h"
 #include "support/test_support.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -57,15 +57,6 @@ constexpr double kA4Width = 595.28; // points
 constexpr double kA4Height = 841.89;
 constexpr double kMargin = 15 * 72 / 25.4;
 
-// A program's standard output, or empty when it failed.
-QString outputOf(const QString& program, const QStringList& args) {
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // pdftotext marks the direction of its runs with U+202A to U+202E; the
 // tatweel, which only draws a letter longer, design 4 leaves out of names.
 QString comparable(QString text) {
@@ -95,7 +86,7 @@ struct LineBox {
 };
 
 QList<LineBox> lineBoxes(const QString& pdf) {
-    const QString layout = outputOf(u"pdftotext"_s, {u"-bbox-layout"_s, pdf, u"-"_s});
+    const QString layout = cvtest::outputOf(u"pdftotext"_s, {u"-bbox-layout"_s, pdf, u"-"_s});
     QList<LineBox> lines;
     const QStringList pages = layout.split(u"<page "_s);
     const QRegularExpression line(u"<line xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
@@ -135,7 +126,7 @@ QStringList overlappingLines(const QList<LineBox>& lines) {
 // The number of pages of a PDF, as pdfinfo reads it; 0 when it cannot.
 int pageCount(const QString& pdf) {
     const auto pages =
-        QRegularExpression(u"\nPages: +([0-9]+)\n"_s).match(outputOf(u"pdfinfo"_s, {pdf}));
+        QRegularExpression(u"\nPages: +([0-9]+)\n"_s).match(cvtest::outputOf(u"pdfinfo"_s, {pdf}));
     return pages.hasMatch() ? pages.captured(1).toInt() : 0;
 }
 
@@ -236,7 +227,7 @@ void TestCvtoolPdf::pdfOfEachDesign() {
     // Only the PDF: the page it was made from stays in memory.
     QCOMPARE(entriesOf(dir.path()), (QStringList{cv::CvDataFile::fileName(), u"cv.pdf"_s}));
 
-    const QString info = outputOf(u"pdfinfo"_s, {pdf});
+    const QString info = cvtest::outputOf(u"pdfinfo"_s, {pdf});
     const auto size =
         QRegularExpression(u"Page size: +([0-9.]+) x ([0-9.]+) pts \\(A4\\)"_s).match(info);
     QVERIFY2(size.hasMatch(), qPrintable(info));
@@ -248,7 +239,7 @@ void TestCvtoolPdf::pdfOfEachDesign() {
         QVERIFY2(info.contains(QRegularExpression(u"Pages: +1\n"_s)), qPrintable(info));
 
     // The Arabic faces, embedded.
-    const QString fonts = outputOf(u"pdffonts"_s, {pdf});
+    const QString fonts = cvtest::outputOf(u"pdffonts"_s, {pdf});
     // Designs 1 to 3 name the Windows faces, design 4 asks for Amiri: their
     // PDFs draw the Arabic letters with Noto Naskh Arabic, so that its words
     // come back whole (designs 1 to 3 draw the Latin letters, digits and
@@ -267,7 +258,8 @@ void TestCvtoolPdf::pdfOfEachDesign() {
 
     // The owner name can be found: shaped letters that map back to the
     // characters, in reading order.
-    const QString text = comparable(outputOf(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}));
+    const QString text =
+        comparable(cvtest::outputOf(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}));
     for (const QString& name : names)
         QVERIFY2(text.contains(comparable(name)),
                  qPrintable(name + u" not in:\n"_s + text.left(600)));
@@ -276,7 +268,7 @@ void TestCvtoolPdf::pdfOfEachDesign() {
     // line between the top and bottom ones (a large face's ascent reaches
     // above its line, and so above the margin, in the designs that set the
     // line height to 0).
-    const QString boxes = outputOf(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
+    const QString boxes = cvtest::outputOf(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
     const QRegularExpression word(
         u"<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\""_s);
     int words = 0;
@@ -315,7 +307,8 @@ void TestCvtoolPdf::design4TextInPageOrder() {
     const QString pdf = dir.filePath(u"cv.pdf"_s);
     const Run run = runIn(dir.path(), {u"pdf"_s, u"1"_s, u"--design"_s, u"4"_s, u"-o"_s, pdf});
     QVERIFY2(run.status == 0, qPrintable(run.errText()));
-    const QString text = comparable(outputOf(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}));
+    const QString text =
+        comparable(cvtest::outputOf(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}));
     QVERIFY(!text.isEmpty());
     // The telephone of the fixture, its digits and dash in the typed order.
     QVERIFY2(text.contains(u"011-4567890"_s), qPrintable(text));
@@ -448,7 +441,8 @@ void TestCvtoolPdf::everyWordComesBack() {
     const Run run =
         runIn(dir.path(), {u"pdf"_s, u"1"_s, u"--design"_s, QString::number(design), u"-o"_s, pdf});
     QVERIFY2(run.status == 0, qPrintable(run.errText()));
-    const QString text = comparable(outputOf(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}));
+    const QString text =
+        comparable(cvtest::outputOf(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}));
     cv::CvScreen screen = cv::CvScreen::atStartUp();
     cv::screenFromRecord(cv::CV_Record::fromBytes(record), screen);
     QHash<QString, int> inText;
@@ -544,9 +538,9 @@ void TestCvtoolPdf::pagesWithoutWaste() {
           u"الهدف"_s, u"الجوائز المسلمه"_s, u"المعرفين"_s, u"الهوايات"_s})
         headings << bare(heading);
     for (int page = 1; page <= count; ++page) {
-        const QString text =
-            outputOf(u"pdftotext"_s, {u"-f"_s, QString::number(page), u"-l"_s,
-                                      QString::number(page), u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
+        const QString text = cvtest::outputOf(u"pdftotext"_s, {u"-f"_s, QString::number(page),
+                                                               u"-l"_s, QString::number(page),
+                                                               u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
         QStringList lines = text.split(u'\n');
         lines.removeIf([&bare](const QString& line) { return bare(line).isEmpty(); });
         QVERIFY2(!lines.isEmpty(), qPrintable(u"page %1 of %2 is blank"_s.arg(page).arg(count)));
@@ -560,7 +554,8 @@ void TestCvtoolPdf::pagesWithoutWaste() {
     const QStringList over = overlappingLines(lineBoxes(pdf));
     QVERIFY2(over.isEmpty(), qPrintable(over.join(u'\n')));
 
-    const QString text = comparable(outputOf(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}));
+    const QString text =
+        comparable(cvtest::outputOf(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}));
     cv::CvScreen screen = cv::CvScreen::atStartUp();
     cv::screenFromRecord(cv::CV_Record::fromBytes(record), screen);
     QStringList missing;
@@ -612,7 +607,8 @@ void TestCvtoolPdf::hostileCvReachesNothing() {
     // A connection made while cvtool ran waits in the listener's queue.
     QTest::qWait(100);
     QVERIFY(!listener.hasPendingConnections());
-    const QString text = comparable(outputOf(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}));
+    const QString text =
+        comparable(cvtest::outputOf(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s}));
     QVERIFY2(text.contains(u"Hostile Markup"_s), qPrintable(text.left(300)));
     QVERIFY(!text.contains(u"SCRIPTED"_s));
 }

@@ -1,11 +1,12 @@
 // Tests of design 5, the English twin of design 4: whole pages against the
 // expected pages of data/ (an Arabic CV, only a name, a CV written in
-// English), the English headings and labels in their order, the English
-// level and the marital status as English words, the direction each value
+// English; written by data/make_expected_one_column_pages.py), the English headings and labels in
+// their order, the English level and the marital status as English words, the direction each value
 // is isolated in on a left-to-right page, escaping in every field, and the
 // page's file.
 #include "export/html_export.h"
 #include "export/one_column_design.h"
+#include "export/page_designs.h"
 #include "store/cv_catalogue.h"
 #include "support/page_parts.h"
 #include "support/test_support.h"
@@ -54,15 +55,8 @@ void TestEnglishDesign::pageMatchesExpected() {
     const QString expected = cvtest::readUtf8File(fixture + u"_design5.html"_s);
     const QStringList actualLines = page.split(u'\n');
     const QStringList expectedLines = expected.split(u'\n');
-    const qsizetype common = qMin(actualLines.size(), expectedLines.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        if (actualLines[i] != expectedLines[i]) {
-            QFAIL(qPrintable(
-                u"line %1 differs\n   actual: \"%2\"\n expected: \"%3\""_s.arg(i + 1).arg(
-                    actualLines[i], expectedLines[i])));
-        }
-    }
-    QCOMPARE(actualLines.size(), expectedLines.size());
+    const QString difference = cvtest::compareLines(actualLines, expectedLines);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 // A full CV: every section and label, in English, in the order an English
@@ -207,7 +201,8 @@ void TestEnglishDesign::bytesAreTheTextInUtf8() {
 }
 
 void TestEnglishDesign::englishPagePath() {
-    QCOMPARE(cv::html::englishPagePath(u"/cv"_s, screenWithName(u"  Sara  Khalid "_s)),
+    QCOMPARE(cv::html::pagePath(u"/cv"_s, *cv::html::findPageDesign(5),
+                                screenWithName(u"  Sara  Khalid "_s)),
              u"/cv/Sara  Khalid5.HTM"_s);
 }
 
@@ -223,7 +218,7 @@ void TestEnglishDesign::isUsableEnglishFileName_data() {
 void TestEnglishDesign::isUsableEnglishFileName() {
     QFETCH(QString, name);
     QFETCH(bool, usable);
-    QCOMPARE(cv::html::isUsableEnglishFileName(name), usable);
+    QCOMPARE(cv::html::findPageDesign(5)->isUsableName(name), usable);
 }
 
 QTEST_GUILESS_MAIN(TestEnglishDesign)

@@ -1,7 +1,9 @@
 // Tests of the page file: the bytes written (windows-1256), the program
 // folder and page path, which owner names can be file names, and the safe
 // write that never harms an existing page.
+#include "export/html_designs.h"
 #include "export/html_export.h"
+#include "export/page_designs.h"
 #include "platform/codepage.h"
 #include "platform/text.h"
 #include "support/test_support.h"
@@ -100,63 +102,67 @@ void TestExportFiles::programFolderWithSeparator() {
 }
 
 void TestExportFiles::pageFileEnding_data() {
-    QTest::addColumn<int>("designIndex");
+    QTest::addColumn<int>("design");
     QTest::addColumn<QString>("ending");
-    QTest::newRow("design 1") << 0 << u"1.HTM"_s;
-    QTest::newRow("design 2") << 1 << u"2.HTM"_s;
-    QTest::newRow("design 3") << 2 << u"3.HTM"_s;
-    QTest::newRow("-1") << -1 << QString();
-    QTest::newRow("3") << 3 << QString();
+    QTest::newRow("design 1") << 1 << u"1.HTM"_s;
+    QTest::newRow("design 2") << 2 << u"2.HTM"_s;
+    QTest::newRow("design 3") << 3 << u"3.HTM"_s;
+    QTest::newRow("design 4") << 4 << u"4.HTM"_s;
+    QTest::newRow("design 5") << 5 << u"5.HTM"_s;
+    QTest::newRow("0") << 0 << QString();
+    QTest::newRow("6") << 6 << QString();
 }
 
 void TestExportFiles::pageFileEnding() {
-    QFETCH(int, designIndex);
+    QFETCH(int, design);
     QFETCH(QString, ending);
-    QCOMPARE(cv::html::pageFileEnding(designIndex), ending);
+    const cv::html::PageDesign* found = cv::html::findPageDesign(design);
+    QCOMPARE(found ? found->fileEnding : QString(), ending);
 }
 
 void TestExportFiles::pagePath_data() {
     QTest::addColumn<QString>("folder");
-    QTest::addColumn<int>("designIndex");
+    QTest::addColumn<int>("design");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("path");
     QTest::newRow("trimmed name, inner spaces kept")
-        << u"/cv"_s << 0 << u"  Ali  Ahmad  "_s << u"/cv/Ali  Ahmad1.HTM"_s;
+        << u"/cv"_s << 1 << u"  Ali  Ahmad  "_s << u"/cv/Ali  Ahmad1.HTM"_s;
     QTest::newRow("Arabic name, design 2")
-        << u"/home/u/cv/"_s << 1 << u"علي أحمد"_s << u"/home/u/cv/علي أحمد2.HTM"_s;
+        << u"/home/u/cv/"_s << 2 << u"علي أحمد"_s << u"/home/u/cv/علي أحمد2.HTM"_s;
     QTest::newRow("drive root, single backslash")
-        << u"C:\\"_s << 2 << u"Sara"_s << u"C:\\Sara3.HTM"_s;
-    QTest::newRow("root") << u"/"_s << 0 << u"Sara"_s << u"/Sara1.HTM"_s;
-    QTest::newRow("tatweel and colon kept") << u"/cv"_s << 0 << u"عـلي:"_s << u"/cv/عـلي:1.HTM"_s;
-    QTest::newRow("no such design") << u"/cv"_s << 3 << u"Sara"_s << QString();
+        << u"C:\\"_s << 3 << u"Sara"_s << u"C:\\Sara3.HTM"_s;
+    QTest::newRow("root") << u"/"_s << 1 << u"Sara"_s << u"/Sara1.HTM"_s;
+    QTest::newRow("tatweel and colon kept") << u"/cv"_s << 1 << u"عـلي:"_s << u"/cv/عـلي:1.HTM"_s;
+    QTest::newRow("no such design") << u"/cv"_s << 6 << u"Sara"_s << QString();
 }
 
 void TestExportFiles::pagePath() {
     QFETCH(QString, folder);
-    QFETCH(int, designIndex);
+    QFETCH(int, design);
     QFETCH(QString, name);
     QFETCH(QString, path);
-    QCOMPARE(cv::html::pagePath(folder, designIndex, screenWithName(name)), path);
+    const cv::html::PageDesign* found = cv::html::findPageDesign(design);
+    QCOMPARE(found ? cv::html::pagePath(folder, *found, screenWithName(name)) : QString(), path);
 }
 
 void TestExportFiles::isUsableFileName_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("designIndex");
+    QTest::addColumn<int>("design");
     QTest::addColumn<bool>("usable");
 
-    QTest::newRow("Arabic name") << u"علي أحمد"_s << 0 << true;
-    QTest::newRow("Latin name") << u"Ali Ahmad"_s << 1 << true;
-    QTest::newRow("spaces around") << u"  Ali  "_s << 2 << true;
-    QTest::newRow("apostrophe, dot, dash") << u"O'Brien-Smith Jr."_s << 0 << true;
-    QTest::newRow("leading dots") << u"...Ali"_s << 0 << true;
-    QTest::newRow("tatweel") << u"عـلي"_s << 0 << true;
-    QTest::newRow("ampersand, brackets") << u"Ali & Sons (KSA)"_s << 0 << true;
-    QTest::newRow("emoji") << u"Ali 😀"_s << 0 << true;
-    QTest::newRow("CON gives CON1") << u"CON"_s << 0 << true;
-    QTest::newRow("empty name: the ending alone") << u"  "_s << 0 << true;
+    QTest::newRow("Arabic name") << u"علي أحمد"_s << 1 << true;
+    QTest::newRow("Latin name") << u"Ali Ahmad"_s << 2 << true;
+    QTest::newRow("spaces around") << u"  Ali  "_s << 3 << true;
+    QTest::newRow("apostrophe, dot, dash") << u"O'Brien-Smith Jr."_s << 1 << true;
+    QTest::newRow("leading dots") << u"...Ali"_s << 1 << true;
+    QTest::newRow("tatweel") << u"عـلي"_s << 1 << true;
+    QTest::newRow("ampersand, brackets") << u"Ali & Sons (KSA)"_s << 1 << true;
+    QTest::newRow("emoji") << u"Ali 😀"_s << 1 << true;
+    QTest::newRow("CON gives CON1") << u"CON"_s << 1 << true;
+    QTest::newRow("empty name: the ending alone") << u"  "_s << 1 << true;
 
-    QTest::newRow("slash") << u"Ali/Ahmad"_s << 0 << false;
-    QTest::newRow("backslash") << u"Ali\\Ahmad"_s << 0 << false;
+    QTest::newRow("slash") << u"Ali/Ahmad"_s << 1 << false;
+    QTest::newRow("backslash") << u"Ali\\Ahmad"_s << 1 << false;
     // Control characters are refused on every platform.
     const struct {
         const char* row;
@@ -165,25 +171,25 @@ void TestExportFiles::isUsableFileName_data() {
                     {"line feed", 0x0A}, {"carriage return", 0x0D}, {"escape", 0x1B},
                     {"U+001F", 0x1F},    {"delete", 0x7F}};
     for (const auto& control : controls) {
-        QTest::newRow(control.row) << QString(u"Ali"_s + QChar(control.c) + u"x"_s) << 0 << false;
+        QTest::newRow(control.row) << QString(u"Ali"_s + QChar(control.c) + u"x"_s) << 1 << false;
         QTest::addRow("%s at the end", control.row)
-            << QString(u"علي"_s + QChar(control.c)) << 2 << false;
+            << QString(u"علي"_s + QChar(control.c)) << 3 << false;
     }
     // Direction controls would make the name show as another; the marks
     // around them that Arabic text uses are no controls and stay allowed.
     for (char16_t c = 0x202A; c <= 0x202E; ++c)
         QTest::addRow("U+%04X", unsigned(c))
-            << QString(u"abc"_s + QChar(c) + u"MTH.exe"_s) << 0 << false;
+            << QString(u"abc"_s + QChar(c) + u"MTH.exe"_s) << 1 << false;
     for (char16_t c = 0x2066; c <= 0x2069; ++c)
         QTest::addRow("U+%04X", unsigned(c))
-            << QString(u"علي "_s + QChar(c) + u"Ali"_s) << 1 << false;
-    QTest::newRow("right-to-left mark") << u"Ali \u200Fعلي"_s << 0 << true;
-    QTest::newRow("left-to-right mark") << u"علي \u200EAli"_s << 2 << true;
-    QTest::newRow("Arabic letter mark") << u"علي\u061C"_s << 0 << true;
-    QTest::newRow("U+2029 before the overrides") << u"Ali\u2029x"_s << 0 << true;
-    QTest::newRow("U+202F after the overrides") << u"Ali\u202Fx"_s << 0 << true;
-    QTest::newRow("U+2065 before the isolates") << u"Ali\u2065x"_s << 0 << true;
-    QTest::newRow("U+206A after the isolates") << u"Ali\u206Ax"_s << 0 << true;
+            << QString(u"علي "_s + QChar(c) + u"Ali"_s) << 2 << false;
+    QTest::newRow("right-to-left mark") << u"Ali \u200Fعلي"_s << 1 << true;
+    QTest::newRow("left-to-right mark") << u"علي \u200EAli"_s << 3 << true;
+    QTest::newRow("Arabic letter mark") << u"علي\u061C"_s << 1 << true;
+    QTest::newRow("U+2029 before the overrides") << u"Ali\u2029x"_s << 1 << true;
+    QTest::newRow("U+202F after the overrides") << u"Ali\u202Fx"_s << 1 << true;
+    QTest::newRow("U+2065 before the isolates") << u"Ali\u2065x"_s << 1 << true;
+    QTest::newRow("U+206A after the isolates") << u"Ali\u206Ax"_s << 1 << true;
     // What only Windows refuses in a name is refused there alone.
 #ifdef Q_OS_WIN
     const bool onlyWindowsRefuses = false;
@@ -192,28 +198,29 @@ void TestExportFiles::isUsableFileName_data() {
 #endif
     for (const QChar c : u":*?\"<>|"_s) {
         QTest::addRow("character %c", c.toLatin1())
-            << (u"Ali"_s + QChar(c) + u"x"_s) << 0 << onlyWindowsRefuses;
+            << (u"Ali"_s + QChar(c) + u"x"_s) << 1 << onlyWindowsRefuses;
     }
-    QTest::newRow("dot") << u"."_s << 0 << false;
-    QTest::newRow("two dots") << u".."_s << 1 << false;
-    QTest::newRow("two dots with spaces") << u"  ..  "_s << 2 << false;
-    QTest::newRow("COM gives COM1") << u"COM"_s << 0 << onlyWindowsRefuses;
-    QTest::newRow("lpt gives LPT3") << u"lpt"_s << 2 << onlyWindowsRefuses;
-    QTest::newRow("no such design") << u"Ali"_s << 3 << false;
+    QTest::newRow("dot") << u"."_s << 1 << false;
+    QTest::newRow("two dots") << u".."_s << 2 << false;
+    QTest::newRow("two dots with spaces") << u"  ..  "_s << 3 << false;
+    QTest::newRow("COM gives COM1") << u"COM"_s << 1 << onlyWindowsRefuses;
+    QTest::newRow("lpt gives LPT3") << u"lpt"_s << 3 << onlyWindowsRefuses;
+    QTest::newRow("no such design") << u"Ali"_s << 6 << false;
 
     // 248 bytes at most.
-    QTest::newRow("243 Latin + ending: 248 bytes") << QString(243, u'a') << 0 << true;
-    QTest::newRow("244 Latin + ending: 249 bytes") << QString(244, u'a') << 0 << false;
-    QTest::newRow("121 Arabic + ending: 247 bytes") << QString(121, u'م') << 0 << true;
-    QTest::newRow("122 Arabic + ending: 249 bytes") << QString(122, u'م') << 0 << false;
-    QTest::newRow("spaces do not count") << (u"   "_s + QString(243, u'a') + u"   "_s) << 0 << true;
+    QTest::newRow("243 Latin + ending: 248 bytes") << QString(243, u'a') << 1 << true;
+    QTest::newRow("244 Latin + ending: 249 bytes") << QString(244, u'a') << 1 << false;
+    QTest::newRow("121 Arabic + ending: 247 bytes") << QString(121, u'م') << 1 << true;
+    QTest::newRow("122 Arabic + ending: 249 bytes") << QString(122, u'م') << 1 << false;
+    QTest::newRow("spaces do not count") << (u"   "_s + QString(243, u'a') + u"   "_s) << 1 << true;
 }
 
 void TestExportFiles::isUsableFileName() {
     QFETCH(QString, name);
-    QFETCH(int, designIndex);
+    QFETCH(int, design);
     QFETCH(bool, usable);
-    QCOMPARE(cv::html::isUsableFileName(name, designIndex), usable);
+    const cv::html::PageDesign* found = cv::html::findPageDesign(design);
+    QCOMPARE(found && found->isUsableName(name), usable);
 }
 
 void TestExportFiles::writePageWritesTheBytes() {

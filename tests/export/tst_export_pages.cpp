@@ -104,15 +104,8 @@ void TestExportPages::pageMatchesExpected() {
 
     const QStringList actualLines = pageLines(page);
     const QStringList expectedLines = pageLines(expected);
-    const qsizetype common = qMin(actualLines.size(), expectedLines.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        if (actualLines[i] != expectedLines[i]) {
-            QFAIL(qPrintable(QStringLiteral("line %1 differs\n   actual: \"%2\"\n expected: \"%3\"")
-                                 .arg(i + 1)
-                                 .arg(actualLines[i], expectedLines[i])));
-        }
-    }
-    QCOMPARE(actualLines.size(), expectedLines.size());
+    const QString difference = cvtest::compareLines(actualLines, expectedLines);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
     QCOMPARE(page, expected); // nothing but CR LF between the lines
 }
 

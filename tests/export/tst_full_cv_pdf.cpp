@@ -12,7 +12,6 @@
 #include "support/program_run.h"
 #include "support/test_support.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
@@ -26,15 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A program's standard output, or empty when it failed.
-QString outputOf(const QString& program, const QStringList& args) {
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // The PDF of design 4 or 5 of a whole CV, as cvtool prints it; empty when
 // cvtool-pdf failed.
@@ -52,15 +42,17 @@ QString printed(int design, const cv::WholeCv& cv, const QString& pdf) {
 }
 
 int pageCount(const QString& pdf) {
-    const auto m = QRegularExpression(u"Pages: +([0-9]+)\n"_s).match(outputOf(u"pdfinfo"_s, {pdf}));
+    const auto m =
+        QRegularExpression(u"Pages: +([0-9]+)\n"_s).match(cvtest::outputOf(u"pdfinfo"_s, {pdf}));
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
 // The text of one page (from 1), the direction marks pdftotext puts around
 // its runs (U+202A to U+202E) left out.
 QString pageText(const QString& pdf, int page) {
-    QString text = outputOf(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, u"-f"_s, QString::number(page),
-                                             u"-l"_s, QString::number(page), pdf, u"-"_s});
+    QString text =
+        cvtest::outputOf(u"pdftotext"_s, {u"-enc"_s, u"UTF-8"_s, u"-f"_s, QString::number(page),
+                                          u"-l"_s, QString::number(page), pdf, u"-"_s});
     text.remove(QRegularExpression(u"[\u202A-\u202E]"_s));
     return text;
 }
@@ -195,7 +187,7 @@ void TestFullCvPdf::longCvPrintsWhole() {
 
     // The photo, drawn once.
     const QStringList images =
-        outputOf(u"pdfimages"_s, {u"-list"_s, pdf}).split(u'\n', Qt::SkipEmptyParts);
+        cvtest::outputOf(u"pdfimages"_s, {u"-list"_s, pdf}).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(images.size(), 3); // two lines of column heads, one image
 }
 

@@ -1,10 +1,11 @@
 // Tests of design 4, the page of the command-line tool: whole pages of a full
-// CV and of a CV with only a name against pages written out by hand in
-// data/, the direction each kind of value is isolated in, escaping and line
-// breaks in every field, labels and sections left out when empty, the UTF-8
+// CV and of a CV with only a name against the expected pages in data/
+// (written by data/make_expected_one_column_pages.py), the direction each kind of value is isolated
+// in, escaping and line breaks in every field, labels and sections left out when empty, the UTF-8
 // bytes, and the page's path and file-name rule.
 #include "export/html_export.h"
 #include "export/one_column_design.h"
+#include "export/page_designs.h"
 #include "store/cv_catalogue.h"
 #include "support/page_parts.h"
 #include "support/test_support.h"
@@ -80,15 +81,8 @@ void TestOneColumnDesign::pageMatchesExpected() {
 
     const QStringList actualLines = page.split(u'\n');
     const QStringList expectedLines = expected.split(u'\n');
-    const qsizetype common = qMin(actualLines.size(), expectedLines.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        if (actualLines[i] != expectedLines[i]) {
-            QFAIL(qPrintable(QStringLiteral("line %1 differs\n   actual: \"%2\"\n expected: \"%3\"")
-                                 .arg(i + 1)
-                                 .arg(actualLines[i], expectedLines[i])));
-        }
-    }
-    QCOMPARE(actualLines.size(), expectedLines.size());
+    const QString difference = cvtest::compareLines(actualLines, expectedLines);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 void TestOneColumnDesign::valueIsIsolatedInItsDirection_data() {
@@ -335,7 +329,7 @@ void TestOneColumnDesign::oneColumnPagePath() {
     QFETCH(QString, folder);
     QFETCH(QString, name);
     QFETCH(QString, path);
-    QCOMPARE(cv::html::oneColumnPagePath(folder, screenWithName(name)), path);
+    QCOMPARE(cv::html::pagePath(folder, *cv::html::findPageDesign(4), screenWithName(name)), path);
 }
 
 void TestOneColumnDesign::isUsableOneColumnFileName_data() {
@@ -357,9 +351,9 @@ void TestOneColumnDesign::isUsableOneColumnFileName_data() {
 void TestOneColumnDesign::isUsableOneColumnFileName() {
     QFETCH(QString, name);
     QFETCH(bool, usable);
-    QCOMPARE(cv::html::isUsableOneColumnFileName(name), usable);
+    QCOMPARE(cv::html::findPageDesign(4)->isUsableName(name), usable);
     // One rule with the other designs.
-    QCOMPARE(cv::html::isUsableFileName(name, 0), usable);
+    QCOMPARE(cv::html::findPageDesign(1)->isUsableName(name), usable);
 }
 
 QTEST_GUILESS_MAIN(TestOneColumnDesign)

@@ -9,7 +9,6 @@
 // file name puts the page into the program folder. The one-column designs
 // (4 and 5) are UTF-8, their lines ended by LF, with no other control
 // character whatever the fields hold.
-#include "export/html_export.h"
 #include "export/page_designs.h"
 #include "fuzz_check.h"
 #include "platform/codepage.h"
@@ -87,10 +86,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!d.inEditor)
             continue;
         const int design = d.number - 1;
-        const QString page = html::designPage(design, screen);
+        const QString page = d.pageText(screen);
         FUZZ_CHECK(page.startsWith(u"<HTML><HEAD><TITLE>"), page.left(40));
         FUZZ_CHECK(page.endsWith(u"\r\n</body></html>\r\n"), page.right(40));
-        checkBytes(page, html::encodePage(page));
+        checkBytes(page, d.pageBytes(screen));
         if (!lineBreaks) {
             FUZZ_CHECK(page.count(u"\r\n") == kPageLines[design], QString::number(design));
             FUZZ_CHECK(page.count(u'\r') == kPageLines[design], QString::number(design));
@@ -98,11 +97,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
 
         const QString owner = screen.text[kOwnerNameField];
-        if (html::isUsableFileName(owner, design)) {
-            const QString path = html::pagePath(QStringLiteral("/program"), design, screen);
+        if (d.isUsableName(owner)) {
+            const QString path = html::pagePath(QStringLiteral("/program"), d, screen);
             const QFileInfo info(path);
             FUZZ_CHECK(info.path() == u"/program", path);
-            FUZZ_CHECK(info.fileName().endsWith(html::pageFileEnding(design)), path);
+            FUZZ_CHECK(info.fileName().endsWith(d.fileEnding), path);
             for (QChar c : info.fileName())
                 FUZZ_CHECK(c.unicode() >= 0x20 && c.unicode() != 0x7f, path);
         }

@@ -8,7 +8,7 @@
 #include "library/page_preview.h"
 #include "platform/arabic_ui.h"
 #include "store/cv_datafile.h"
-#include "store/refusal_messages.h"
+#include "store/shared_messages.h"
 
 #include <QApplication>
 #include <QCoreApplication>

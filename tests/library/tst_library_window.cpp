@@ -10,7 +10,7 @@
 #include "platform/arabic_ui.h"
 #include "store/cv_catalogue.h"
 #include "store/folder_lock.h"
-#include "store/refusal_messages.h"
+#include "store/shared_messages.h"
 #include "support/link_swapper.h"
 #include "support/lock_holder.h"
 #include "support/long_cv.h"
@@ -1089,7 +1089,7 @@ void TestLibraryWindow::writesWaitForTheFolderLock() {
         QCOMPARE(editor.outcome(), u"Locked"_s);
         perform();
         QCOMPARE(f.messages.size(), size_t(1));
-        QCOMPARE(f.lastMessage(), txt::kEditorOpen.toString());
+        QCOMPARE(f.lastMessage(), cv::msg::kEditorOpen.toString());
         // Said before a file is picked or a question asked.
         QVERIFY(f.fileRequests.empty());
         QVERIFY(f.questions.isEmpty());

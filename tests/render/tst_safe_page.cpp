@@ -11,11 +11,11 @@
 #include "render/render_environment.h"
 #include "render/safe_page.h"
 #include "store/cv_catalogue.h"
+#include "support/program_run.h"
 #include "support/test_support.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -33,18 +33,9 @@ namespace {
 
 constexpr int kPrintTimeoutMs = 20'000;
 
-// A program's standard output, or empty when it failed.
-QString outputOf(const QString& program, const QStringList& args) {
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // pdftotext marks the direction of its runs with U+202A to U+202E.
 QString pdfText(const QString& pdf) {
-    QString text = outputOf(u"pdftotext"_s, {pdf, u"-"_s});
+    QString text = cvtest::outputOf(u"pdftotext"_s, {pdf, u"-"_s});
     text.remove(QRegularExpression(u"[\u202A-\u202E]"_s));
     return text;
 }
@@ -313,7 +304,7 @@ void TestSafePage::standInFacesAreEmbedded() {
     const QString pdf = dir.filePath(u"fonts.pdf"_s);
     const PrintResult result = printPage(page, u"utf-8"_s, false, pdf);
     QVERIFY2(result.ok, qPrintable(result.message));
-    const QString fonts = outputOf(u"pdffonts"_s, {pdf});
+    const QString fonts = cvtest::outputOf(u"pdffonts"_s, {pdf});
     QStringList embedded;
     const QRegularExpression row(u"^[A-Z]{6}\\+(\\S+)"_s, QRegularExpression::MultilineOption);
     for (const QRegularExpressionMatch& m : row.globalMatch(fonts))

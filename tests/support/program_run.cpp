@@ -32,4 +32,9 @@ Run runProgram(const QString& program, const QStringList& args, const QByteArray
     return run;
 }
 
+QString outputOf(const QString& program, const QStringList& args) {
+    const Run run = runProgram(program, args);
+    return run.status == 0 ? run.outText() : QString();
+}
+
 } // namespace cvtest

@@ -25,4 +25,8 @@ struct Run {
 Run runProgram(const QString& program, const QStringList& args, const QByteArray& input = {},
                std::function<void()> childSetup = {});
 
+// The standard output of a program run with args, as UTF-8; empty when it
+// did not run or ended with another status than 0.
+QString outputOf(const QString& program, const QStringList& args);
+
 } // namespace cvtest

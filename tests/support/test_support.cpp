@@ -73,6 +73,18 @@ QStringList pageLines(const QString& page) {
     return lines;
 }
 
+QString compareLines(const QStringList& actual, const QStringList& expected) {
+    const qsizetype common = qMin(actual.size(), expected.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        if (actual[i] != expected[i])
+            return u"line %1 differs\n   actual: \"%2\"\n expected: \"%3\""_s.arg(i + 1).arg(
+                actual[i], expected[i]);
+    }
+    if (actual.size() != expected.size())
+        return u"%1 lines, expected %2"_s.arg(actual.size()).arg(expected.size());
+    return {};
+}
+
 cv::CvScreen screenWithName(const QString& name) {
     cv::CvScreen screen = cv::CvScreen::atStartUp();
     screen.text[cv::kOwnerNameField] = name;

@@ -51,6 +51,11 @@ cv::CvScreen loadFixture(const QString& fileName);
 // CR LF is for the caller to check.
 QStringList pageLines(const QString& page);
 
+// Empty when the two lists of lines are equal; else what a failure says:
+// the first line that differs (counted from 1), as it is and as expected,
+// or, where one list is the other's start, both counts.
+QString compareLines(const QStringList& actual, const QStringList& expected);
+
 // A start-up screen with only an owner name typed.
 cv::CvScreen screenWithName(const QString& name);
 

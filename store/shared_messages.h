@@ -1,11 +1,13 @@
-// The texts of the refusals that the window and the command-line tool share:
-// a save or an export of a CV that the store or the export refuses, and a
-// folder that another program holds. The front ends show them word for word (doubled spaces
-// included), so they are kept once, here in the core; app/messages.h holds the window's other
-// texts.
+// The texts that the window and the CV library share: a save or an export
+// of a CV that the store or the export refuses, a folder that another program
+// holds, and what stands at the data file's name when it is no regular file.
+// The front ends show them word for word (doubled spaces included), so they
+// are kept once, here in the core; app/messages.h holds the window's other
+// texts, library/library_texts.h the library's.
 #pragma once
 
 #include "platform/safe_file.h"
+#include "store/folder_lock.h"
 
 #include <QString>
 #include <QStringView>
@@ -33,12 +35,12 @@ inline constexpr QStringView kOwnerNotAFileNameReasons =
     u"(لا يكون \".\" أو \"..\"، ولا يحوي / أو \\ أو محرف تحكم أو محرف توجيه للنص من U+202A "
     u"إلى U+202E ومن U+2066 إلى U+2069، ولا يطول عن حد أسماء الملفات)";
 
-// A write refused because another program holds the program folder's lock.
-// The first is followed by the other machine's name, then the second and the
-// lock file's path. A lock that names no holder yet gives kFolderStarting
-// and the program folder; a lock of this machine's name under another
-// machine id gives kLockUnderAnotherMachineId, the machine's name,
-// kRemoveLockIfNoneRuns and the lock file's path.
+// A program folder that another program holds (folderHeldInArabic puts the
+// lines together). Held on another machine: kFolderInUseOnMachine, the other
+// machine's name, kRemoveLockFile and the lock file's path. A lock that names
+// no holder yet: kFolderStarting and the program folder. A lock of this
+// machine's name under another machine id: kLockUnderAnotherMachineId, the
+// machine's name, kRemoveLockIfNoneRuns and the lock file's path.
 inline constexpr QStringView kFolderInUseOnMachine = u"البرنامج يعمل على هذا المجلد من جهاز آخر:";
 inline constexpr QStringView kRemoveLockFile = u"إن لم يكن البرنامج يعمل هناك فاحذف ملف القفل:";
 inline constexpr QStringView kFolderStarting =
@@ -48,6 +50,21 @@ inline constexpr QStringView kLockUnderAnotherMachineId =
     u"(بنسخ النظام أو استعادته) أو أن جهازاً آخر يحمل الاسم نفسه:";
 inline constexpr QStringView kRemoveLockIfNoneRuns =
     u"إن لم يكن البرنامج يعمل على هذا المجلد من أي جهاز فاحذف ملف القفل:";
+
+// Held by another program of this machine. The editor's second start:
+// kFolderInUse, the program folder, then kHeldBy and the holder where the
+// lock names one. A write of the CV library: while the editor holds it,
+// kEditorOpen alone; another holder gives kFolderHeldBy, the holder (or
+// kAnotherProgram where the lock names none), kTryWhenItEnds.
+inline constexpr QStringView kFolderInUse =
+    u"البرنامج يعمل الآن على هذا المجلد، ولا يمكن تشغيله عليه مرتين:";
+inline constexpr QStringView kEditorOpen =
+    u"محرر السيرة الذاتية مفتوح الآن على هذا المجلد، ولا يكتب في ملف البيانات إلا برنامج واحد "
+    u"في كل مرة.\nأغلق المحرر ثم أعد المحاولة. لم يتغير شيء.";
+inline constexpr QStringView kFolderHeldBy =
+    u"يعمل على هذا المجلد الآن برنامج آخر، ولا يكتب في ملف البيانات إلا برنامج واحد في كل مرة:";
+inline constexpr QStringView kAnotherProgram = u"برنامج آخر";
+inline constexpr QStringView kTryWhenItEnds = u"أعد المحاولة بعد أن ينتهي. لم يتغير شيء.";
 
 // Who holds a folder's lock, named as the windows name the programs: by the
 // holder's name that the lock file records (kEditorHolder ...).
@@ -60,6 +77,22 @@ inline constexpr QStringView kHeldBy = u"يعمل عليه الآن: ";
 // The holder in those words; a program of another name by that name, as the
 // lock records it; empty when the lock names none.
 QString lockHolderInWords(const QString& application);
+
+// What a held folder lock kept from happening.
+enum class LockedOut {
+    // The editor's start: its message joins the lines with CR, as every
+    // message of the window does, and shows names and paths as they are.
+    SecondStart,
+    // A write of the CV library: the lines follow its lead (what was not
+    // done), joined with LF, names and paths kept left to right as a whole
+    // (keptLeftToRight).
+    Write,
+};
+
+// The whole message of a held folder lock, in Arabic, from the lock's
+// values; lead is the first line of a Write's message. Empty for an outcome
+// that holds nothing (Locked, Unavailable).
+QString folderHeldInArabic(const HeldLock& held, LockedOut what, const QString& lead = {});
 
 // Where something other than a regular file stands at the lock file's name,
 // no program can lock the folder and none keeps the others out: the first
