@@ -74,7 +74,8 @@ std::optional<StoredCvs> CvStore::read(Scope scope) {
     return out;
 }
 
-CvStore::Change CvStore::change(bool needsDatabase, bool movesCvs, const Planner& plan) {
+CvStore::Change CvStore::change(bool needsDatabase, bool movesCvs, qsizetype documentsOf,
+                                const Planner& plan) {
     Change result;
     CvDataFile file(dataFilePath());
     const std::optional<QByteArray> before = file.readContent(true);
@@ -97,7 +98,7 @@ CvStore::Change CvStore::change(bool needsDatabase, bool movesCvs, const Planner
             problem = database.problem();
         if (problem == FullCvDatabase::Problem::None) {
             // The documents go back into the database as they are kept.
-            if (auto rows = database.fullCvs(*before, false))
+            if (auto rows = database.fullCvs(*before, false, documentsOf))
                 fullCvs = std::move(*rows);
             else
                 problem = database.problem();
@@ -144,7 +145,7 @@ CvStore::Change CvStore::addCvs(const std::vector<NewCv>& cvs) {
         return cv.document.has_value() || cv.photo.has_value();
     });
     return change(
-        anyFull, false,
+        anyFull, false, FullCvDatabase::kIdsOnly,
         [&cvs](const QByteArray& content, const std::map<qsizetype, StoredFullCv>& fullCvs,
                Change& result) -> std::optional<Plan> {
             const qsizetype count = content.size() / kRecordSize;
@@ -188,7 +189,7 @@ CvStore::Change CvStore::addCvs(const std::vector<NewCv>& cvs) {
 }
 
 CvStore::Change CvStore::deleteCv(qsizetype n, const std::optional<QByteArray>& expected) {
-    return change(false, true,
+    return change(false, true, FullCvDatabase::kIdsOnly,
                   [n, &expected](const QByteArray& content,
                                  const std::map<qsizetype, StoredFullCv>& fullCvs,
                                  Change& result) -> std::optional<Plan> {
@@ -222,7 +223,7 @@ CvStore::Change CvStore::deleteCv(qsizetype n, const std::optional<QByteArray>& 
 
 CvStore::Change CvStore::setPhoto(qsizetype n, const std::optional<CvPhoto>& photo) {
     return change(
-        true, false,
+        true, false, n,
         [n, &photo](const QByteArray& content, const std::map<qsizetype, StoredFullCv>& fullCvs,
                     Change& result) -> std::optional<Plan> {
             const qsizetype count = content.size() / kRecordSize;

@@ -116,7 +116,9 @@ private:
     // Reads, plans and writes one change. needsDatabase: the change stores
     // full CVs; a change that does not may go on without a database that
     // cannot be opened when it moves no CV (adding at the end).
-    Change change(bool needsDatabase, bool movesCvs, const Planner& plan);
+    // documentsOf: the full CV whose document the plan needs (setPhoto), or
+    // kIdsOnly when it needs none.
+    Change change(bool needsDatabase, bool movesCvs, qsizetype documentsOf, const Planner& plan);
 
     QString m_folder;
     QString m_readError;

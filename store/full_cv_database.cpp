@@ -22,6 +22,9 @@ constexpr int kSchemaVersion = 1;
 // How long a read or a change waits for another program's transaction.
 constexpr int kBusyMilliseconds = 2000;
 
+// The full CVs, each once, and where each stands in a generation: a change
+// writes the full CVs it makes anew and the small rows of its placement,
+// and the full CVs it leaves as they are stay where they are on disk.
 const char* const kSchema = "CREATE TABLE IF NOT EXISTS state ("
                             " only INTEGER PRIMARY KEY CHECK (only = 1),"
                             " generation INTEGER NOT NULL,"
@@ -29,13 +32,19 @@ const char* const kSchema = "CREATE TABLE IF NOT EXISTS state ("
                             " pending_hash BLOB);"
                             "INSERT OR IGNORE INTO state (only, generation) VALUES (1, 0);"
                             "CREATE TABLE IF NOT EXISTS full_cv ("
-                            " generation INTEGER NOT NULL,"
-                            " position INTEGER NOT NULL,"
+                            " id INTEGER PRIMARY KEY,"
                             " record BLOB NOT NULL,"
                             " document TEXT NOT NULL,"
                             " photo BLOB,"
-                            " photo_type TEXT,"
+                            " photo_type TEXT);"
+                            "CREATE TABLE IF NOT EXISTS placement ("
+                            " generation INTEGER NOT NULL,"
+                            " position INTEGER NOT NULL,"
+                            " cv INTEGER NOT NULL REFERENCES full_cv (id),"
                             " PRIMARY KEY (generation, position));";
+
+// Full CVs that no generation places any more.
+const char* const kDropUnplaced = "DELETE FROM full_cv WHERE id NOT IN (SELECT cv FROM placement)";
 
 // A prepared statement, finalized when it goes.
 class Statement {
@@ -253,10 +262,11 @@ std::optional<std::map<qsizetype, StoredFullCv>>
 FullCvDatabase::generationRows(qint64 generation, bool parseDocuments, qsizetype documentsOf) {
     // The documents and photos that are not wanted are not even read: a
     // list of 25 long CVs needs their records alone.
-    Statement rows(m_db, "SELECT position, record, "
-                         "CASE WHEN ?2 = 0 OR position = ?2 THEN document END, "
-                         "CASE WHEN ?2 = 0 OR position = ?2 THEN photo END, photo_type "
-                         "FROM full_cv WHERE generation = ?1 ORDER BY position");
+    Statement rows(m_db, "SELECT p.position, c.record, "
+                         "CASE WHEN ?2 = 0 OR p.position = ?2 THEN c.document END, "
+                         "CASE WHEN ?2 = 0 OR p.position = ?2 THEN c.photo END, c.photo_type, "
+                         "c.id FROM placement AS p JOIN full_cv AS c ON c.id = p.cv "
+                         "WHERE p.generation = ?1 ORDER BY p.position");
     if (!rows.ok()) {
         failFromSqlite();
         return std::nullopt;
@@ -289,6 +299,10 @@ FullCvDatabase::generationRows(qint64 generation, bool parseDocuments, qsizetype
         }
         if (!rows.isNull(3))
             cv.photo = CvPhoto{rows.blob(3), QString::fromUtf8(rows.blob(4))};
+        // Its row: a change that leaves this full CV as it is keeps the row
+        // (whether or not its document was read), one that changes it
+        // makes a new StoredFullCv (id 0).
+        cv.id = rows.integer(5);
         out[cv.position] = std::move(cv);
     }
     if (rc != SQLITE_DONE) {
@@ -390,7 +404,8 @@ bool FullCvDatabase::settle(const QByteArray& dataFileContent) {
     if (!rows)
         return fail();
     if (!overtaken) {
-        if (execute("DELETE FROM full_cv WHERE generation > (SELECT generation FROM state)") &&
+        if (execute("DELETE FROM placement WHERE generation > (SELECT generation FROM state)") &&
+            execute(kDropUnplaced) &&
             execute("UPDATE state SET pending = NULL, pending_hash = NULL WHERE only = 1") &&
             execute("COMMIT"))
             return true;
@@ -410,35 +425,46 @@ bool FullCvDatabase::settle(const QByteArray& dataFileContent) {
         failFromSqlite();
         return fail();
     }
-    if (execute("DELETE FROM full_cv WHERE generation <> (SELECT generation FROM state)") &&
-        execute("COMMIT"))
+    if (execute("DELETE FROM placement WHERE generation <> (SELECT generation FROM state)") &&
+        execute(kDropUnplaced) && execute("COMMIT"))
         return true;
     return fail();
 }
 
 bool FullCvDatabase::insertRows(const std::map<qsizetype, StoredFullCv>& fullCvs,
                                 qint64 generation) {
-    Statement insert(m_db, "INSERT INTO full_cv (generation, position, record, document, photo, "
-                           "photo_type) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
-    if (!insert.ok())
+    Statement insert(m_db, "INSERT INTO full_cv (record, document, photo, photo_type) "
+                           "VALUES (?1, ?2, ?3, ?4)");
+    Statement place(m_db, "INSERT INTO placement (generation, position, cv) VALUES (?1, ?2, ?3)");
+    if (!insert.ok() || !place.ok())
         return failFromSqlite();
     for (const auto& [position, cv] : fullCvs) {
-        insert.bind(1, generation);
-        insert.bind(2, qint64(position));
-        insert.bind(3, cv.record);
-        insert.bindText(4, cv.documentParsed
-                               ? QJsonDocument(cv.document).toJson(QJsonDocument::Compact)
-                               : cv.documentJson);
-        if (cv.photo) {
-            insert.bind(5, cv.photo->bytes);
-            insert.bindText(6, cv.photo->mimeType.toUtf8());
-        } else {
-            insert.bindNull(5);
-            insert.bindNull(6);
+        qint64 id = cv.id;
+        // A full CV read whole from the database stays as it is; one made
+        // or changed (id 0) is written anew.
+        if (id == 0) {
+            insert.bind(1, cv.record);
+            insert.bindText(2, cv.documentParsed
+                                   ? QJsonDocument(cv.document).toJson(QJsonDocument::Compact)
+                                   : cv.documentJson);
+            if (cv.photo) {
+                insert.bind(3, cv.photo->bytes);
+                insert.bindText(4, cv.photo->mimeType.toUtf8());
+            } else {
+                insert.bindNull(3);
+                insert.bindNull(4);
+            }
+            if (insert.step() != SQLITE_DONE)
+                return failFromSqlite();
+            insert.reset();
+            id = sqlite3_last_insert_rowid(m_db);
         }
-        if (insert.step() != SQLITE_DONE)
+        place.bind(1, generation);
+        place.bind(2, qint64(position));
+        place.bind(3, id);
+        if (place.step() != SQLITE_DONE)
             return failFromSqlite();
-        insert.reset();
+        place.reset();
     }
     return true;
 }
@@ -460,7 +486,8 @@ bool FullCvDatabase::stage(const std::map<qsizetype, StoredFullCv>& fullCvs,
     if (!current)
         return rollback();
     const qint64 next = std::max(*current, pending.value_or(0)) + 1;
-    if (!execute("DELETE FROM full_cv WHERE generation > (SELECT generation FROM state)"))
+    if (!execute("DELETE FROM placement WHERE generation > (SELECT generation FROM state)") ||
+        !execute(kDropUnplaced))
         return rollback();
     if (!insertRows(fullCvs, next))
         return rollback();
@@ -483,8 +510,8 @@ bool FullCvDatabase::commit() {
         return false;
     if (execute("UPDATE state SET generation = pending, pending = NULL, pending_hash = NULL "
                 "WHERE only = 1 AND pending IS NOT NULL") &&
-        execute("DELETE FROM full_cv WHERE generation <> (SELECT generation FROM state)") &&
-        execute("COMMIT"))
+        execute("DELETE FROM placement WHERE generation <> (SELECT generation FROM state)") &&
+        execute(kDropUnplaced) && execute("COMMIT"))
         return true;
     const Problem p = m_problem;
     execute("ROLLBACK");
@@ -495,7 +522,8 @@ bool FullCvDatabase::commit() {
 bool FullCvDatabase::dropStaged() {
     if (!execute("BEGIN IMMEDIATE"))
         return false;
-    if (execute("DELETE FROM full_cv WHERE generation > (SELECT generation FROM state)") &&
+    if (execute("DELETE FROM placement WHERE generation > (SELECT generation FROM state)") &&
+        execute(kDropUnplaced) &&
         execute("UPDATE state SET pending = NULL, pending_hash = NULL WHERE only = 1") &&
         execute("COMMIT"))
         return true;

@@ -44,10 +44,14 @@ struct StoredFullCv {
     // read without being parsed (documentParsed false).
     QByteArray documentJson;
     bool documentParsed = true;
+    // The full CV's row in the database; 0 for one made or changed, which a
+    // change writes anew.
+    qint64 id = 0;
 };
 
 class FullCvDatabase {
 public:
+    static constexpr qsizetype kIdsOnly = -1;
     // Why the database cannot be used.
     enum class Problem {
         None,
@@ -78,7 +82,9 @@ public:
     // parseDocuments false leaves each document as its JSON text
     // (documentJson), for a reader that needs few or none of them.
     // documentsOf: 0 reads every full CV's document and photo, a position
-    // only that full CV's, -1 none (the rest have their records alone).
+    // only that full CV's, -1 (kIdsOnly) none: the rest have their records
+    // and their rows alone, enough for a change that moves full CVs about
+    // without changing them.
     std::optional<std::map<qsizetype, StoredFullCv>> fullCvs(const QByteArray& dataFileContent,
                                                              bool parseDocuments = true,
                                                              qsizetype documentsOf = 0);

@@ -119,6 +119,13 @@ def main():
                                             ensure_ascii=False).encode("utf-8"))
     write("json_import", "broken", b'{"basics": {"name": "\xd8\xb3", "email" }}')
     write("json_import", "single-value", b"42")
+    write("json_import", "no-basics",
+          b'{"name": "Sara Ali", "work": [{"position": "Accountant"}], "theme": "dark"}')
+    # The long full CV of the tests of designs 4 and 5, every section of it.
+    with open(os.path.join(HERE, "..", "support", "long_cv.h"), encoding="utf-8") as f:
+        header = f.read()
+    start = header.index('R"json(') + len('R"json(')
+    write("json_import", "long-full-cv", header[start:header.index(')json"')].encode("utf-8"))
 
     full_cv_database_corpus()
 
@@ -127,9 +134,11 @@ def main():
 DATABASE_SCHEMA = """
 CREATE TABLE state (only INTEGER PRIMARY KEY CHECK (only = 1), generation INTEGER NOT NULL,
                     pending INTEGER, pending_hash BLOB);
-CREATE TABLE full_cv (generation INTEGER NOT NULL, position INTEGER NOT NULL,
-                      record BLOB NOT NULL, document TEXT NOT NULL, photo BLOB, photo_type TEXT,
-                      PRIMARY KEY (generation, position));
+CREATE TABLE full_cv (id INTEGER PRIMARY KEY, record BLOB NOT NULL, document TEXT NOT NULL,
+                      photo BLOB, photo_type TEXT);
+CREATE TABLE placement (generation INTEGER NOT NULL, position INTEGER NOT NULL,
+                        cv INTEGER NOT NULL REFERENCES full_cv (id),
+                        PRIMARY KEY (generation, position));
 """
 
 
@@ -153,9 +162,12 @@ def database(generation, rows, pending=None, pending_hash=None, application_id=0
         db.executescript(DATABASE_SCHEMA)
         db.execute("INSERT INTO state VALUES (1, ?, ?, ?)", (generation, pending, pending_hash))
         for gen, position, rec, document, photo in rows:
-            db.execute("INSERT INTO full_cv VALUES (?, ?, ?, ?, ?, ?)",
-                       (gen, position, rec, json.dumps(document, ensure_ascii=False), photo,
-                        "image/png" if photo else None))
+            cursor = db.execute("INSERT INTO full_cv (record, document, photo, photo_type) "
+                                "VALUES (?, ?, ?, ?)",
+                                (rec, json.dumps(document, ensure_ascii=False), photo,
+                                 "image/png" if photo else None))
+            db.execute("INSERT INTO placement VALUES (?, ?, ?)",
+                       (gen, position, cursor.lastrowid))
         db.execute("PRAGMA application_id = %d" % application_id)
         db.execute("PRAGMA user_version = 1")
         db.commit()
