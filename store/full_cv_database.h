@@ -6,9 +6,10 @@
 // The database and the data file are two files, written one after the
 // other; every change goes in two steps so that a kill at any moment leaves
 // a folder whose CVs read as before the change or after it:
-// 1. the new placement of the full CVs is written as a pending generation,
-//    with the SHA-256 of the data file's content after the change, in one
-//    transaction;
+// 1. the new placement of the full CVs is written as a pending generation
+//    (the full CVs the change makes or changes written anew, the others
+//    only placed), with the SHA-256 of the data file's content after the
+//    change, in one transaction;
 // 2. the data file is replaced (all or nothing);
 // 3. the pending generation becomes the current one, in one transaction.
 // A reader takes the pending generation when the data file's hash is that
