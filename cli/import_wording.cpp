@@ -165,13 +165,32 @@ QString fieldMeaning(int field) {
 
 QStringList noteLines(const resume::ImportedCv& cv) {
     QStringList lines;
+    // One line a field: what a field went through is said in one line, its
+    // parts joined by "; " after the field's name.
+    QList<int> lineOfField(kRecordFieldCount, -1);
     // The items of the full CV alone go into one line, after the others.
     QStringList onlyFull;
     for (const resume::ImportNote& note : cv.notes) {
-        if (note.kind == resume::ImportNote::Kind::OnlyInFullCv)
+        if (note.kind == resume::ImportNote::Kind::OnlyInFullCv) {
             onlyFull << note.path + (note.count > 1 ? u" (%1)"_s.arg(note.count) : QString());
-        else
-            lines << noteLine(note);
+            continue;
+        }
+        const QString line = noteLine(note);
+        if (note.field < 0 || note.field >= kRecordFieldCount) {
+            lines << line;
+            continue;
+        }
+        if (lineOfField[note.field] < 0) {
+            lineOfField[note.field] = int(lines.size());
+            lines << line;
+            continue;
+        }
+        // The path is said once, at the end of the line.
+        const QString prefix = fieldMeaning(note.field) + u": "_s;
+        QString& joined = lines[lineOfField[note.field]];
+        if (joined.endsWith(where(note)))
+            joined.chop(where(note).size());
+        joined += u"; "_s + line.mid(prefix.size());
     }
     if (!onlyFull.isEmpty())
         lines << u"in the full CV only (the record has no place for them): "_s +

@@ -147,12 +147,29 @@ QStringList importNoteLines(const resume::ImportedCv& cv, qsizetype number, bool
     if (tallied)
         lines << label + tally.join(u"، "_s);
     QStringList onlyFull;
+    // One line a field, its parts joined by "؛ " after the field's name.
+    QList<int> lineOfField(kRecordFieldCount, -1);
     for (const resume::ImportNote& note : cv.notes) {
         if (note.kind == resume::ImportNote::Kind::OnlyInFullCv) {
             onlyFull << note.path + (note.count > 1 ? u" (%1)"_s.arg(note.count) : QString());
             continue;
         }
-        lines << label + noteLine(note);
+        const QString line = noteLine(note);
+        if (note.field < 0 || note.field >= kRecordFieldCount) {
+            lines << label + line;
+            continue;
+        }
+        if (lineOfField[note.field] < 0) {
+            lineOfField[note.field] = int(lines.size());
+            lines << label + line;
+            continue;
+        }
+        // The path is said once, at the end of the line.
+        const QString prefix = QString::fromUtf16(kFieldInArabic[size_t(note.field)]) + u": "_s;
+        QString& joined = lines[lineOfField[note.field]];
+        if (joined.endsWith(pathAfter(note.path)))
+            joined.chop(pathAfter(note.path).size());
+        joined += u"؛ "_s + line.mid(prefix.size());
     }
     if (!onlyFull.isEmpty())
         lines << label + u"في السيرة الكاملة وحدها: "_s +

@@ -352,6 +352,22 @@ void TestCvJsonResume::foreignDocument_data() {
                        kNoEnglishLevel}
         << int(Refusal::None);
 
+    // What one field went through is one line, its path said once.
+    QTest::newRow("a long summary with a line break")
+        << QByteArray(R"({"basics": {"name": "Sara Ali",
+                        "summary": "Senior accountant seeking a post\nin a large bank in the city of Riyadh"},
+                       "work": [{"position": "Accountant at Riyadh Bank since 2015"}],
+                       "education": [{"institution": "King Saud University, Accounting"}]})")
+        << QStringList{u"6=Sara Ali"_s, u"11=King Saud University, Accounting"_s,
+                       u"17=Accountant at Riyadh Bank since 2015"_s,
+                       u"24=Senior accountant seeking a post in a large bank"_s}
+        << u"03"_s
+        << QStringList{u"career objective: kept whole in the full CV; the record holds its first "
+                       u"48 characters, \"Senior accountant seeking a post in a large bank\"; "
+                       u"line breaks and tabs are spaces in the record [basics.summary]"_s,
+                       kNoEnglishLevel}
+        << int(Refusal::None);
+
     QTest::newRow("adjacent characters windows-1256 lacks")
         << QByteArray(R"({"basics": {"name": "Sara Ali 王中",
                         "summary": "Senior accountant seeking a post 😀😀 in a bank"},
