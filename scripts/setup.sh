@@ -22,9 +22,13 @@ packages+=(fonts-noto-cjk)
 # (Qt PDF), the reading of a PDF's text layer as pdftotext reads it (poppler's
 # C++ library) and the PDF tests' readers (poppler).
 packages+=(qt6-webengine-dev qt6-pdf-dev libpoppler-cpp-dev poppler-utils)
-# The Word and OpenDocument files' ZIP container (QuaZip for Qt 6), and the
-# office tests' readers: LibreOffice headless, python-docx and odfpy.
-packages+=(libquazip1-qt6-dev libreoffice-writer-nogui python3-docx python3-odf)
+# The Word and OpenDocument files' ZIP container (QuaZip for Qt 6).
+packages+=(libquazip1-qt6-dev)
+# With --tests (the test command): what only the tests need, the office
+# tests' readers: LibreOffice headless, python-docx and odfpy.
+if [ "${1:-}" = "--tests" ]; then
+    packages+=(libreoffice-writer-nogui python3-docx python3-odf)
+fi
 
 # shellcheck source=lib/packages.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/packages.sh"

@@ -4,7 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
-bash scripts/setup.sh
+bash scripts/setup.sh --tests
 bash scripts/check-format.sh
 cmake --preset ci >/dev/null
 cmake --build --preset ci --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
