@@ -14,6 +14,7 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -1231,6 +1232,40 @@ Normalized normalized(const QJsonObject& document) {
     return n;
 }
 
+// Whether a document certainly holds more than any record's own document:
+// a text longer than a record's document ever has (its longest, the
+// address, is three fields joined), or a section such a document never
+// has. A quick answer for long CVs, before the record's own document is
+// made and compared.
+bool holdsMoreThanARecordCan(const QJsonObject& document) {
+    constexpr qsizetype kLongestText = 3 * kFieldWidth + 2;
+    static const QSet<QString> sections = {
+        u"basics"_s,    u"education"_s, u"certificates"_s, u"work"_s,       u"skills"_s,
+        u"interests"_s, u"awards"_s,    u"languages"_s,    u"references"_s,
+    };
+    for (auto it = document.constBegin(); it != document.constEnd(); ++it) {
+        if (!sections.contains(it.key()))
+            return true;
+    }
+    const std::function<bool(const QJsonValue&)> tooLong = [&](const QJsonValue& v) {
+        if (v.isString())
+            return v.toString().size() > kLongestText;
+        if (v.isArray()) {
+            const QJsonArray a = v.toArray();
+            return std::any_of(a.begin(), a.end(), [&](const QJsonValue& x) { return tooLong(x); });
+        }
+        if (v.isObject()) {
+            const QJsonObject o = v.toObject();
+            for (auto it = o.constBegin(); it != o.constEnd(); ++it) {
+                if (tooLong(it.value()))
+                    return true;
+            }
+        }
+        return false;
+    };
+    return tooLong(document);
+}
+
 QJsonObject withoutSchemaAndLayer(QJsonObject document) {
     document.remove(u"$schema"_s);
     QJsonObject meta = document.value(u"meta"_s).toObject();
@@ -1835,7 +1870,7 @@ ImportedCv recordFromResume(const QJsonObject& document) {
     // wrote it in Arabic for every CV).
     cv.fullDocument = full.document;
     cv.imageReference = full.imageReference;
-    cv.needsFullCv = !cv.imageReference.isEmpty() ||
+    cv.needsFullCv = !cv.imageReference.isEmpty() || holdsMoreThanARecordCan(full.document) ||
                      (withoutSchemaAndLayer(documentOf(cv.record, false)) != full.document &&
                       withoutSchemaAndLayer(documentOf(cv.record, true)) != full.document);
 
