@@ -842,6 +842,7 @@ void TestCvJsonResume::englishLevelWords_data() {
     QTest::newRow("پیشرفته") << u"پیشرفته"_s << 2 << false;
     QTest::newRow("متوسط") << u"متوسط"_s << 1 << false;
     QTest::newRow("Fluent - written and spoken") << u"Fluent - written and spoken"_s << 2 << false;
+    QTest::newRow("a level's letter with two digits") << u"B12"_s << 3 << true;
     QTest::newRow("an unknown word") << u"Foreign language"_s << 3 << true;
     QTest::newRow("no fluency") << QString() << 3 << true;
 }
