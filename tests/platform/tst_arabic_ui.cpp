@@ -4,6 +4,7 @@
 #include "support/menu_ink.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace cv;
@@ -47,6 +48,8 @@ void TestArabicUi::menuDrawnRightToLeft_data() {
 
 void TestArabicUi::menuDrawnRightToLeft() {
     QFETCH(int, applicationDirection);
+    // The style gives the painter back as it found it, item after item.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^QPainter::")));
     QGuiApplication::setLayoutDirection(Qt::LayoutDirection(applicationDirection));
     QMenu menu;
     makeMenuRightToLeft(&menu);

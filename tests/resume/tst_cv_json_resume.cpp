@@ -65,6 +65,8 @@ private slots:
     void noBasicsIsNoResume_data();
     void noBasicsIsNoResume();
     void manyUnknownKeysGiveOneNote();
+    void tallyNamesWhatHappened_data();
+    void tallyNamesWhatHappened();
     void exportGivesTheFullCvBack();
 };
 
@@ -858,6 +860,7 @@ void TestCvJsonResume::englishLevelWords_data() {
     QTest::newRow("پیشرفته") << u"پیشرفته"_s << 2 << false;
     QTest::newRow("متوسط") << u"متوسط"_s << 1 << false;
     QTest::newRow("Fluent - written and spoken") << u"Fluent - written and spoken"_s << 2 << false;
+    QTest::newRow("a level's letter with two digits") << u"B12"_s << 3 << true;
     QTest::newRow("an unknown word") << u"Foreign language"_s << 3 << true;
     QTest::newRow("no fluency") << QString() << 3 << true;
 }
@@ -1479,6 +1482,38 @@ void TestCvJsonResume::manyUnknownKeysGiveOneNote() {
 
 // export-json of a full CV gives every key back with the record's exact
 // layer, and importing it gives the same record and the same full CV.
+// The tally as cvtool words it: a count of none is not named, one is
+// singular.
+void TestCvJsonResume::tallyNamesWhatHappened_data() {
+    QTest::addColumn<int>("keptWhole");
+    QTest::addColumn<int>("shortened");
+    QTest::addColumn<int>("onlyInFullCv");
+    QTest::addColumn<int>("notStored");
+    QTest::addColumn<bool>("fullCvStored");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("all kept whole") << 9 << 0 << 0 << 0 << true << u"9 fields kept whole"_s;
+    QTest::newRow("one kept whole, no full CV")
+        << 1 << 0 << 0 << 0 << false << u"1 field kept whole, no full CV stored"_s;
+    QTest::newRow("one of each") << 1 << 1 << 1 << 1 << true
+                                 << u"1 field kept whole, 1 shortened in the record (whole in the "
+                                    u"full CV), 1 item in the full CV only, 1 item not stored"_s;
+    QTest::newRow("several of each")
+        << 4 << 2 << 3 << 2 << false
+        << u"4 fields kept whole, 2 shortened in the record (whole in the full CV), 3 items in "
+           u"the full CV only, 2 items not stored, no full CV stored"_s;
+}
+
+void TestCvJsonResume::tallyNamesWhatHappened() {
+    QFETCH(int, keptWhole);
+    QFETCH(int, shortened);
+    QFETCH(int, onlyInFullCv);
+    QFETCH(int, notStored);
+    QFETCH(bool, fullCvStored);
+    QFETCH(QString, line);
+    const cv::resume::ImportTally tally{keptWhole, shortened, onlyInFullCv, notStored};
+    QCOMPARE(cv::cli::tallyLine(tally, fullCvStored), line);
+}
+
 void TestCvJsonResume::exportGivesTheFullCvBack() {
     QJsonObject document = objectOf(kFullResume);
     document.insert(u"x-own"_s, u"kept"_s);

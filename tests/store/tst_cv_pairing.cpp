@@ -109,6 +109,8 @@ private slots:
     void sampleMapsAsExpected();
     void recordReadsWithItsFullCv_data();
     void recordReadsWithItsFullCv();
+    void locationChangesOnlyWithTheAddress_data();
+    void locationChangesOnlyWithTheAddress();
     void mendedTextKeepsTheDocumentsLetters_data();
     void mendedTextKeepsTheDocumentsLetters();
     void sameNameAtAnotherPlaceNeverPairs();
@@ -178,6 +180,13 @@ void TestCvPairing::recordReadsWithItsFullCv_data() {
                       {u"education[1].institution"_s, u"Master, Power Engineering, KFUPM"_s},
                       {u"education[2]"_s, none},
                       {u"work[0].highlights[0]"_s, u"Cut unplanned outages by a third"_s}};
+
+    // The sample has no address: the second line alone typed is the
+    // location.
+    QTest::newRow("second address line typed")
+        << FieldEdits{{cv::kAddressLine2Field, u"Olaya Street"_s}} << cv::Pairing::EditedInEditor
+        << PathChecks{{u"basics.location.address"_s, u"Olaya Street"_s},
+                      {u"basics.phone"_s, u"0501234567"_s}};
 
     QTest::newRow("English level changed")
         << FieldEdits{{cv::kTextFieldCount, u"13"_s}} << cv::Pairing::EditedInEditor
@@ -260,6 +269,45 @@ void TestCvPairing::recordReadsWithItsFullCv() {
             qPrintable(path + u": "_s +
                        QString::fromUtf8(QJsonDocument(QJsonArray{valueAt(*read.document, path)})
                                              .toJson(QJsonDocument::Compact))));
+}
+
+// The sample with a location of three keys, which the record holds as two
+// address lines: it stays as it is until the editor changes a line, then
+// the editor's lines are its address.
+void TestCvPairing::locationChangesOnlyWithTheAddress_data() {
+    QTest::addColumn<FieldEdits>("edits");
+    QTest::addColumn<QJsonObject>("location");
+
+    QTest::newRow("phone changed") << FieldEdits{{cv::kMobileField, u"0559876543"_s}}
+                                   << QJsonObject{{u"address"_s, u"12 Olaya Street"_s},
+                                                  {u"city"_s, u"Riyadh"_s},
+                                                  {u"countryCode"_s, u"SA"_s}};
+    QTest::newRow("third address line typed")
+        << FieldEdits{{cv::kAddressLine3Field, u"PO Box 1234"_s}}
+        << QJsonObject{{u"address"_s, u"12 Olaya Street\nRiyadh, Saudi Arabia\nPO Box 1234"_s}};
+}
+
+void TestCvPairing::locationChangesOnlyWithTheAddress() {
+    QFETCH(FieldEdits, edits);
+    QFETCH(QJsonObject, location);
+
+    QJsonObject document = sampleDocument();
+    QJsonObject basics = document.value(u"basics"_s).toObject();
+    basics.insert(u"location"_s, QJsonObject{{u"address"_s, u"12 Olaya Street"_s},
+                                             {u"city"_s, u"Riyadh"_s},
+                                             {u"countryCode"_s, u"SA"_s}});
+    document.insert(u"basics"_s, basics);
+    const cv::resume::ImportedCv imported = cv::resume::recordFromResume(document);
+    QCOMPARE(imported.refusal, cv::resume::Refusal::None);
+    const cv::StoredFullCv full = storedSample(imported);
+
+    cv::CV_Record edited = imported.record;
+    for (const auto& [field, text] : edits)
+        edited.field[size_t(field)] = padded(text);
+    const cv::WholeCv read = cv::readCv(edited.toBytes(), &full);
+    QVERIFY(read.hasFullCv());
+    QCOMPARE(read.document->value(u"basics"_s).toObject().value(u"location"_s).toObject(),
+             location);
 }
 
 // The record holds the Persian letters as Arabic ones and letters that

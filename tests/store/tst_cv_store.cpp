@@ -111,6 +111,7 @@ private slots:
     void killedChangeReadsAsBeforeOrAfter_data();
     void killedChangeReadsAsBeforeOrAfter();
     void appendedRecordNeverShowsKilledImport();
+    void recordAddedOverLeftFullCvStandsAlone();
     void filesRestoredAloneShowNoOtherCv_data();
     void filesRestoredAloneShowNoOtherCv();
     void unusableDatabaseLeavesRecordsAlone_data();
@@ -355,6 +356,31 @@ void TestCvStore::appendedRecordNeverShowsKilledImport() {
     QVERIFY(stored);
     QVERIFY(stored->cvs[1].photo);
     QCOMPARE(highlightOf(stored->cvs[1]), QString());
+}
+
+// The data file put back from a backup with fewer records: the full CV of a
+// record it no longer holds waits at the next place, and the record that is
+// added there alone stands alone, in the database too.
+void TestCvStore::recordAddedOverLeftFullCvStandsAlone() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    cv::CvStore store(folder.path());
+    const auto a = importedCv(u"Amal Saleh"_s, u"Nurse"_s);
+    const auto b = importedCv(u"Badr Naser"_s, u"Welder"_s);
+    QCOMPARE(store.addCvs({fullCv(a), fullCv(b)}).outcome, cv::CvStore::Outcome::Done);
+    QVERIFY(QFile::remove(store.dataFilePath()));
+    QVERIFY(cvtest::writeDataFile(folder.path(), {a.record}));
+
+    QCOMPARE(store.addCvs({recordOnly(b.record)}).outcome, cv::CvStore::Outcome::Done);
+    const auto stored = store.read();
+    QVERIFY(stored);
+    QCOMPARE(pairsOf(*stored), (QStringList{u"Amal Saleh/Amal Saleh"_s, u"Badr Naser/"_s}));
+    cv::FullCvDatabase database(store.databasePath());
+    QCOMPARE(database.openForReading(), cv::FullCvDatabase::Problem::None);
+    const auto rows = database.fullCvs(stored->content);
+    QVERIFY(rows);
+    QCOMPARE(rows->size(), size_t(1));
+    QVERIFY(rows->count(1));
 }
 
 // A backup of one of the two files put back alone: every CV reads with its
