@@ -666,23 +666,7 @@ int runImportJson(Session& session, const Parsed& parsed) {
                      u" is not a JSON Resume document: it has no basics"_s);
             continue;
         }
-        NewCv stored{cv.record, std::nullopt, std::nullopt};
-        if (cv.refusal == resume::Refusal::None && !cv.imageReference.isEmpty()) {
-            const PhotoLoad photo = loadPhoto(cv.imageReference, documentFolder, &fitWithModule);
-            if (photo.photo) {
-                stored.photo = photo.photo;
-            } else {
-                cv.notes.push_back({resume::ImportNote::Kind::PhotoSkipped,
-                                    -1,
-                                    u"basics.image"_s,
-                                    photoProblemWords(photo.problem),
-                                    {},
-                                    0});
-                ++cv.tally.notStored;
-            }
-        }
-        if (cv.needsFullCv || stored.photo)
-            stored.document = cv.fullDocument;
+        NewCv stored = newCvOf(cv, documentFolder, &fitWithModule);
         for (const QString& line : noteLines(cv))
             complain(cvLabel(i, cv) + u": "_s + line);
         if (cv.refusal == resume::Refusal::None) {

@@ -150,7 +150,8 @@ QString noteLine(const resume::ImportNote& note) {
         return u"stored as it was, incomplete ("_s + note.detail +
                u"): complete it in the window before making its pages"_s;
     case Kind::PhotoSkipped:
-        return u"the photo was not taken: "_s + note.detail + where(note);
+        return u"the photo was not taken: "_s + photoProblemWords(PhotoProblem(note.count)) +
+               where(note);
     }
     return {};
 }

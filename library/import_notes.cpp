@@ -122,7 +122,7 @@ QString noteLine(const resume::ImportNote& note) {
     case Kind::StoredIncomplete:
         return u"حُفظت كما كانت وهي غير مكتملة: أكملها في المحرر قبل إنشاء صفحاتها"_s;
     case Kind::PhotoSkipped:
-        return u"لم تُؤخذ الصورة: "_s + note.detail;
+        return u"لم تُؤخذ الصورة: "_s + photoProblemInArabic(PhotoProblem(note.count));
     }
     return {};
 }

@@ -265,24 +265,7 @@ WriteResult importResumeText(const QString& programFolder, const QByteArray& tex
 
     std::vector<NewCv> newCvs;
     for (resume::ImportedCv& cv : file.cvs) {
-        NewCv stored{cv.record, std::nullopt, std::nullopt};
-        if (!cv.imageReference.isEmpty()) {
-            const PhotoLoad photo = loadPhoto(cv.imageReference, documentFolder, &fitPhoto);
-            if (photo.photo) {
-                stored.photo = photo.photo;
-            } else {
-                cv.notes.push_back({resume::ImportNote::Kind::PhotoSkipped,
-                                    -1,
-                                    u"basics.image"_s,
-                                    photoProblemInArabic(photo.problem),
-                                    {},
-                                    0});
-                ++cv.tally.notStored;
-            }
-        }
-        if (cv.needsFullCv || stored.photo)
-            stored.document = cv.fullDocument;
-        newCvs.push_back(std::move(stored));
+        newCvs.push_back(newCvOf(cv, documentFolder, &fitPhoto));
     }
 
     FolderLock lock(programFolder);

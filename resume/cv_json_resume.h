@@ -90,7 +90,8 @@ struct ImportNote {
         // A stored record coming back incomplete (exact layer): kept as it
         // was; detail says why.
         StoredIncomplete,
-        // The photo (basics.image) could not be taken: detail says why.
+        // The photo (basics.image) could not be taken: count is the
+        // store's PhotoProblem, which says why.
         PhotoSkipped,
     };
     Kind kind = Kind::Shortened;

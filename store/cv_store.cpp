@@ -11,6 +11,23 @@ namespace cv {
 
 using namespace Qt::StringLiterals;
 
+NewCv newCvOf(resume::ImportedCv& cv, const QString& documentFolder, PhotoFitter fit) {
+    NewCv stored{cv.record, std::nullopt, std::nullopt};
+    if (cv.refusal == resume::Refusal::None && !cv.imageReference.isEmpty()) {
+        const PhotoLoad photo = loadPhoto(cv.imageReference, documentFolder, fit);
+        if (photo.photo) {
+            stored.photo = photo.photo;
+        } else {
+            cv.notes.push_back({resume::ImportNote::Kind::PhotoSkipped, -1, u"basics.image"_s, {},
+                                {}, qsizetype(photo.problem)});
+            ++cv.tally.notStored;
+        }
+    }
+    if (cv.needsFullCv || stored.photo)
+        stored.document = cv.fullDocument;
+    return stored;
+}
+
 CvStore::CvStore(const QString& programFolder) : m_folder(programFolder) {}
 
 QString CvStore::dataFilePath() const {

@@ -11,6 +11,8 @@
 #pragma once
 
 #include "platform/safe_file.h"
+#include "resume/cv_json_resume.h"
+#include "store/cv_photo.h"
 #include "store/full_cv_database.h"
 #include "store/whole_cv.h"
 
@@ -48,6 +50,13 @@ struct NewCv {
     std::optional<QJsonObject> document; // the full CV, when it holds more than the record
     std::optional<CvPhoto> photo;
 };
+
+// The CV to store of an imported one: its record, its full CV when the
+// document holds more than the record or brings a photo, and the photo
+// (basics.image, a relative path starting at documentFolder) read and
+// fitted. A photo that cannot be taken is left out and noted in cv
+// (PhotoSkipped, its PhotoProblem as the note's count).
+NewCv newCvOf(resume::ImportedCv& cv, const QString& documentFolder, PhotoFitter fit);
 
 class CvStore {
 public:
