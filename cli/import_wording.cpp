@@ -165,37 +165,24 @@ QString fieldMeaning(int field) {
 }
 
 QStringList noteLines(const resume::ImportedCv& cv) {
+    const resume::NoteLines grouped = resume::noteLinesOf(cv);
     QStringList lines;
-    // One line a field: what a field went through is said in one line, its
-    // parts joined by "; " after the field's name.
-    QList<int> lineOfField(kRecordFieldCount, -1);
-    // The items of the full CV alone go into one line, after the others.
-    QStringList onlyFull;
-    for (const resume::ImportNote& note : cv.notes) {
-        if (note.kind == resume::ImportNote::Kind::OnlyInFullCv) {
-            onlyFull << note.path + (note.count > 1 ? u" (%1)"_s.arg(note.count) : QString());
-            continue;
+    for (const auto& notes : grouped.lines) {
+        // What one field went through in one line, its parts joined by "; "
+        // after the field's name and its path said once, at the end.
+        QString line = noteLine(*notes.front());
+        for (size_t i = 1; i < notes.size(); ++i) {
+            const QString prefix = fieldMeaning(notes[i]->field) + u": "_s;
+            if (line.endsWith(where(*notes[i])))
+                line.chop(where(*notes[i]).size());
+            line += u"; "_s + noteLine(*notes[i]).mid(prefix.size());
         }
-        const QString line = noteLine(note);
-        if (note.field < 0 || note.field >= kRecordFieldCount) {
-            lines << line;
-            continue;
-        }
-        if (lineOfField[note.field] < 0) {
-            lineOfField[note.field] = int(lines.size());
-            lines << line;
-            continue;
-        }
-        // The path is said once, at the end of the line.
-        const QString prefix = fieldMeaning(note.field) + u": "_s;
-        QString& joined = lines[lineOfField[note.field]];
-        if (joined.endsWith(where(note)))
-            joined.chop(where(note).size());
-        joined += u"; "_s + line.mid(prefix.size());
+        lines << line;
     }
-    if (!onlyFull.isEmpty())
+    // The items of the full CV alone go into one line, after the others.
+    if (!grouped.onlyInFullCv.isEmpty())
         lines << u"in the full CV only (the record has no place for them): "_s +
-                     onlyFull.join(u", "_s);
+                     grouped.onlyInFullCv.join(u", "_s);
     return lines;
 }
 

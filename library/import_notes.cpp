@@ -146,34 +146,23 @@ QStringList importNoteLines(const resume::ImportedCv& cv, qsizetype number, bool
     QStringList lines;
     if (tallied)
         lines << label + tally.join(u"، "_s);
-    QStringList onlyFull;
-    // One line a field, its parts joined by "؛ " after the field's name.
-    QList<int> lineOfField(kRecordFieldCount, -1);
-    for (const resume::ImportNote& note : cv.notes) {
-        if (note.kind == resume::ImportNote::Kind::OnlyInFullCv) {
-            onlyFull << note.path + (note.count > 1 ? u" (%1)"_s.arg(note.count) : QString());
-            continue;
+    const resume::NoteLines grouped = resume::noteLinesOf(cv);
+    for (const auto& notes : grouped.lines) {
+        // What one field went through in one line, its parts joined by "؛ "
+        // after the field's name and its path said once, at the end.
+        QString line = noteLine(*notes.front());
+        for (size_t i = 1; i < notes.size(); ++i) {
+            const QString prefix =
+                QString::fromUtf16(kFieldInArabic[size_t(notes[i]->field)]) + u": "_s;
+            if (line.endsWith(pathAfter(notes[i]->path)))
+                line.chop(pathAfter(notes[i]->path).size());
+            line += u"؛ "_s + noteLine(*notes[i]).mid(prefix.size());
         }
-        const QString line = noteLine(note);
-        if (note.field < 0 || note.field >= kRecordFieldCount) {
-            lines << label + line;
-            continue;
-        }
-        if (lineOfField[note.field] < 0) {
-            lineOfField[note.field] = int(lines.size());
-            lines << label + line;
-            continue;
-        }
-        // The path is said once, at the end of the line.
-        const QString prefix = QString::fromUtf16(kFieldInArabic[size_t(note.field)]) + u": "_s;
-        QString& joined = lines[lineOfField[note.field]];
-        if (joined.endsWith(pathAfter(note.path)))
-            joined.chop(pathAfter(note.path).size());
-        joined += u"؛ "_s + line.mid(prefix.size());
+        lines << label + line;
     }
-    if (!onlyFull.isEmpty())
+    if (!grouped.onlyInFullCv.isEmpty())
         lines << label + u"في السيرة الكاملة وحدها: "_s +
-                     txt::keptLeftToRight(onlyFull.join(u", "_s));
+                     txt::keptLeftToRight(grouped.onlyInFullCv.join(u", "_s));
     return lines;
 }
 

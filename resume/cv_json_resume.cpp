@@ -1465,6 +1465,28 @@ QString editedText(const QString& documentText, const QString& baseText, const Q
 
 } // namespace
 
+NoteLines noteLinesOf(const ImportedCv& cv) {
+    NoteLines out;
+    std::array<qsizetype, kRecordFieldCount> lineOfField;
+    lineOfField.fill(-1);
+    for (const ImportNote& note : cv.notes) {
+        if (note.kind == ImportNote::Kind::OnlyInFullCv) {
+            out.onlyInFullCv << note.path +
+                                    (note.count > 1 ? u" (%1)"_s.arg(note.count) : QString());
+            continue;
+        }
+        const bool ofAField = note.field >= 0 && note.field < kRecordFieldCount;
+        if (ofAField && lineOfField[size_t(note.field)] >= 0) {
+            out.lines[size_t(lineOfField[size_t(note.field)])].push_back(&note);
+            continue;
+        }
+        if (ofAField)
+            lineOfField[size_t(note.field)] = qsizetype(out.lines.size());
+        out.lines.push_back({&note});
+    }
+    return out;
+}
+
 std::optional<int> englishLevelOfFluency(const QString& fluency) {
     const QString f = comparable(fluency);
     if (f.isEmpty())

@@ -102,6 +102,17 @@ struct ImportNote {
     qsizetype count = 0;
 };
 
+// The notes of a CV as its lines: the notes of one field together (a line
+// a field, in the order their fields first come), every other note alone,
+// and the items the record has no place for as "path (count)", for one line
+// of their own. Values still; each front end words them.
+struct NoteLines {
+    std::vector<std::vector<const ImportNote*>> lines;
+    QStringList onlyInFullCv;
+};
+struct ImportedCv;
+NoteLines noteLinesOf(const ImportedCv& cv);
+
 // How much of a document the record keeps, per CV.
 struct ImportTally {
     int keptWhole = 0;         // record fields that hold their whole text

@@ -18,8 +18,12 @@ NewCv newCvOf(resume::ImportedCv& cv, const QString& documentFolder, PhotoFitter
         if (photo.photo) {
             stored.photo = photo.photo;
         } else {
-            cv.notes.push_back({resume::ImportNote::Kind::PhotoSkipped, -1, u"basics.image"_s, {},
-                                {}, qsizetype(photo.problem)});
+            cv.notes.push_back({resume::ImportNote::Kind::PhotoSkipped,
+                                -1,
+                                u"basics.image"_s,
+                                {},
+                                {},
+                                qsizetype(photo.problem)});
             ++cv.tally.notStored;
         }
     }
