@@ -15,6 +15,7 @@
 #include "store/cv_photo.h"
 #include "store/cv_record.h"
 #include "store/cv_store.h"
+#include "store/cv_versions.h"
 #include "store/folder_lock.h"
 #include "store/output_target.h"
 #include "store/shared_messages.h"
@@ -416,6 +417,16 @@ void flattenDocument(const QJsonValue& value, const QString& path, QByteArray& o
     }
 }
 
+// "English" or "Arabic".
+QString languageName(resume::CvLanguage language) {
+    return language == resume::CvLanguage::Arabic ? u"Arabic"_s : u"English"_s;
+}
+
+resume::CvLanguage otherLanguage(resume::CvLanguage language) {
+    return language == resume::CvLanguage::Arabic ? resume::CvLanguage::English
+                                                  : resume::CvLanguage::Arabic;
+}
+
 int runShow(Session& session, const Parsed& parsed) {
     if (parsed.positional.size() != 1)
         return session.usage(u"takes one CV number"_s);
@@ -447,6 +458,12 @@ int runShow(Session& session, const Parsed& parsed) {
             out += (u"photo\t"_s + cv.photo->mimeType + u", %1 bytes"_s.arg(cv.photo->bytes.size()))
                        .toUtf8() +
                    '\n';
+        if (std::optional<QJsonObject> twin = twinOfCv(cv)) {
+            out += (u"\n"_s + languageName(resume::languageOfDocument(*twin)) + u" version\n"_s)
+                       .toUtf8();
+            twin->remove(u"meta"_s);
+            flattenDocument(*twin, QString(), out);
+        }
     }
     writeBytes(stdout, out);
     return kExitOk;
@@ -467,8 +484,7 @@ bool toStandardOutput(const QString& output) {
 // The document of a stored CV as export-json writes it: the full CV (or
 // the record's own document) with the record's exact layer; the photo as a
 // data: URL only when asked for.
-QJsonObject exportedDocument(const WholeCv& cv, bool withPhoto) {
-    QJsonObject document = resume::exportDocument(cv.record, cv.document);
+QJsonObject withPhotoOf(QJsonObject document, const WholeCv& cv, bool withPhoto) {
     if (withPhoto && cv.photo) {
         QJsonObject basics = document.value(u"basics"_s).toObject();
         basics.insert(u"image"_s, photoDataUrl(*cv.photo));
@@ -477,11 +493,24 @@ QJsonObject exportedDocument(const WholeCv& cv, bool withPhoto) {
     return document;
 }
 
+QJsonObject exportedDocument(const WholeCv& cv, bool withPhoto) {
+    return withPhotoOf(resume::exportDocument(cv.record, cv.document), cv, withPhoto);
+}
+
 int runExportJson(Session& session, const Parsed& parsed) {
     const bool all = parsed.flags.contains(u"--all"_s);
     const bool withPhoto = parsed.flags.contains(u"--with-photo"_s);
     if (all == (parsed.positional.size() == 1) || parsed.positional.size() > 1)
         return session.usage(u"takes one CV number, or --all"_s);
+    std::optional<resume::CvLanguage> language;
+    if (parsed.values.contains(u"--lang"_s)) {
+        language = resume::languageOfCode(parsed.values.value(u"--lang"_s));
+        if (!language)
+            return session.usage(u"--lang is en (English) or ar (Arabic), not \""_s +
+                                 parsed.values.value(u"--lang"_s) + u'"');
+        if (all)
+            return session.usage(u"--lang takes one CV number, not --all"_s);
+    }
     std::vector<QJsonObject> documents;
     QByteArray text;
     if (all) {
@@ -501,7 +530,17 @@ int runExportJson(Session& session, const Parsed& parsed) {
         if (!found)
             return status;
         const auto& [stored, n] = *found;
-        text = resume::resumeText(exportedDocument(stored.cvs[size_t(n - 1)], withPhoto));
+        const WholeCv& cv = stored.cvs[size_t(n - 1)];
+        if (!language) {
+            text = resume::resumeText(exportedDocument(cv, withPhoto));
+        } else if (const auto version = exportedVersionIn(cv, *language)) {
+            text = resume::resumeText(withPhotoOf(*version, cv, withPhoto));
+        } else {
+            complain(u"CV %1 has no %2 version: it is written in %3 and keeps no second version "
+                     u"(add one with import-json FILE --twin-of %1); nothing was written"_s.arg(n)
+                         .arg(languageName(*language), languageName(ownLanguageOf(cv))));
+            return kExitRefused;
+        }
     }
     const QString output = outputOf(parsed);
     if (toStandardOutput(output)) {
@@ -597,6 +636,7 @@ bool reportStoreChange(const CvStore::Change& change, const CvStore& store, cons
     case CvStore::Outcome::StoreFull:
     case CvStore::Outcome::NotARecord:
     case CvStore::Outcome::ChangedOnDisk:
+    case CvStore::Outcome::SameLanguage:
         complain(u"the data file changed while this command ran; nothing was "_s + what);
         return false;
     case CvStore::Outcome::DatabaseUnusable:
@@ -615,9 +655,93 @@ bool reportStoreChange(const CvStore::Change& change, const CvStore& store, cons
     return false;
 }
 
+// import-json FILE --twin-of N: the document of FILE as the other version
+// of CV N. Its record stays as it is, so none of the record's notes apply;
+// the twin is kept whole.
+int runImportTwin(Session& session, const Parsed& parsed) {
+    const QString input = parsed.positional.at(0);
+    const QString arg = parsed.values.value(u"--twin-of"_s);
+    if (!cvNumberOf(arg))
+        return session.usage(u"--twin-of takes a CV number (1, 2, 3 ...), not \""_s + arg + u'"');
+    const auto text = readInput(input);
+    if (!text)
+        return kExitFailed;
+    const QString file = QDir::toNativeSeparators(input);
+    resume::ImportedFile read = resume::recordsFromResumeText(*text);
+    if (read.problem == resume::ImportedFile::Problem::NotJson ||
+        read.problem == resume::ImportedFile::Problem::NotAResumeFile) {
+        complain(file + u": "_s + read.error + u"; nothing was changed"_s);
+        return kExitRefused;
+    }
+    if (read.cvCount != 1) {
+        complain(file + u" holds %1; a second version is one JSON Resume document; nothing was "
+                        u"changed"_s.arg(plural(read.cvCount, u"CV"_s, u"CVs"_s)));
+        return kExitRefused;
+    }
+    resume::ImportedCv& cv = read.cvs.front();
+    switch (cv.refusal) {
+    case resume::Refusal::NotAnObject:
+    case resume::Refusal::NotAResume:
+        complain(file + u" is not a JSON Resume document: it has no basics; nothing was "
+                        u"changed"_s);
+        return kExitRefused;
+    case resume::Refusal::BadLayer:
+    case resume::Refusal::NumberForText:
+        complain(file + u" cannot be stored as a second version: "_s + cv.refusalText +
+                 u"; nothing was changed"_s);
+        return kExitRefused;
+    // The completeness tests are those of a record, which a second version
+    // does not have.
+    case resume::Refusal::None:
+    case resume::Refusal::NotComplete:
+    case resume::Refusal::NoOwnerName:
+        break;
+    }
+    const resume::CvLanguage language = resume::languageOfDocument(cv.fullDocument);
+
+    FolderLock lock(session.folder);
+    if (!lockFolder(lock, session.folder)) {
+        complain(u"nothing was changed"_s);
+        return kExitRefused;
+    }
+    int status = kExitOk;
+    const auto found = storedCvOf(session, arg, status);
+    if (!found) {
+        complain(u"nothing was changed"_s);
+        return status;
+    }
+    const qsizetype n = found->second;
+    CvStore store(session.folder);
+    const CvStore::Change change = store.setTwin(n, cv.fullDocument);
+    if (lock.isLocked())
+        removeStrayCopies(session.folder);
+    session.tidied = true;
+    if (change.outcome == CvStore::Outcome::SameLanguage) {
+        complain(file + u" is written in %1, as CV %2 is; its second version must be in %3; "
+                        u"nothing was changed"_s.arg(languageName(language))
+                            .arg(n)
+                            .arg(languageName(otherLanguage(language))));
+        return kExitRefused;
+    }
+    if (!reportStoreChange(change, store, u"changed"_s))
+        return change.outcome == CvStore::Outcome::DatabaseUnusable ? kExitRefused : kExitFailed;
+    // The CV keeps one photo, for both its versions.
+    if (!cv.imageReference.isEmpty())
+        complain(u"CV %1: the photo of "_s.arg(n) + file +
+                 u" (basics.image) was not taken: both versions of a CV show its one photo, "
+                 u"which cvtool photo sets"_s);
+    say((change.replacedTwin ? u"replaced the %1 version of CV %2"_s
+                             : u"set the %1 version of CV %2"_s)
+            .arg(languageName(language))
+            .arg(n));
+    return kExitOk;
+}
+
 int runImportJson(Session& session, const Parsed& parsed) {
     if (parsed.positional.size() != 1)
         return session.usage(u"takes one JSON file (or - for standard input)"_s);
+    if (parsed.values.contains(u"--twin-of"_s))
+        return runImportTwin(session, parsed);
     const QString input = parsed.positional.at(0);
     const auto text = readInput(input);
     if (!text)
@@ -1122,14 +1246,17 @@ beside it, a tab, and its text; then "marital" with the marital status and
 "english" with the English level. For a CV that holds more than its record,
 an empty line and "full CV" follow, then every text of the full CV, one a
 line: its JSON path, a tab, and the text (the editor's changes to the
-record put in); and the photo's type and size when it has one.
+record put in); and the photo's type and size when it has one. For a CV
+with a second version in the other language, an empty line and "English
+version" (or "Arabic version") follow, then every text of that version
+in the same way.
 )"_s,
          {},
          &runShow},
         {u"export-json"_s,
          u"N|--all"_s,
          u"CV N, or every CV, as JSON Resume (schema v1.0.0)"_s,
-         uR"(Usage: cvtool [--folder DIR] export-json (N | --all) [-o FILE]
+         uR"(Usage: cvtool [--folder DIR] export-json (N | --all) [--lang en|ar] [-o FILE]
 
 CV N as a JSON Resume document (schema v1.0.0), or with --all every CV as
 an array of documents, in UTF-8: the whole CV as it was imported, every
@@ -1137,11 +1264,17 @@ section and key (the keys the schema does not know at the top under
 meta["x-top-level"]), with the editor's changes to its record put in. Fields
 the schema has no place for are kept under "x-" keys of basics and
 references, and meta["x-cv-designer"] holds the 34 stored fields, so that
-import-json gives back the same record and the same full CV. The mapping is
+import-json gives back the same record and the same full CV. A CV with a
+second version in the other language (import-json --twin-of) carries it
+whole under meta["x-twin"], so that a backup keeps both. The mapping is
 described in docs/cvtool.md.
 
 Options:
   --all            every stored CV, as an array (empty when there is none)
+  --lang en|ar     the CV's English or Arabic version alone, without the
+                   other; the record's exact layer goes only with the
+                   version the record holds (the CV's own). Refused when
+                   the CV has no version in that language
   --with-photo     the photo too, as a data: URL in basics.image (a CV
                    sent elsewhere carries no photo unless asked for)
   -o, --output FILE
@@ -1150,13 +1283,14 @@ Options:
 )"_s,
          {{u"--all"_s, QString(), false},
           {u"--with-photo"_s, QString(), false},
+          {u"--lang"_s, QString(), true},
           {u"--output"_s, u"-o"_s, true}},
          &runExportJson,
          true},
         {u"import-json"_s,
-         u"FILE"_s,
+         u"FILE [--twin-of N]"_s,
          u"adds the CVs of a JSON Resume file at the end"_s,
-         uR"(Usage: cvtool [--folder DIR] import-json FILE
+         uR"(Usage: cvtool [--folder DIR] import-json FILE [--twin-of N]
 
 Adds each CV of FILE (a JSON Resume object, or an array of them; - reads
 standard input) as a new record at the end of the data file; no stored CV
@@ -1184,8 +1318,21 @@ The file is added all or nothing: when one CV is refused, or the data file
 would hold more than 25 CVs (then no CV is read at all), or the window (or
 another cvtool) has the folder open, nothing is written. The added CVs'
 numbers and owner names are printed, one per line.
+
+Options:
+  --twin-of N      store the one document of FILE as CV N's second version,
+                   in the other language (an English CV beside an Arabic
+                   one, or the other way round), in place of any it had;
+                   no CV is added and CV N's record stays as it is. Design
+                   5 and the English documents then draw the English
+                   version, design 4 and the Arabic ones the Arabic
+                   version. The language is that of the letters of
+                   basics.name, label and summary. Refused when the
+                   document is in the language of CV N's own version, when
+                   there is no CV N, or for the reasons of an import; the
+                   photo of the document is not taken (the CV keeps one)
 )"_s,
-         {},
+         {{u"--twin-of"_s, QString(), true}},
          &runImportJson,
          true},
         {u"delete"_s,

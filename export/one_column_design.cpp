@@ -4,6 +4,7 @@
 #include "export/html_export.h"
 #include "platform/text.h"
 #include "store/cv_catalogue.h"
+#include "store/cv_versions.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -1131,7 +1132,11 @@ QString documentPageIn(const WholeCv& cv, const QJsonObject& document, const Wor
 
 // The page of a whole CV: of its document when it has one, of its screen
 // otherwise.
-QString wholeCvPageIn(const WholeCv& cv, const Wording& words) {
+// A CV with a version in each language is drawn from the version in the
+// page's language alone.
+QString wholeCvPageIn(const WholeCv& whole, const Wording& words) {
+    const WholeCv cv = drawnVersionIn(whole, words.english ? resume::CvLanguage::English
+                                                           : resume::CvLanguage::Arabic);
     if (cv.document)
         return documentPageIn(cv, *cv.document, words);
     return oneColumnPageIn(cv.screen, words);

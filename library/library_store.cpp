@@ -284,6 +284,7 @@ WriteResult importResumeText(const QString& programFolder, const QByteArray& tex
                        {databaseProblemInArabic(change.databaseProblem)});
     case CvStore::Outcome::NotARecord:
     case CvStore::Outcome::ChangedOnDisk:
+    case CvStore::Outcome::SameLanguage: // only setTwin refuses so
     case CvStore::Outcome::Failed:
         return failed(
             txt::keptLeftToRight(QDir::toNativeSeparators(path) + u": "_s + change.detail));
@@ -318,6 +319,7 @@ WriteResult deleteCv(const QString& programFolder, qsizetype n, const QByteArray
     case CvStore::Outcome::NotARecord:
     case CvStore::Outcome::ChangedOnDisk:
     case CvStore::Outcome::StoreFull:
+    case CvStore::Outcome::SameLanguage: // only setTwin refuses so
         return refused(u"CV %1 changed in the data file since it was shown"_s.arg(n));
     case CvStore::Outcome::DatabaseUnusable:
         return refused(u"the database of full CVs cannot be written"_s, {},

@@ -4,6 +4,7 @@
 #include "export/one_column_design.h"
 #include "resume/cv_json_resume.h"
 #include "store/cv_catalogue.h"
+#include "store/cv_versions.h"
 
 #include <QChar>
 #include <QJsonArray>
@@ -672,7 +673,11 @@ OfficeCv officeCvOfDocument(const QJsonObject& document, const CvScreen& screen,
     return Drawing(document, screen, language).draw();
 }
 
-OfficeCv officeCvOf(const WholeCv& cv, Language language) {
+OfficeCv officeCvOf(const WholeCv& whole, Language language) {
+    // The version in the document's language, as its design's page draws.
+    const WholeCv cv =
+        drawnVersionIn(whole, language == Language::English ? resume::CvLanguage::English
+                                                            : resume::CvLanguage::Arabic);
     OfficeCv drawn = officeCvOfDocument(
         cv.document ? *cv.document : resume::resumeFromRecord(cv.record), cv.screen, language);
     if (cv.photo) {

@@ -4,6 +4,7 @@
 #include "resume/cv_json_resume.h"
 #include "store/cv_datafile.h"
 #include "store/cv_pairing.h"
+#include "store/cv_versions.h"
 
 #include <algorithm>
 
@@ -269,6 +270,44 @@ CvStore::Change CvStore::setPhoto(qsizetype n, const std::optional<CvPhoto>& pho
                     ? *now.document
                     : resume::recordFromResume(resume::resumeFromRecord(now.record)).fullDocument;
             full.photo = photo;
+            plan.fullCvs[n] = std::move(full);
+            return plan;
+        });
+}
+
+CvStore::Change CvStore::setTwin(qsizetype n, const QJsonObject& twin) {
+    return change(
+        true, false, n,
+        [n, &twin](const QByteArray& content, const std::map<qsizetype, StoredFullCv>& fullCvs,
+                   Change& result) -> std::optional<Plan> {
+            const qsizetype count = content.size() / kRecordSize;
+            if (n < 1 || n > count) {
+                result.outcome = Outcome::NotARecord;
+                return std::nullopt;
+            }
+            const QByteArray bytes = content.mid((n - 1) * kRecordSize, kRecordSize);
+            const auto it = fullCvs.find(n);
+            // The CV as it reads now: its full CV with the editor's changes
+            // put in, or its record's own document.
+            const WholeCv now = readCv(bytes, it == fullCvs.end() ? nullptr : &it->second);
+            if (resume::languageOfDocument(twin) == ownLanguageOf(now)) {
+                result.outcome = Outcome::SameLanguage;
+                return std::nullopt;
+            }
+            const QJsonObject own =
+                now.document
+                    ? *now.document
+                    : resume::recordFromResume(resume::resumeFromRecord(now.record)).fullDocument;
+            result.replacedTwin = resume::twinOf(own).has_value();
+            Plan plan;
+            plan.content = content;
+            plan.fullCvs = fullCvs;
+            plan.fullCvsChanged = true;
+            StoredFullCv full;
+            full.position = n;
+            full.record = bytes;
+            full.document = resume::withTwin(own, twin);
+            full.photo = now.photo;
             plan.fullCvs[n] = std::move(full);
             return plan;
         });

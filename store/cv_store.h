@@ -70,6 +70,8 @@ public:
         // put at the wrong place.
         DatabaseUnusable,
         Failed, // a file could not be read or written: detail()
+        // setTwin: the twin is in the language of the CV's own version.
+        SameLanguage,
     };
 
     struct Change {
@@ -79,6 +81,7 @@ public:
         FileKind dataFileKind = FileKind::Regular; // what stands at the data file's name
         qsizetype countBefore = 0;                 // CVs in the data file before the change
         qsizetype first = 0;                       // addCvs: the number of the first CV added
+        bool replacedTwin = false;                 // setTwin: the CV had a twin, now replaced
     };
 
     explicit CvStore(const QString& programFolder);
@@ -112,6 +115,12 @@ public:
     // Sets or removes the photo of CV n. A CV without a full CV gets one
     // (its record's own document) to keep the photo.
     Change setPhoto(qsizetype n, const std::optional<CvPhoto>& photo);
+    // Keeps twin (a JSON Resume document, as the full CV of an import keeps
+    // it) as the other version of CV n, in place of any it had; the record
+    // stays as it is, and a CV without a full CV gets one (its record's own
+    // document) to keep it. Refused (SameLanguage) when the twin is in the
+    // language of the CV's own version as it reads now.
+    Change setTwin(qsizetype n, const QJsonObject& twin);
 
 private:
     // The data file's content and the full CVs after a change.

@@ -1,0 +1,76 @@
+#include "resume/cv_twin.h"
+
+#include "resume/cv_json_resume.h"
+
+#include <QChar>
+#include <QJsonValue>
+
+namespace cv::resume {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QLatin1StringView kTwinKey("x-twin");
+
+} // namespace
+
+CvLanguage languageOfDocument(const QJsonObject& document) {
+    const QJsonObject basics = document.value(u"basics"_s).toObject();
+    qsizetype arabic = 0;
+    qsizetype other = 0;
+    for (const QString& key : {u"name"_s, u"label"_s, u"summary"_s}) {
+        const QString text = basics.value(key).toString();
+        for (const QChar c : text) {
+            if (!c.isLetter())
+                continue;
+            if (c.script() == QChar::Script_Arabic)
+                ++arabic;
+            else
+                ++other;
+        }
+    }
+    return arabic > other ? CvLanguage::Arabic : CvLanguage::English;
+}
+
+std::optional<CvLanguage> languageOfCode(const QString& code) {
+    if (code == u"ar"_s)
+        return CvLanguage::Arabic;
+    if (code == u"en"_s)
+        return CvLanguage::English;
+    return std::nullopt;
+}
+
+std::optional<QJsonObject> twinOf(const QJsonObject& document) {
+    const QJsonValue twin = document.value(u"meta"_s).toObject().value(kTwinKey);
+    if (!twin.isObject() || !twin.toObject().value(u"basics"_s).isObject())
+        return std::nullopt;
+    return twin.toObject();
+}
+
+QJsonObject withoutTwin(QJsonObject document) {
+    if (!document.value(u"meta"_s).toObject().contains(kTwinKey))
+        return document;
+    QJsonObject meta = document.value(u"meta"_s).toObject();
+    meta.remove(kTwinKey);
+    if (meta.isEmpty())
+        document.remove(u"meta"_s);
+    else
+        document.insert(u"meta"_s, meta);
+    return document;
+}
+
+QJsonObject withTwin(QJsonObject document, const QJsonObject& twin) {
+    QJsonObject meta = document.value(u"meta"_s).toObject();
+    meta.insert(kTwinKey, withoutTwin(twin));
+    document.insert(u"meta"_s, meta);
+    return document;
+}
+
+QJsonObject exportedTwin(const QJsonObject& twin) {
+    QJsonObject document = withoutTwin(twin);
+    document.insert(u"$schema"_s, schemaUrl());
+    return document;
+}
+
+} // namespace cv::resume
