@@ -5,6 +5,8 @@
 #include <QChar>
 #include <QJsonValue>
 
+#include <utility>
+
 namespace cv::resume {
 
 using namespace Qt::StringLiterals;
@@ -15,22 +17,36 @@ constexpr QLatin1StringView kTwinKey("x-twin");
 
 } // namespace
 
-CvLanguage languageOfDocument(const QJsonObject& document) {
-    const QJsonObject basics = document.value(u"basics"_s).toObject();
+namespace {
+
+// The Arabic-script letters and the other letters of a text.
+std::pair<qsizetype, qsizetype> lettersOf(const QString& text) {
     qsizetype arabic = 0;
     qsizetype other = 0;
-    for (const QString& key : {u"name"_s, u"label"_s, u"summary"_s}) {
-        const QString text = basics.value(key).toString();
-        for (const QChar c : text) {
-            if (!c.isLetter())
-                continue;
-            if (c.script() == QChar::Script_Arabic)
-                ++arabic;
-            else
-                ++other;
-        }
+    for (const QChar c : text) {
+        if (!c.isLetter())
+            continue;
+        if (c.script() == QChar::Script_Arabic)
+            ++arabic;
+        else
+            ++other;
     }
-    return arabic > other ? CvLanguage::Arabic : CvLanguage::English;
+    return {arabic, other};
+}
+
+} // namespace
+
+CvLanguage languageOfDocument(const QJsonObject& document) {
+    const QJsonObject basics = document.value(u"basics"_s).toObject();
+    // The name decides, as it does for a record: an Arabic CV names its
+    // owner in Arabic letters, whatever product names its texts hold.
+    const auto [nameArabic, nameOther] = lettersOf(basics.value(u"name"_s).toString());
+    if (nameArabic + nameOther > 0)
+        return nameArabic > 0 ? CvLanguage::Arabic : CvLanguage::English;
+    const auto [labelArabic, labelOther] = lettersOf(basics.value(u"label"_s).toString());
+    const auto [summaryArabic, summaryOther] = lettersOf(basics.value(u"summary"_s).toString());
+    return labelArabic + summaryArabic > labelOther + summaryOther ? CvLanguage::Arabic
+                                                                   : CvLanguage::English;
 }
 
 std::optional<CvLanguage> languageOfCode(const QString& code) {

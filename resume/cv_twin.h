@@ -15,10 +15,10 @@ namespace cv::resume {
 enum class CvLanguage { Arabic, English };
 
 // The language a version is written in, from the script of its own words:
-// Arabic when basics.name, basics.label and basics.summary together hold
-// more Arabic-script letters than letters of other scripts, English
-// otherwise (a document with no letters there included). An English CV
-// that names "العربية" once in its summary stays English.
+// Arabic when basics.name holds an Arabic-script letter (as a record's owner
+// name makes an Arabic CV), English when it holds other letters only; a
+// document without a name is Arabic when basics.label and basics.summary
+// hold more Arabic-script letters than others, English otherwise.
 CvLanguage languageOfDocument(const QJsonObject& document);
 
 // "en" or "ar", as cvtool's --lang names them; nullopt for anything else.

@@ -42,8 +42,10 @@ std::optional<WholeCv> versionIn(const WholeCv& cv, resume::CvLanguage language)
 
 WholeCv drawnVersionIn(const WholeCv& cv, resume::CvLanguage language) {
     // A CV of one language is drawn as it is, without weighing its script.
-    if (!cv.document || !resume::twinOf(*cv.document))
+    if (!cv.document)
         return cv;
+    if (!resume::twinOf(*cv.document))
+        return ownVersionOf(cv);
     if (std::optional<WholeCv> version = versionIn(cv, language))
         return std::move(*version);
     return ownVersionOf(cv);

@@ -4,6 +4,7 @@
 // cannot be used.
 #include "platform/text.h"
 #include "resume/cv_json_resume.h"
+#include "resume/cv_twin.h"
 #include "store/cv_pairing.h"
 #include "store/cv_store.h"
 #include "store/full_cv_database.h"
@@ -100,6 +101,7 @@ const cv::CvPhoto kPhoto{QByteArray("\x89PNG\r\n\x1A\n-a-photo-", 18), u"image/p
 } // namespace
 
 Q_DECLARE_METATYPE(cv::FullCvDatabase::Problem)
+Q_DECLARE_METATYPE(cv::CvStore::Outcome)
 
 class TestCvStore : public QObject {
     Q_OBJECT
@@ -118,6 +120,9 @@ private slots:
     void unusableDatabaseLeavesRecordsAlone();
     void missingDatabaseReadsRecordsAlone();
     void photoIsSetAndRemoved();
+    void twinIsKeptWithItsCv();
+    void twinRefused_data();
+    void twinRefused();
 };
 
 void TestCvStore::recordsAloneMakeNoDatabase() {
@@ -609,6 +614,105 @@ void TestCvStore::photoIsSetAndRemoved() {
     QCOMPARE(basics.value(u"summary"_s),
              a.fullDocument.value(u"basics"_s).toObject().value(u"summary"_s));
     QCOMPARE(highlightOf(stored->cvs[0]), u"Highlight of Amal Saleh"_s);
+}
+
+namespace {
+
+QJsonObject twinNamed(const QString& name, const QString& summary) {
+    return QJsonObject{{u"basics"_s, QJsonObject{{u"name"_s, name}, {u"summary"_s, summary}}}};
+}
+
+// The second version a stored CV keeps, empty when it has none.
+QJsonObject twinIn(const cv::WholeCv& cv) {
+    if (!cv.document)
+        return {};
+    return cv::resume::twinOf(*cv.document).value_or(QJsonObject());
+}
+
+} // namespace
+
+void TestCvStore::twinIsKeptWithItsCv() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    cv::CvStore store(folder.path());
+    const auto a = importedCv(u"Amal Saleh"_s, u"Nurse"_s);
+    const cv::CV_Record b = cvtest::completeRecord(u"بدر ناصر"_s);
+    QCOMPARE(store.addCvs({fullCv(a), recordOnly(b)}).outcome, cv::CvStore::Outcome::Done);
+    const QJsonObject arabic = twinNamed(u"أمل صالح"_s, u"ممرضة منذ سنوات طويلة"_s);
+    const QJsonObject english = twinNamed(u"Badr Naser"_s, u"Teacher of physics"_s);
+
+    cv::CvStore::Change change = store.setTwin(1, arabic);
+    QCOMPARE(change.outcome, cv::CvStore::Outcome::Done);
+    QVERIFY(!change.replacedTwin);
+    // A CV of its record alone gets a full CV of its record to keep it.
+    change = store.setTwin(2, english);
+    QCOMPARE(change.outcome, cv::CvStore::Outcome::Done);
+    QCOMPARE(cvtest::readFile(store.dataFilePath()), cvtest::recordBytes({a.record, b}));
+    auto stored = store.read();
+    QVERIFY(stored);
+    QCOMPARE(twinIn(stored->cvs[0]), arabic);
+    QCOMPARE(cv::resume::withoutTwin(*stored->cvs[0].document), a.fullDocument);
+    QCOMPARE(twinIn(stored->cvs[1]), english);
+    QCOMPARE(stored->cvs[1].document->value(u"basics"_s).toObject().value(u"name"_s).toString(),
+             u"بدر ناصر"_s);
+
+    // A second twin takes the place of the first.
+    const QJsonObject again = twinNamed(u"أمل صالح"_s, u"ممرضة أولى"_s);
+    change = store.setTwin(1, again);
+    QCOMPARE(change.outcome, cv::CvStore::Outcome::Done);
+    QVERIFY(change.replacedTwin);
+
+    // The editor's change to the record goes into the own version; the twin
+    // stays as it was.
+    cv::CV_Record edited = a.record;
+    edited.field[cv::kMobileField] = u"0559876543"_s.leftJustified(cv::kFieldWidth, u' ');
+    QVERIFY(cvtest::writeDataFile(folder.path(), {edited, b}));
+    stored = store.read();
+    QVERIFY(stored);
+    QCOMPARE(stored->cvs[0].document->value(u"basics"_s).toObject().value(u"phone"_s).toString(),
+             u"0559876543"_s);
+    QCOMPARE(twinIn(stored->cvs[0]), again);
+
+    // A delete moves the twin up with its CV.
+    QCOMPARE(store.deleteCv(1).outcome, cv::CvStore::Outcome::Done);
+    stored = store.read();
+    QVERIFY(stored);
+    QCOMPARE(stored->cvs.size(), size_t(1));
+    QCOMPARE(twinIn(stored->cvs[0]), english);
+}
+
+void TestCvStore::twinRefused_data() {
+    QTest::addColumn<qsizetype>("number");
+    QTest::addColumn<QJsonObject>("twin");
+    QTest::addColumn<cv::CvStore::Outcome>("outcome");
+    QTest::newRow("no CV 3") << qsizetype(3) << twinNamed(u"أمل صالح"_s, {})
+                             << cv::CvStore::Outcome::NotARecord;
+    QTest::newRow("English beside an English CV")
+        << qsizetype(1) << twinNamed(u"Amal S."_s, u"Nurse"_s)
+        << cv::CvStore::Outcome::SameLanguage;
+    QTest::newRow("Arabic beside an Arabic record")
+        << qsizetype(2) << twinNamed(u"بدر"_s, {}) << cv::CvStore::Outcome::SameLanguage;
+}
+
+void TestCvStore::twinRefused() {
+    QFETCH(qsizetype, number);
+    QFETCH(QJsonObject, twin);
+    QFETCH(cv::CvStore::Outcome, outcome);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    cv::CvStore store(folder.path());
+    const auto a = importedCv(u"Amal Saleh"_s, u"Nurse"_s);
+    const cv::CV_Record b = cvtest::completeRecord(u"بدر ناصر"_s);
+    QCOMPARE(store.addCvs({fullCv(a), recordOnly(b)}).outcome, cv::CvStore::Outcome::Done);
+    const QByteArray database = cvtest::readFile(store.databasePath());
+
+    QCOMPARE(store.setTwin(number, twin).outcome, outcome);
+    QCOMPARE(cvtest::readFile(store.dataFilePath()), cvtest::recordBytes({a.record, b}));
+    QCOMPARE(cvtest::readFile(store.databasePath()), database);
+    const auto stored = store.read();
+    QVERIFY(stored);
+    QCOMPARE(*stored->cvs[0].document, a.fullDocument);
+    QVERIFY(!stored->cvs[1].document);
 }
 
 QTEST_GUILESS_MAIN(TestCvStore)
