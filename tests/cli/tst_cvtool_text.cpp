@@ -4,9 +4,13 @@
 #include "store/cv_catalogue.h"
 #include "store/cv_record.h"
 #include "support/cvtool_run.h"
+#include "support/long_cv.h"
 #include "support/test_support.h"
 
 #include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -24,6 +28,8 @@ private slots:
     void outputFileHoldsTheSameText();
     void refusedLikePdf_data();
     void refusedLikePdf();
+    void eachDesignReadsItsVersion_data();
+    void eachDesignReadsItsVersion();
 };
 
 namespace {
@@ -146,6 +152,81 @@ void TestCvtoolText::refusedLikePdf() {
     QVERIFY2(run.errText().contains(message), qPrintable(run.errText()));
     QCOMPARE(readFile(dir.filePath(u"CVDat.MRV"_s)), dataBefore);
     QVERIFY(QFileInfo(dir.filePath(u"sub"_s)).isDir());
+}
+
+namespace {
+
+QJsonObject documentIn(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    QJsonObject document = QJsonDocument::fromJson(file.readAll()).object();
+    // The photo's address under its old key is no text of the page.
+    QJsonObject basics = document.value(u"basics"_s).toObject();
+    basics.remove(u"picture"_s);
+    document.insert(u"basics"_s, basics);
+    return document;
+}
+
+// Every word of the texts a page draws of a document.
+QSet<QString> drawnWordsOf(const QJsonObject& document) {
+    QSet<QString> words;
+    for (const QString& text : drawnTexts(document)) {
+        for (const QString& word : wordsOfText(text))
+            words.insert(word);
+    }
+    return words;
+}
+
+} // namespace
+
+void TestCvtoolText::eachDesignReadsItsVersion_data() {
+    QTest::addColumn<QString>("own");
+    QTest::addColumn<QString>("twin");
+    QTest::addColumn<int>("design");
+    const QString arabic = QStringLiteral(CV_CLI_DATA_DIR "/long_resume_ar.json");
+    const QString english = QStringLiteral(CV_CLI_DATA_DIR "/long_resume.json");
+    QTest::newRow("Arabic CV, design 4") << arabic << english << 4;
+    QTest::newRow("Arabic CV, design 5: its English version") << arabic << english << 5;
+    QTest::newRow("English CV, design 4: its Arabic version") << english << arabic << 4;
+    QTest::newRow("English CV, design 5") << english << arabic << 5;
+}
+
+// The long CV in Arabic and in English as one CV: every word of the version
+// in the design's language comes back in its text, whole or (where
+// pdftotext joins the runs of two directions on a line, "الموقعhttps") as a
+// piece of a longer one; no word of the other version comes.
+void TestCvtoolText::eachDesignReadsItsVersion() {
+    QFETCH(QString, own);
+    QFETCH(QString, twin);
+    QFETCH(int, design);
+    QTemporaryDir dir;
+    QCOMPARE(runIn(dir.path(), {u"import-json"_s, own}).status, 0);
+    QCOMPARE(runIn(dir.path(), {u"import-json"_s, twin, u"--twin-of"_s, u"1"_s}).status, 0);
+    const Run text = runIn(dir.path(), {u"text"_s, u"1"_s, u"--design"_s, QString::number(design)});
+    QVERIFY2(text.status == 0, qPrintable(text.errText()));
+    const QStringList tokens = wordsOfText(text.outText());
+    const QSet<QString> read(tokens.cbegin(), tokens.cend());
+
+    const bool ownDrawn = (design == 4) == own.endsWith(u"_ar.json"_s);
+    const QSet<QString> wanted = drawnWordsOf(documentIn(ownDrawn ? own : twin));
+    const QSet<QString> other = drawnWordsOf(documentIn(ownDrawn ? twin : own)) - wanted;
+    QStringList missing;
+    int joined = 0;
+    for (const QString& word : wanted) {
+        if (read.contains(word))
+            continue;
+        if (std::any_of(tokens.cbegin(), tokens.cend(),
+                        [&word](const QString& t) { return t.contains(word); }))
+            ++joined;
+        else
+            missing << word;
+    }
+    qInfo("design %d: %lld words, %lld whole, %d joined to another", design,
+          qlonglong(wanted.size()), qlonglong(wanted.size()) - joined - missing.size(), joined);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u" | "_s)));
+    const QSet<QString> mixed = read & other;
+    QVERIFY2(mixed.isEmpty(), qPrintable(QStringList(mixed.cbegin(), mixed.cend()).join(u" | "_s)));
 }
 
 QTEST_GUILESS_MAIN(TestCvtoolText)
