@@ -1288,8 +1288,8 @@ Options:
          &runExportJson,
          true},
         {u"import-json"_s,
-         u"FILE [--twin-of N]"_s,
-         u"adds the CVs of a JSON Resume file at the end"_s,
+         u"FILE"_s,
+         u"adds a JSON Resume file's CVs, or a CV's other language"_s,
          uR"(Usage: cvtool [--folder DIR] import-json FILE [--twin-of N]
 
 Adds each CV of FILE (a JSON Resume object, or an array of them; - reads
@@ -1444,7 +1444,9 @@ edit: the whole CV as the one-column designs have it, built from named
 styles (Title, Heading 1, Heading 2, List Bullet, Body Text), A4 with
 margins of 15 mm, Latin text in Liberation Serif and Arabic text in Noto
 Naskh Arabic. Design 4 writes the Arabic CV, every paragraph right to left
-with its bullets on the right; design 5 the English CV, left to right.
+with its bullets on the right; design 5 the English CV, left to right. A
+CV with a version in each language (import-json --twin-of) gives design 4
+its Arabic version and design 5 its English one, as their pages do.
 The file is written all or nothing; refused like page.
 
 Options:

@@ -875,7 +875,7 @@ void TestCvtool::helpListsEveryCommand() {
         u"  list                   one line per stored CV: number, owner name, complete\n"
         u"  show N                 the fields of CV N as the window shows them\n"
         u"  export-json N|--all    CV N, or every CV, as JSON Resume (schema v1.0.0)\n"
-        u"  import-json FILE       adds the CVs of a JSON Resume file at the end\n"
+        u"  import-json FILE       adds a JSON Resume file's CVs, or a CV's other language\n"
         u"  delete N               removes CV N; the CVs after it move up by one\n"
         u"  photo N FILE|--remove  sets or removes the photo of CV N\n"
         u"  page N --design D      the HTML page of design D, as the window exports it\n"
