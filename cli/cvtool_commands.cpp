@@ -10,6 +10,7 @@
 #include "platform/safe_file.h"
 #include "platform/text.h"
 #include "resume/cv_json_resume.h"
+#include "resume/cv_twin.h"
 #include "store/cv_catalogue.h"
 #include "store/cv_datafile.h"
 #include "store/cv_photo.h"

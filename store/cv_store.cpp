@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 #include "resume/cv_json_resume.h"
+#include "resume/cv_twin.h"
 #include "store/cv_datafile.h"
 #include "store/cv_pairing.h"
 #include "store/cv_versions.h"

@@ -661,6 +661,12 @@ void TestCvStore::twinIsKeptWithItsCv() {
     change = store.setTwin(1, again);
     QCOMPARE(change.outcome, cv::CvStore::Outcome::Done);
     QVERIFY(change.replacedTwin);
+    // A photo set afterwards keeps it: both versions show the one photo.
+    QCOMPARE(store.setPhoto(1, kPhoto).outcome, cv::CvStore::Outcome::Done);
+    stored = store.read();
+    QVERIFY(stored);
+    QVERIFY(stored->cvs[0].photo);
+    QCOMPARE(twinIn(stored->cvs[0]), again);
 
     // The editor's change to the record goes into the own version; the twin
     // stays as it was.
