@@ -76,6 +76,11 @@ PdfJob::PdfJob(QObject* parent) : QObject(parent) {}
 
 PdfJob::~PdfJob() {
     stop();
+    // The helpers stopped before go with the job, once they have ended.
+    for (QProcess* process : findChildren<QProcess*>(Qt::FindDirectChildrenOnly)) {
+        process->kill();
+        process->waitForFinished(5'000);
+    }
 }
 
 QStringList PdfJob::argumentsOf(const PdfJobRequest& request) {
