@@ -39,13 +39,13 @@ QStringList PdfJobResult::helperReasons() const {
 namespace {
 
 // The process set up for the request, not yet started.
-void setUp(QProcess& process, const PdfJobRequest& request) {
+void setUpProcess(QProcess& process, const PdfJobRequest& request) {
     process.setProgram(request.helper);
     process.setArguments(PdfJob::argumentsOf(request));
 }
 
 // What a process that has ended tells.
-PdfJobResult resultOf(QProcess& process, int code, bool normalExit) {
+PdfJobResult resultOfEnded(QProcess& process, int code, bool normalExit) {
     PdfJobResult result;
     result.output = process.readAllStandardOutput();
     result.errorOutput = process.readAllStandardError();
@@ -59,14 +59,14 @@ PdfJobResult resultOf(QProcess& process, int code, bool normalExit) {
     return result;
 }
 
-PdfJobResult outcomeOnly(PdfJobOutcome outcome, const QString& systemReason = QString()) {
+PdfJobResult resultOfOutcome(PdfJobOutcome outcome, const QString& systemReason = QString()) {
     PdfJobResult result;
     result.outcome = outcome;
     result.systemReason = systemReason;
     return result;
 }
 
-bool helperIsThere(const QString& helper) {
+bool helperIsExecutable(const QString& helper) {
     return QFileInfo(helper).isExecutable();
 }
 
@@ -94,27 +94,27 @@ QStringList PdfJob::argumentsOf(const PdfJobRequest& request) {
 }
 
 PdfJobResult PdfJob::run(const PdfJobRequest& request, int startMs, int finishMs) {
-    if (!helperIsThere(request.helper))
-        return outcomeOnly(PdfJobOutcome::NoHelper);
+    if (!helperIsExecutable(request.helper))
+        return resultOfOutcome(PdfJobOutcome::NoHelper);
     QProcess process;
-    setUp(process, request);
+    setUpProcess(process, request);
     process.start();
     if (!process.waitForStarted(startMs))
-        return outcomeOnly(PdfJobOutcome::FailedToStart, process.errorString());
+        return resultOfOutcome(PdfJobOutcome::FailedToStart, process.errorString());
     process.write(request.printableBytes);
     process.closeWriteChannel();
     if (!process.waitForFinished(finishMs)) {
         process.kill();
         process.waitForFinished();
-        return outcomeOnly(PdfJobOutcome::TimedOut);
+        return resultOfOutcome(PdfJobOutcome::TimedOut);
     }
-    return resultOf(process, process.exitCode(), process.exitStatus() == QProcess::NormalExit);
+    return resultOfEnded(process, process.exitCode(), process.exitStatus() == QProcess::NormalExit);
 }
 
 bool PdfJob::start(const PdfJobRequest& request) {
     if (isRunning())
         return false;
-    if (!helperIsThere(request.helper)) {
+    if (!helperIsExecutable(request.helper)) {
         m_startPending = true;
         QMetaObject::invokeMethod(
             this,
@@ -122,20 +122,20 @@ bool PdfJob::start(const PdfJobRequest& request) {
                 if (!m_startPending)
                     return; // stopped meanwhile
                 m_startPending = false;
-                emit finished(outcomeOnly(PdfJobOutcome::NoHelper));
+                emit finished(resultOfOutcome(PdfJobOutcome::NoHelper));
             },
             Qt::QueuedConnection);
         return true;
     }
     auto* process = new QProcess(this);
     m_process = process;
-    setUp(*process, request);
+    setUpProcess(*process, request);
     connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError e) {
         if (e != QProcess::FailedToStart || process != m_process)
             return;
         m_process = nullptr;
         process->deleteLater();
-        emit finished(outcomeOnly(PdfJobOutcome::FailedToStart, process->errorString()));
+        emit finished(resultOfOutcome(PdfJobOutcome::FailedToStart, process->errorString()));
     });
     connect(process, &QProcess::finished, this,
             [this, process](int code, QProcess::ExitStatus status) {
@@ -152,7 +152,7 @@ void PdfJob::finish(QProcess* process, int code, bool normalExit) {
         return;
     m_process = nullptr;
     process->deleteLater();
-    emit finished(resultOf(*process, code, normalExit));
+    emit finished(resultOfEnded(*process, code, normalExit));
 }
 
 bool PdfJob::waitForFinished(int ms) {
