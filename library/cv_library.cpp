@@ -1,5 +1,6 @@
 #include "library/cv_library.h"
 
+#include "export/page_designs.h"
 #include "export/parser_words.h"
 #include "export/pdf_job.h"
 #include "library/browser_copy.h"
