@@ -11,6 +11,7 @@
 // started (`date +%s%N` in the shell); the third, for library and preview, the
 // folder of cvtool-pdf and the preview module (the build folder).
 #include "library/cv_library.h"
+#include "library/library_application.h"
 #include "platform/arabic_ui.h"
 #include "platform/font_warm_up.h"
 #include "store/cv_datafile.h"

@@ -23,6 +23,7 @@
 // loadFinished is reached by its name, without WebEngine's headers, so that
 // the same source builds against an older library.
 #include "library/cv_library.h"
+#include "library/library_application.h"
 #include "platform/arabic_ui.h"
 
 #include "library/page_preview.h"

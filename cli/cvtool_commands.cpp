@@ -4,6 +4,7 @@
 #include "cli/lock_wording.h"
 #include "export/export_refusal.h"
 #include "export/page_designs.h"
+#include "export/pdf_job.h"
 #include "export/print_page.h"
 #include "office/office_file.h"
 #include "platform/codepage.h"
@@ -30,7 +31,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLibrary>
-#include <QProcess>
 #include <QSet>
 
 #include <cstdio>
@@ -990,59 +990,53 @@ int runPage(Session& session, const Parsed& parsed) {
 
 // The renderer's own message lines ("cvtool-pdf: ..."), or, when it wrote
 // none, its last lines.
-QStringList rendererMessages(const QByteArray& errorOutput) {
-    const QStringList lines = QString::fromUtf8(errorOutput).split(u'\n', Qt::SkipEmptyParts);
-    QStringList own;
-    for (const QString& line : lines) {
-        if (line.startsWith(pdfRendererName() + u':'))
-            own << line;
-    }
-    return own.isEmpty() ? lines.mid(qMax(0, lines.size() - 5)) : own;
+QStringList rendererMessages(const PdfJobResult& result) {
+    const QStringList own = result.helperLines();
+    if (!own.isEmpty())
+        return own;
+    const QStringList lines =
+        QString::fromUtf8(result.errorOutput).split(u'\n', Qt::SkipEmptyParts);
+    return lines.mid(qMax(0, lines.size() - 5));
 }
 
-// Runs the PDF renderer on the page of the job with the arguments given
-// (the character set and the program folder added); its standard output
+// Runs the PDF renderer on the page of the job, writing the PDF to pdfFile
+// or, when it is empty, giving the PDF's text layer; its standard output
 // when it ended well, nullopt (with the reasons said) when it did not.
 // failedLine ends the reasons: what was not made.
-std::optional<QByteArray> runRenderer(Session& session, const PageJob& job, QStringList arguments,
+std::optional<QByteArray> runRenderer(Session& session, const PageJob& job, const QString& pdfFile,
                                       const QString& failedLine) {
     const QString renderer = session.paths.pdfRenderer;
-    if (!QFileInfo(renderer).isExecutable()) {
+    PdfJobRequest request;
+    request.helper = renderer;
+    request.printableBytes =
+        pageForPrinting(designBytes(*job.design, job.cv), job.design->fontStandIns);
+    request.charset = job.design->charset;
+    request.programFolder = session.folder;
+    request.pdfFile = pdfFile;
+    const PdfJobResult result = PdfJob::run(request, kRendererStartMs, kRendererFinishMs);
+    switch (result.outcome) {
+    case PdfJobOutcome::Done:
+        return result.output;
+    case PdfJobOutcome::NoHelper:
         complain(u"no PDF renderer: "_s + QDir::toNativeSeparators(renderer) +
                  u" is missing (it is built with Qt WebEngine and installed beside cvtool)"_s);
         return std::nullopt;
-    }
-    const QByteArray page =
-        pageForPrinting(designBytes(*job.design, job.cv), job.design->fontStandIns);
-    arguments << u"--charset"_s << job.design->charset << u"--folder"_s
-              << QFileInfo(session.folder).absoluteFilePath();
-
-    QProcess process;
-    process.setProgram(renderer);
-    process.setArguments(arguments);
-    process.start();
-    if (!process.waitForStarted(kRendererStartMs)) {
+    case PdfJobOutcome::FailedToStart:
         complain(u"cannot start "_s + QDir::toNativeSeparators(renderer) + u": "_s +
-                 process.errorString());
+                 result.systemReason);
         return std::nullopt;
-    }
-    process.write(page);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(kRendererFinishMs)) {
-        process.kill();
-        process.waitForFinished();
+    case PdfJobOutcome::TimedOut:
         complain(u"the PDF renderer took longer than %1 seconds and was stopped; "_s.arg(
                      kRendererFinishMs / 1000) +
                  failedLine);
         return std::nullopt;
+    case PdfJobOutcome::Failed:
+        break;
     }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        for (const QString& line : rendererMessages(process.readAllStandardError()))
-            complain(line);
-        complain(failedLine);
-        return std::nullopt;
-    }
-    return process.readAllStandardOutput();
+    for (const QString& line : rendererMessages(result))
+        complain(line);
+    complain(failedLine);
+    return std::nullopt;
 }
 
 int runPdf(Session& session, const Parsed& parsed) {
@@ -1055,7 +1049,7 @@ int runPdf(Session& session, const Parsed& parsed) {
     if (!acceptOutput(session.folder, job->output, LinkRule::ReplaceLink))
         return kExitFailed;
     const QString output = QFileInfo(job->output).absoluteFilePath();
-    if (!runRenderer(session, *job, {u"--output"_s, output},
+    if (!runRenderer(session, *job, output,
                      u"no PDF was written to "_s + QDir::toNativeSeparators(output)))
         return kExitFailed;
     say(shown(QDir::toNativeSeparators(job->output)));
@@ -1075,7 +1069,7 @@ int runText(Session& session, const Parsed& parsed) {
     if (toFile && !acceptOutput(session.folder, job->output, LinkRule::ReplaceLink))
         return kExitFailed;
     const auto text =
-        runRenderer(session, *job, {u"--text"_s},
+        runRenderer(session, *job, QString(),
                     toFile ? u"no text was written to "_s + QDir::toNativeSeparators(job->output)
                            : u"no text was written"_s);
     if (!text)
@@ -1604,7 +1598,7 @@ bool parseOptions(const QStringList& args, const QList<OptionRule>& rules, Parse
 } // namespace
 
 QString pdfRendererName() {
-    return u"cvtool-pdf"_s;
+    return pdfHelperName();
 }
 
 int runCvtool(const QStringList& arguments, const ToolPaths& paths) {

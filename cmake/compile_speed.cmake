@@ -1,6 +1,7 @@
 # Faster compiles. Most of the compile time of a source file here is spent
 # parsing Qt's headers, so
-# - the core, the window's library and the renderer, whose files include the
+# - the core, the toolkit layer, the editor's library and the renderer,
+#   whose files include the
 #   same Qt headers, are compiled four files to a unit (CV_UNITY); the
 #   heaviest sources (the JSON mapping, the one-column design, the window's
 #   layout) each on its own, as are the CV library's three heavy sources: in a
@@ -10,8 +11,8 @@
 # - each group of targets that is compiled with the same settings parses the
 #   Qt headers once, into one precompiled header (CV_PCH):
 #   cvcore        the core headers; cvcli reuses it (CV_PCH_LIBRARIES);
-#   cvgui         the core and widget headers, when it is not compiled as
-#                 units;
+#   cvtoolkit,    the core and widget headers, when they are not compiled
+#   cveditor      as units;
 #   the tests     the same and a few test helpers, one header for the core
 #                 (and cvtool) tests, one for the window tests.
 # A source file still includes what it uses: CV_PCH=OFF builds without them,
@@ -30,7 +31,7 @@ else()
 endif()
 option(CV_PCH_LIBRARIES "Precompiled headers for cvcore and cvcli too (default: on with fewer than 8 cores)"
        ${cv_pch_libraries_default})
-option(CV_UNITY "Compile the core, the window's library and the renderer four sources to a unit" ON)
+option(CV_UNITY "Compile the core, the toolkit, the editor's library and the renderer four sources to a unit" ON)
 
 # cv_compile_in_units(TARGET [ALONE source...]): TARGET's sources go four to a
 # unit, the ALONE ones each compiled by itself. Two sources of one library
@@ -49,7 +50,8 @@ endfunction()
 
 cv_compile_in_units(cvcore ALONE ${CMAKE_SOURCE_DIR}/resume/cv_json_resume.cpp
                                  ${CMAKE_SOURCE_DIR}/export/one_column_design.cpp)
-cv_compile_in_units(cvgui ALONE ${CMAKE_SOURCE_DIR}/app/creat_cv_layout.cpp)
+cv_compile_in_units(cvtoolkit)
+cv_compile_in_units(cveditor ALONE ${CMAKE_SOURCE_DIR}/app/creat_cv_layout.cpp)
 
 set(CV_PCH_CORE_HEADERS
     <QByteArray> <QString> <QStringList> <QStringView> <QList> <QHash> <QSet>
@@ -69,10 +71,12 @@ if(CV_PCH)
 endif()
 if(CV_PCH AND CV_PCH_LIBRARIES)
     target_precompile_headers(cvcore PRIVATE ${CV_PCH_CORE_HEADERS})
-    # cvgui, compiled as a few units, parses the headers a few times only:
-    # making a header first would cost it more than it saves.
+    # cvtoolkit and cveditor, compiled as a few units, parse the headers a
+    # few times only: making a header first would cost them more than it
+    # saves. The editor reuses the toolkit's header.
     if(NOT CV_UNITY)
-        target_precompile_headers(cvgui PRIVATE ${CV_PCH_CORE_HEADERS} ${CV_PCH_WIDGET_HEADERS})
+        target_precompile_headers(cvtoolkit PRIVATE ${CV_PCH_CORE_HEADERS} ${CV_PCH_WIDGET_HEADERS})
+        target_precompile_headers(cveditor REUSE_FROM cvtoolkit)
     endif()
 endif()
 
@@ -86,7 +90,7 @@ endfunction()
 
 # cv_use_test_pch(TARGET core|window): a test reuses the precompiled header
 # of its kind, made on first use by an object library that links cvcore or
-# cvgui. It does not link Qt Test, whose definitions name each test's own
+# cveditor. It does not link Qt Test, whose definitions name each test's own
 # folder: they would make the header valid in one folder only, and no
 # header in it reads them.
 function(cv_use_test_pch target kind)
@@ -104,7 +108,7 @@ function(cv_use_test_pch target kind)
         add_library(${host} OBJECT ${source})
         set(headers ${CV_PCH_CORE_HEADERS} ${CV_PCH_TEST_HEADERS})
         if(kind STREQUAL "window")
-            target_link_libraries(${host} PRIVATE cvgui cv_warnings)
+            target_link_libraries(${host} PRIVATE cveditor cv_warnings)
             list(APPEND headers ${CV_PCH_WIDGET_HEADERS})
         else()
             target_link_libraries(${host} PRIVATE cvcore cv_warnings)

@@ -1,58 +1,47 @@
 #include "library/cv_library.h"
 
-#include "export/html_export.h"
+#include "export/page_designs.h"
 #include "export/parser_words.h"
+#include "export/pdf_job.h"
 #include "library/browser_copy.h"
+#include "library/json_transfer.h"
+#include "library/library_actions.h"
 #include "library/library_dialogs.h"
 #include "library/library_settings.h"
 #include "library/library_texts.h"
+#include "library/notice_bar.h"
 #include "library/page_preview.h"
-#include "library/parser_view.h"
+#include "library/preview_place.h"
+#include "library/result_files.h"
 #include "office/office_file.h"
 #include "platform/arabic_ui.h"
 #include "platform/desktop.h"
-#include "platform/safe_file.h"
 #include "platform/scratch_folder.h"
 #include "platform/text.h"
-#include "resume/cv_json_resume.h"
-#include "store/cv_catalogue.h"
 #include "store/cv_datafile.h"
-#include "store/folder_lock.h"
 #include "store/full_cv_database.h"
 #include "store/output_target.h"
 #include "store/shared_messages.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
-#include <QFont>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QJsonObject>
+#include <QIcon>
 #include <QLabel>
-#include <QLibrary>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
-#include <QStackedWidget>
-#include <QStyle>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-#include <unistd.h>
 
 namespace cv::library {
 
@@ -73,109 +62,44 @@ constexpr QSize kLeastSize(640, 420);
 // desktops the window meets: the size is set without them.
 constexpr QSize kFrameAllowance(16, 48);
 
-// A short page in the preview's place: a heading and paragraphs, in UTF-8,
-// right to left. Every text is escaped.
-QByteArray messagePage(const QString& heading, const QStringList& paragraphs) {
-    QString html = u"<!DOCTYPE html>\n<html lang=\"ar\" dir=\"rtl\"><head><meta charset=\"utf-8\">"
-                   u"<title>"_s +
-                   heading.toHtmlEscaped() +
-                   u"</title><style>body{font-family:\"Noto Naskh Arabic\",\"Amiri\",serif;"
-                   u"margin:3em;color:#333;line-height:1.6}h1{font-size:1.4em;color:#7a1f1f}"
-                   u"p{font-size:1.1em}</style></head><body>\n<h1>"_s +
-                   heading.toHtmlEscaped() + u"</h1>\n"_s;
-    for (const QString& p : paragraphs)
-        html += u"<p>"_s + p.toHtmlEscaped().replace(u'\n', u"<br>"_s) + u"</p>\n"_s;
-    html += u"</body></html>\n"_s;
-    return html.toUtf8();
-}
-
-// A path as the window shows it: in the system's separators, kept left to
-// right as a whole inside the Arabic text around it (an isolate), so that
-// its folders and name stay in their order.
-QString native(const QString& path) {
-    return txt::keptLeftToRight(QDir::toNativeSeparators(path));
-}
-
-// Why a result may not be written at target, in Arabic; empty when it may.
-QString outputRefusalWords(const OutputTarget& target) {
-    switch (target.refusal) {
-    case OutputTarget::Refusal::None:
-        break;
-    case OutputTarget::Refusal::NotAFile:
-        return str(target.kind == FileKind::Directory ? txt::kTargetIsFolder
-                                                      : txt::kTargetNotAFile);
-    case OutputTarget::Refusal::DataFile:
-        return str(txt::kTargetIsDataFile);
-    case OutputTarget::Refusal::LockFile:
-        return str(txt::kTargetIsLockFile);
-    }
-    return {};
-}
-
-// Writes a result file all or nothing through the core's guarded write,
-// which checks the name once more as it writes (a link swapped in since
-// the dialog cannot lead it onto the data file or the lock file); the
-// message to show when it is not written, empty when it is.
-QString writeResultFile(const QString& path, const QByteArray& bytes, const QString& folder,
-                        OutputLinkRule rule) {
-    const OutputWrite write = writeOutput(path, bytes, folder, rule);
-    if (write.written)
-        return {};
-    if (!write.target.accepted())
-        return str(txt::kNotAnOutput) + u'\n' + native(path) + u'\n' +
-               outputRefusalWords(write.target);
-    return str(txt::kCannotWriteFile) + u'\n' + native(path) + u'\n' + write.reason;
-}
-
-} // namespace
-
-namespace {
-
-// The application's style without icons on dialog buttons: the standard
-// buttons of Qt's dialogs (Save, Cancel, Yes, No) draw their icon over the
-// start of an Arabic text.
-class TextOnlyDialogButtons : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override {
-        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
+// The buttons of the side panel under the list and the design, in their
+// order: one for each action of the CV menu, and import; the JSON export's
+// button (its menu: this CV, every CV) stands where the row without an
+// action is.
+struct SideButton {
+    std::optional<ActionId> action;
+    QStringView objectName;
+};
+constexpr SideButton kSideButtons[] = {
+    {ActionId::SavePdf, u"savePdfButton"}, {ActionId::SaveDocx, u"saveDocxButton"},
+    {ActionId::SaveOdt, u"saveOdtButton"}, {ActionId::SavePage, u"savePageButton"},
+    {ActionId::Print, u"printButton"},     {ActionId::OpenInBrowser, u"openInBrowserButton"},
+    {std::nullopt, u"exportJsonButton"},   {ActionId::ImportJson, u"importJsonButton"},
+    {ActionId::Delete, u"deleteButton"},
 };
 
 } // namespace
 
-void useTextOnlyDialogButtons() {
-    QApplication::setStyle(new TextOnlyDialogButtons(QApplication::style()->name()));
-}
-
-void useWindowFont() {
-    QFont font = QApplication::font();
-    font.setFamily(u"DejaVu Sans"_s);
-    QApplication::setFont(font);
-}
-
-void prepareForPreview() {
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-}
-
 QString CvLibrary::previewModuleName() {
-    return u"cv-library-preview"_s;
+    return PreviewPlace::previewModuleName();
 }
 
 CvLibrary::CvLibrary(const QString& programFolder, const QString& helperFolder, QWidget* parent)
-    : QMainWindow(parent), m_folder(programFolder), m_helpers(helperFolder) {
+    : QMainWindow(parent), m_folder(programFolder), m_helpers(helperFolder),
+      m_pages([programFolder](const WholeCv& cv, int design) {
+          return pageOf(programFolder, cv, design);
+      }) {
     setObjectName(u"CvLibrary"_s);
     // What a killed run of the library left in the program's scratch folder.
     clearScratchFolder();
     setWindowTitle(str(txt::kWindowTitle));
     setWindowIcon(QIcon(u":/icons/cv-designer.png"_s));
-    buildActions();
-    buildMenus();
+    m_actions = new LibraryActions(this);
+    m_actions->fillMenuBar(menuBar());
+    m_pdfJob = new PdfJob(this);
+    connect(m_pdfJob, &PdfJob::finished, this, &CvLibrary::pdfJobFinished);
     buildWidgets();
+    m_json = std::make_unique<JsonTransfer>(this, m_folder, m_notice);
     restoreSize();
     watchFolder();
     reloadStore();
@@ -183,101 +107,13 @@ CvLibrary::CvLibrary(const QString& programFolder, const QString& helperFolder, 
 }
 
 CvLibrary::~CvLibrary() {
-    if (m_pdfProcess) {
-        m_pdfProcess->disconnect(this);
-        m_pdfProcess->waitForFinished(30'000);
-    }
-    // The preview's widgets go with the window; the module stays loaded
-    // until the program ends (its code may still be on the stack of a
-    // pending event).
-    delete m_preview;
-    m_preview = nullptr;
+    // A PDF on its way is finished, not cut off; nothing is told of it.
+    m_pdfJob->disconnect(this);
+    m_pdfJob->waitForFinished(30'000);
 }
 
 // ---------------------------------------------------------------------------
 // Building
-
-void CvLibrary::buildActions() {
-    const auto make = [this](QAction*& action, QStringView text, const QString& name,
-                             const QKeySequence& key, void (CvLibrary::*slot)()) {
-        action = new QAction(str(text), this);
-        action->setObjectName(name);
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, slot);
-    };
-    make(m_savePdf, txt::kSavePdf, u"savePdfAction"_s, QKeySequence(u"Ctrl+Shift+S"_s),
-         &CvLibrary::savePdf);
-    m_saveDocx = new QAction(str(txt::kSaveDocx), this);
-    m_saveDocx->setObjectName(u"saveDocxAction"_s);
-    m_saveDocx->setShortcut(QKeySequence(u"Ctrl+Shift+W"_s));
-    connect(m_saveDocx, &QAction::triggered, this,
-            [this] { saveDocument(office::OfficeFormat::Docx); });
-    m_saveOdt = new QAction(str(txt::kSaveOdt), this);
-    m_saveOdt->setObjectName(u"saveOdtAction"_s);
-    m_saveOdt->setShortcut(QKeySequence(u"Ctrl+Shift+O"_s));
-    connect(m_saveOdt, &QAction::triggered, this,
-            [this] { saveDocument(office::OfficeFormat::Odt); });
-    for (QAction* action : {m_saveDocx, m_saveOdt})
-        action->setShortcutContext(Qt::WindowShortcut);
-    make(m_savePage, txt::kSavePage, u"savePageAction"_s, QKeySequence(u"Ctrl+S"_s),
-         &CvLibrary::savePage);
-    make(m_print, txt::kPrint, u"printAction"_s, QKeySequence(u"Ctrl+P"_s), &CvLibrary::printPage);
-    make(m_openInBrowser, txt::kOpenInBrowser, u"openInBrowserAction"_s, QKeySequence(u"Ctrl+B"_s),
-         &CvLibrary::openInBrowser);
-    m_exportThis = new QAction(str(txt::kExportThisJson), this);
-    m_exportThis->setObjectName(u"exportJsonAction"_s);
-    m_exportThis->setShortcut(QKeySequence(u"Ctrl+J"_s));
-    connect(m_exportThis, &QAction::triggered, this, [this] { exportJson(false); });
-    m_exportAll = new QAction(str(txt::kExportAllJson), this);
-    m_exportAll->setObjectName(u"exportAllJsonAction"_s);
-    m_exportAll->setShortcut(QKeySequence(u"Ctrl+Shift+J"_s));
-    connect(m_exportAll, &QAction::triggered, this, [this] { exportJson(true); });
-    make(m_import, txt::kImportJson, u"importJsonAction"_s, QKeySequence(u"Ctrl+I"_s),
-         &CvLibrary::importJson);
-    make(m_delete, txt::kDelete, u"deleteAction"_s, QKeySequence(Qt::Key_Delete),
-         &CvLibrary::deleteSelected);
-    make(m_openEditor, txt::kOpenEditor, u"openEditorAction"_s, QKeySequence(u"Ctrl+E"_s),
-         &CvLibrary::openEditor);
-    m_quit = new QAction(str(txt::kQuit), this);
-    m_quit->setObjectName(u"quitAction"_s);
-    m_quit->setShortcut(QKeySequence(u"Ctrl+Q"_s));
-    connect(m_quit, &QAction::triggered, this, &QWidget::close);
-    m_about = new QAction(str(txt::kAbout), this);
-    m_about->setObjectName(u"aboutAction"_s);
-    connect(m_about, &QAction::triggered, this, [this] {
-        showMessage(this, str(txt::kWindowTitle), str(txt::kAboutText), MessageIcon::Information);
-    });
-}
-
-void CvLibrary::buildMenus() {
-    menuBar()->setObjectName(u"menuBar"_s);
-    QMenu* file = menuBar()->addMenu(str(txt::kMenuFile));
-    file->setObjectName(u"fileMenu"_s);
-    file->addAction(m_import);
-    file->addAction(m_exportAll);
-    file->addSeparator();
-    file->addAction(m_openEditor);
-    file->addSeparator();
-    file->addAction(m_quit);
-    QMenu* cv = menuBar()->addMenu(str(txt::kMenuCv));
-    cv->setObjectName(u"cvMenu"_s);
-    cv->addAction(m_savePdf);
-    cv->addAction(m_saveDocx);
-    cv->addAction(m_saveOdt);
-    cv->addAction(m_savePage);
-    cv->addAction(m_print);
-    cv->addAction(m_openInBrowser);
-    cv->addSeparator();
-    cv->addAction(m_exportThis);
-    cv->addSeparator();
-    cv->addAction(m_delete);
-    QMenu* help = menuBar()->addMenu(str(txt::kMenuHelp));
-    help->setObjectName(u"helpMenu"_s);
-    help->addAction(m_about);
-    for (QMenu* menu : {file, cv, help})
-        makeMenuRightToLeft(menu);
-}
 
 void CvLibrary::buildWidgets() {
     auto* central = new QWidget(this);
@@ -311,10 +147,7 @@ void CvLibrary::buildWidgets() {
     m_list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_list->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     listLabel->setBuddy(m_list);
-    connect(m_list, &QTreeWidget::currentItemChanged, this, [this] {
-        updatePreview();
-        updateActions();
-    });
+    connect(m_list, &QTreeWidget::currentItemChanged, this, &CvLibrary::selectionChanged);
     m_list->viewport()->installEventFilter(this);
 
     auto* designRow = new QHBoxLayout;
@@ -328,135 +161,52 @@ void CvLibrary::buildWidgets() {
     designLabel->setBuddy(m_design);
     designRow->addWidget(designLabel);
     designRow->addWidget(m_design, 1);
-    connect(m_design, &QComboBox::currentIndexChanged, this, [this] {
-        updatePreview();
-        updateActions();
-    });
+    connect(m_design, &QComboBox::currentIndexChanged, this, &CvLibrary::selectionChanged);
 
     sideLayout->addWidget(listLabel);
     sideLayout->addWidget(m_list, 1);
     sideLayout->addLayout(designRow);
 
-    // The buttons: one for each action of the CV menu, and import.
-    auto* exportButton = new QPushButton(str(txt::kExportJson), side);
-    exportButton->setObjectName(u"exportJsonButton"_s);
-    exportButton->setAccessibleName(str(txt::kExportJson));
-    auto* exportMenu = new QMenu(exportButton);
-    exportMenu->setObjectName(u"exportJsonMenu"_s);
-    exportMenu->addAction(m_exportThis);
-    exportMenu->addAction(m_exportAll);
-    makeMenuRightToLeft(exportMenu);
-    exportButton->setMenu(exportMenu);
-
     QList<QWidget*> tabChain{m_list, m_design};
-    const auto addButton = [&](QAction* action, const QString& name) {
-        auto* button = new QPushButton(action->text(), side);
-        button->setObjectName(name);
-        button->setAccessibleName(action->text().remove(u"…"_s));
-        button->setToolTip(action->shortcut().toString(QKeySequence::NativeText));
-        connect(button, &QPushButton::clicked, action, &QAction::trigger);
-        connect(action, &QAction::changed, button,
-                [button, action] { button->setEnabled(action->isEnabled()); });
+    for (const SideButton& row : kSideButtons) {
+        QPushButton* button = nullptr;
+        if (row.action) {
+            button = m_actions->buttonFor(*row.action, row.objectName, side);
+        } else {
+            button = new QPushButton(str(txt::kExportJson), side);
+            button->setObjectName(row.objectName.toString());
+            button->setAccessibleName(str(txt::kExportJson));
+            auto* exportMenu = new QMenu(button);
+            exportMenu->setObjectName(u"exportJsonMenu"_s);
+            exportMenu->addAction(m_actions->action(ActionId::ExportThisJson));
+            exportMenu->addAction(m_actions->action(ActionId::ExportAllJson));
+            makeMenuRightToLeft(exportMenu);
+            button->setMenu(exportMenu);
+        }
         sideLayout->addWidget(button);
         tabChain << button;
-    };
-    addButton(m_savePdf, u"savePdfButton"_s);
-    addButton(m_saveDocx, u"saveDocxButton"_s);
-    addButton(m_saveOdt, u"saveOdtButton"_s);
-    addButton(m_savePage, u"savePageButton"_s);
-    addButton(m_print, u"printButton"_s);
-    addButton(m_openInBrowser, u"openInBrowserButton"_s);
-    sideLayout->addWidget(exportButton);
-    tabChain << exportButton;
-    addButton(m_import, u"importJsonButton"_s);
-    addButton(m_delete, u"deleteButton"_s);
+    }
 
     // The preview (a placeholder until the view is ready), and beside it
     // the text a parser reads of the design's PDF.
-    m_previewTabs = new QTabWidget(splitter);
-    m_previewTabs->setObjectName(u"previewTabs"_s);
-    m_previewTabs->setDocumentMode(true);
-    m_previewTabs->setAccessibleName(str(txt::kPreviewTabsAccessible));
-    m_previewTabs->tabBar()->setObjectName(u"previewTabBar"_s);
-    m_previewTabs->tabBar()->setAccessibleName(str(txt::kPreviewTabsAccessible));
-    m_previewStack = new QStackedWidget(m_previewTabs);
-    m_previewStack->setObjectName(u"previewStack"_s);
-    m_previewStack->setAccessibleName(str(txt::kPreviewAccessible));
-    m_previewStack->setMinimumWidth(420);
-    m_previewPlaceholder = new QLabel(str(txt::kPreviewStarting), m_previewStack);
-    m_previewPlaceholder->setObjectName(u"previewPlaceholder"_s);
-    m_previewPlaceholder->setAlignment(Qt::AlignCenter);
-    m_previewPlaceholder->setWordWrap(true);
-    m_previewPlaceholder->setAccessibleName(str(txt::kPreviewAccessible));
-    m_previewPlaceholder->setFrameShape(QFrame::StyledPanel);
-    m_previewStack->addWidget(m_previewPlaceholder);
-    m_parserView = new ParserView(m_helpers, m_folder, m_previewTabs);
-    m_previewTabs->addTab(m_previewStack, str(txt::kPreviewTab));
-    m_previewTabs->addTab(m_parserView, str(txt::kParserTab));
+    m_place = new PreviewPlace(m_helpers, m_folder, splitter);
+    connect(m_place, &PreviewPlace::started, this, [this] {
+        updatePreview();
+        updateActions();
+    });
+    connect(m_place, &PreviewPlace::loaded, this, &CvLibrary::previewLoaded);
 
     splitter->addWidget(side);
-    splitter->addWidget(m_previewTabs);
+    splitter->addWidget(m_place);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({340, 760});
     outer->addWidget(splitter, 1);
 
     // The notice after a file is written: where it went, and its folder.
-    auto* notice = new QFrame(central);
-    notice->setObjectName(u"noticeBar"_s);
-    notice->setAccessibleName(str(txt::kNoticeAccessible));
-    notice->setFrameShape(QFrame::StyledPanel);
-    auto* noticeLayout = new QHBoxLayout(notice);
-    m_noticeText = new QLabel(notice);
-    m_noticeText->setObjectName(u"noticeText"_s);
-    m_noticeText->setWordWrap(true);
-    m_noticeText->setTextFormat(Qt::PlainText);
-    m_noticeText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // The notes of an import: a list of their own, one a line, in Arabic
-    // under the notice's text (their JSON paths kept left to right).
-    m_noticeNotes = new QLabel(notice);
-    m_noticeNotes->setObjectName(u"noticeNotes"_s);
-    m_noticeNotes->setTextFormat(Qt::PlainText);
-    m_noticeNotes->setWordWrap(true);
-    m_noticeNotes->setAlignment(Qt::AlignLeading | Qt::AlignTop);
-    m_noticeNotes->setTextInteractionFlags(Qt::TextSelectableByMouse |
-                                           Qt::TextSelectableByKeyboard);
-    m_noticeNotes->hide();
-    // A path reads left to right in a line of its own: inside the Arabic
-    // sentence its folders would be shown out of order.
-    m_noticePath = new QLabel(notice);
-    m_noticePath->setObjectName(u"noticePath"_s);
-    m_noticePath->setTextFormat(Qt::PlainText);
-    m_noticePath->setWordWrap(true);
-    m_noticePath->setLayoutDirection(Qt::LeftToRight);
-    m_noticePath->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_noticePath->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_noticePath->hide();
-    auto* noticeTexts = new QVBoxLayout;
-    noticeTexts->addWidget(m_noticeText);
-    noticeTexts->addWidget(m_noticePath);
-    noticeTexts->addWidget(m_noticeNotes);
-    m_noticeOpenFolder = new QPushButton(str(txt::kOpenFolder), notice);
-    m_noticeOpenFolder->setObjectName(u"openFolderButton"_s);
-    auto* hide = new QPushButton(str(txt::kCloseNotice), notice);
-    hide->setObjectName(u"hideNoticeButton"_s);
-    noticeLayout->addLayout(noticeTexts, 1);
-    noticeLayout->addWidget(m_noticeOpenFolder);
-    noticeLayout->addWidget(hide);
-    connect(m_noticeOpenFolder, &QPushButton::clicked, this, [this] {
-        const QString opener = browserProgram();
-        if (opener.isEmpty() || !QFileInfo::exists(opener)) {
-            showError(str(txt::kNoBrowser) + u'\n' + native(opener));
-            return;
-        }
-        if (!startProgram(opener, {m_noticeFolder}))
-            showError(str(txt::kBrowserFailed) + u'\n' + native(opener));
-    });
-    connect(hide, &QPushButton::clicked, notice, &QWidget::hide);
-    notice->hide();
-    m_notice = notice;
-    outer->addWidget(notice);
-    tabChain << m_previewTabs << m_previewStack << m_noticeOpenFolder << hide;
+    m_notice = new NoticeBar(central);
+    outer->addWidget(m_notice);
+    tabChain << m_place->tabStops() << m_notice->tabStops();
     for (qsizetype i = 0; i + 1 < tabChain.size(); ++i)
         QWidget::setTabOrder(tabChain.at(i), tabChain.at(i + 1));
 
@@ -494,33 +244,18 @@ void CvLibrary::closeEvent(QCloseEvent* event) {
 bool CvLibrary::eventFilter(QObject* watched, QEvent* event) {
     // Once the list has been drawn the window is on screen: WebEngine may
     // start now, after the event loop has shown this frame.
-    if (!m_previewStarted && event->type() == QEvent::Paint && m_list &&
+    if (m_place && !m_place->isStarted() && event->type() == QEvent::Paint && m_list &&
         watched == m_list->viewport())
         QTimer::singleShot(0, this, &CvLibrary::startPreview);
     return QMainWindow::eventFilter(watched, event);
 }
 
 void CvLibrary::startPreview() {
-    if (m_previewStarted)
-        return;
-    m_previewStarted = true;
-    m_previewModule = std::make_unique<QLibrary>(m_helpers + u'/' + previewModuleName());
-    auto make = reinterpret_cast<MakePagePreview>(m_previewModule->resolve(kMakePagePreviewSymbol));
-    if (!make) {
-        m_previewPlaceholder->setText(str(txt::kPreviewUnavailable) + u'\n' +
-                                      m_previewModule->errorString());
-        updateActions();
-        return;
-    }
-    m_preview = make(m_previewStack);
-    QWidget* view = m_preview->widget();
-    view->setAccessibleName(str(txt::kPreviewAccessible));
-    m_previewStack->addWidget(view);
-    m_previewStack->setCurrentWidget(view);
-    m_preview->setLoadedHandler([this](bool ok) { emit previewLoaded(ok); });
-    QWidget::setTabOrder(m_previewStack, view);
-    updatePreview();
-    updateActions();
+    m_place->start();
+}
+
+PagePreview* CvLibrary::preview() const {
+    return m_place->preview();
 }
 
 // ---------------------------------------------------------------------------
@@ -561,10 +296,10 @@ void CvLibrary::reloadStore() {
     const bool firstRead = m_list->topLevelItemCount() == 0 && m_snapshot.content.isEmpty();
     m_storeProblem = read ? QString() : reason;
     if (!read) {
-        m_snapshot = Snapshot();
+        setSnapshot(Snapshot());
         m_list->clear();
-        if (!m_preview)
-            m_previewPlaceholder->setText(str(txt::kCannotReadStore) + u'\n' + reason);
+        if (!preview())
+            m_place->setPlaceholderText(str(txt::kCannotReadStore) + u'\n' + reason);
         updatePreview();
         updateActions();
         emit storeReloaded();
@@ -576,10 +311,15 @@ void CvLibrary::reloadStore() {
     // A database that cannot be read is said once, calmly: the CVs are shown
     // from their records meanwhile.
     if (!read->databaseProblem.isEmpty() && read->databaseProblem != m_snapshot.databaseProblem)
-        showNotice(read->databaseProblem);
-    m_snapshot = std::move(*read);
+        m_notice->showNotice(read->databaseProblem);
+    setSnapshot(std::move(*read));
     fillList(keepNumber, keepBytes);
     emit storeReloaded();
+}
+
+void CvLibrary::setSnapshot(Snapshot snapshot) {
+    m_snapshot = std::move(snapshot);
+    m_pages.forget();
 }
 
 void CvLibrary::fillList(qsizetype keepNumber, const QByteArray& keepBytes) {
@@ -650,35 +390,38 @@ void CvLibrary::selectDesign(int number) {
         m_design->setCurrentIndex(index);
 }
 
-std::optional<Page> CvLibrary::selectedPage() const {
+const std::optional<Page>& CvLibrary::selectedPage() {
+    static const std::optional<Page> none;
     const StoredCv* cv = selectedCv();
-    if (!cv)
-        return std::nullopt;
-    return pageOf(m_folder, cv->whole, selectedDesign());
+    return cv ? m_pages.pageOf(*cv, selectedDesign()) : none;
+}
+
+void CvLibrary::selectionChanged() {
+    updatePreview();
+    updateActions();
 }
 
 void CvLibrary::updatePreview() {
-    updateParserView();
-    if (!m_preview)
-        return;
     const StoredCv* cv = selectedCv();
     if (!cv && !m_storeProblem.isEmpty()) {
-        m_preview->showPage(messagePage(str(txt::kCannotReadStore), {m_storeProblem}), u"utf-8"_s,
-                            false);
+        m_place->showNoPage(str(txt::kCannotReadStore), {m_storeProblem},
+                            str(txt::kCannotReadStore));
         return;
     }
     if (!cv) {
-        m_preview->showPage(messagePage(str(txt::kNoCvHeading), {str(txt::kEmptyStore)}),
-                            u"utf-8"_s, false);
+        m_place->showNoPage(str(txt::kNoCvHeading), {str(txt::kEmptyStore)}, str(txt::kEmptyStore));
         return;
     }
-    if (const auto page = selectedPage()) {
-        m_preview->showPage(page->bytes, page->charset, page->fontStandIns);
+    const int design = selectedDesign();
+    if (const auto& page = m_pages.pageOf(*cv, design)) {
+        const html::PageDesign* d = html::findPageDesign(design);
+        m_place->showPage(*page, m_pages.printableOf(*cv, design),
+                          d ? html::cvWordsOnPage(*d, cv->whole) : QStringList());
         return;
     }
     QString reason;
     QString hint = str(txt::kRefusalHint);
-    switch (pageRefusal(cv->screen, selectedDesign())) {
+    switch (pageRefusal(cv->screen, design)) {
     case PageRefusal::Incomplete:
         reason = str(txt::kRefusalIncomplete);
         break;
@@ -692,20 +435,7 @@ void CvLibrary::updatePreview() {
         hint = str(txt::kRefusalRenameHint);
         break;
     }
-    m_preview->showPage(messagePage(str(txt::kRefusalHeading), {reason, hint}), u"utf-8"_s, false);
-}
-
-void CvLibrary::updateParserView() {
-    const StoredCv* cv = selectedCv();
-    const auto page = selectedPage();
-    const html::PageDesign* design = html::findPageDesign(selectedDesign());
-    if (cv && page && design)
-        m_parserView->showPage(printablePage(*page), page->charset,
-                               html::cvWordsOnPage(*design, cv->whole));
-    else
-        m_parserView->showNoPage(!cv && !m_storeProblem.isEmpty() ? str(txt::kCannotReadStore)
-                                 : !cv                            ? str(txt::kEmptyStore)
-                                                                  : str(txt::kRefusalHeading));
+    m_place->showNoPage(str(txt::kRefusalHeading), {reason, hint}, str(txt::kRefusalHeading));
 }
 
 void CvLibrary::updateActions() {
@@ -714,134 +444,94 @@ void CvLibrary::updateActions() {
     // Only whether there is a page: its bytes are made when it is shown or
     // saved, not once more at every change of the selection.
     const bool hasPage = cv && hasPageIn(cv->screen, selectedDesign());
-    m_savePdf->setEnabled(hasPage && !m_pdfProcess);
-    m_saveDocx->setEnabled(hasPage);
-    m_saveOdt->setEnabled(hasPage);
-    m_savePage->setEnabled(hasPage);
-    m_print->setEnabled(hasPage && m_preview);
-    m_openInBrowser->setEnabled(hasPage);
-    m_exportThis->setEnabled(hasCv);
-    m_exportAll->setEnabled(!m_snapshot.cvs.empty());
-    m_delete->setEnabled(hasCv);
+    const auto enable = [this](ActionId id, bool on) { m_actions->action(id)->setEnabled(on); };
+    enable(ActionId::SavePdf, hasPage && !m_pdfJob->isRunning());
+    enable(ActionId::SaveDocx, hasPage);
+    enable(ActionId::SaveOdt, hasPage);
+    enable(ActionId::SavePage, hasPage);
+    enable(ActionId::Print, hasPage && preview());
+    enable(ActionId::OpenInBrowser, hasPage);
+    enable(ActionId::ExportThisJson, hasCv);
+    enable(ActionId::ExportAllJson, !m_snapshot.cvs.empty());
+    enable(ActionId::Delete, hasCv);
 }
 
 // ---------------------------------------------------------------------------
 // Messages
 
-void CvLibrary::showNotice(const QString& text, const QString& folderToOpen,
-                           const QStringList& notes, const QString& path) {
-    m_noticeText->setText(text);
-    m_noticePath->setText(QDir::toNativeSeparators(path));
-    m_noticePath->setVisible(!path.isEmpty());
-    m_noticeNotes->setText(notes.join(u'\n'));
-    m_noticeNotes->setVisible(!notes.isEmpty());
-    m_noticeFolder = folderToOpen;
-    m_noticeOpenFolder->setVisible(!folderToOpen.isEmpty());
-    m_notice->show();
-}
-
 void CvLibrary::showError(const QString& text) {
-    showMessage(this, str(txt::kWindowTitle), text, MessageIcon::Error);
-}
-
-void CvLibrary::showWriteRefusal(const QString& lead, const WriteResult& result) {
-    if (result.outcome == WriteOutcome::FolderInUse) {
-        showError(msg::folderHeldInArabic(result.held, msg::LockedOut::Write, lead));
-        return;
-    }
-    QString text = lead;
-    if (!result.arabic.isEmpty())
-        text += u'\n' + result.arabic;
-    // A refusal is worded in Arabic; a failure gives the file and the
-    // system's reason.
-    if (result.outcome == WriteOutcome::Refused && !result.detail.isEmpty())
-        text += u'\n' + result.detail.join(u'\n');
-    else if (!result.reason.isEmpty())
-        text += u'\n' + result.reason;
-    showError(text);
+    showLibraryError(this, text);
 }
 
 // ---------------------------------------------------------------------------
 // Writing files
 
-QString CvLibrary::chooseOutput(const QString& caption, DialogFolder kind, const QString& fileName,
-                                const QString& filter, bool replaceLink) {
-    QString chosen = chooseFileToSave(this, caption, suggestedPath(kind, fileName), filter);
-    if (chosen.isEmpty())
-        return {};
-    rememberFolder(kind, chosen);
-    const QString ending = QFileInfo(fileName).suffix();
-    if (QFileInfo(chosen).suffix().isEmpty() && !ending.isEmpty())
-        chosen += u'.' + ending;
-    const OutputTarget target = checkOutputTarget(
-        chosen, m_folder, replaceLink ? OutputLinkRule::ReplaceLink : OutputLinkRule::WriteThrough);
-    if (target.accepted())
-        return chosen;
-    showError(str(txt::kNotAnOutput) + u'\n' + native(chosen) + u'\n' + outputRefusalWords(target));
-    return {};
-}
-
 void CvLibrary::savePdf() {
     const auto page = selectedPage();
-    if (!page || m_pdfProcess)
+    if (!page || m_pdfJob->isRunning())
         return;
-    const QString maker = m_helpers + u"/cvtool-pdf"_s;
+    const QString maker = pdfHelperIn(m_helpers);
     if (!QFileInfo(maker).isExecutable()) {
-        showError(str(txt::kNoPdfMaker) + u'\n' + native(maker));
+        showError(str(txt::kNoPdfMaker) + u'\n' + nativePath(maker));
         return;
     }
-    const QString output = chooseOutput(str(txt::kSavePdfCaption), DialogFolder::Pdf,
-                                        QFileInfo(pdfPathOf(page->defaultPath)).fileName(),
-                                        str(txt::kPdfFilter), true);
+    const QString output = chooseOutput(
+        this, m_folder, str(txt::kSavePdfCaption), DialogFolder::Pdf,
+        QFileInfo(pdfPathOf(page->defaultPath)).fileName(), str(txt::kPdfFilter), true);
     if (output.isEmpty())
         return;
-    const QString absolute = QFileInfo(output).absoluteFilePath();
-    auto* process = new QProcess(this);
-    m_pdfProcess = process;
-    process->setProgram(maker);
-    process->setArguments({u"--charset"_s, page->charset, u"--output"_s, absolute, u"--folder"_s,
-                           QFileInfo(m_folder).absoluteFilePath()});
-    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError e) {
-        if (e != QProcess::FailedToStart)
-            return;
-        m_notice->hide();
-        showError(str(txt::kPdfFailed) + u'\n' + process->errorString());
-        process->deleteLater();
-        m_pdfProcess = nullptr;
-        updateActions();
-        emit pdfFinished(false);
-    });
-    connect(process, &QProcess::finished, this,
-            [this, process, absolute](int code, QProcess::ExitStatus status) {
-                process->deleteLater();
-                m_pdfProcess = nullptr;
-                updateActions();
-                if (status == QProcess::NormalExit && code == 0) {
-                    showNotice(str(txt::kSavedPdf), QFileInfo(absolute).absolutePath(), {},
-                               absolute);
-                    emit pdfFinished(true);
-                    return;
-                }
-                // The making message goes; the reason is the helper's own lines,
-                // not the log its renderer writes to the same stream.
-                m_notice->hide();
-                QStringList reasons;
-                const QString helperPrefix = u"cvtool-pdf: "_s;
-                for (const QString& line : QString::fromUtf8(process->readAllStandardError())
-                                               .split(u'\n', Qt::SkipEmptyParts))
-                    if (line.startsWith(helperPrefix))
-                        reasons << txt::keptLeftToRight(line.mid(helperPrefix.size()));
-                if (reasons.isEmpty())
-                    reasons << (status == QProcess::NormalExit ? u"exit code %1"_s.arg(code)
-                                                               : process->errorString());
-                showError(str(txt::kPdfFailed) + u'\n' + reasons.join(u'\n'));
-                emit pdfFinished(false);
-            });
+    m_pdfOutput = QFileInfo(output).absoluteFilePath();
+    PdfJobRequest request;
+    request.helper = maker;
+    request.printableBytes = printablePage(*page);
+    request.charset = page->charset;
+    request.programFolder = m_folder;
+    request.pdfFile = m_pdfOutput;
+    m_pdfJob->start(request);
     updateActions();
-    showNotice(str(txt::kMakingPdf));
-    process->start();
-    process->write(printablePage(*page));
-    process->closeWriteChannel();
+    m_notice->showNotice(str(txt::kMakingPdf));
+}
+
+void CvLibrary::pdfJobFinished(const PdfJobResult& result) {
+    updateActions();
+    if (result.done()) {
+        m_notice->showNotice(str(txt::kSavedPdf), QFileInfo(m_pdfOutput).absolutePath(), {},
+                             m_pdfOutput);
+        emit pdfFinished(true);
+        return;
+    }
+    // The making message goes; the reason is the helper's own lines, not
+    // the log its renderer writes to the same stream.
+    m_notice->hide();
+    QStringList reasons;
+    switch (result.outcome) {
+    case PdfJobOutcome::Done:
+        break;
+    case PdfJobOutcome::NoHelper:
+        reasons << str(txt::kNoPdfMaker) << nativePath(pdfHelperIn(m_helpers));
+        break;
+    case PdfJobOutcome::FailedToStart:
+    case PdfJobOutcome::TimedOut:
+        reasons << result.systemReason;
+        break;
+    case PdfJobOutcome::Failed:
+        for (const QString& line : result.helperReasons())
+            reasons << txt::keptLeftToRight(line);
+        if (reasons.isEmpty())
+            reasons << (result.crashed ? result.systemReason
+                                       : u"exit code %1"_s.arg(result.exitCode));
+        break;
+    }
+    showError(str(txt::kPdfFailed) + u'\n' + reasons.join(u'\n'));
+    emit pdfFinished(false);
+}
+
+void CvLibrary::saveDocx() {
+    saveDocument(office::OfficeFormat::Docx);
+}
+
+void CvLibrary::saveOdt() {
+    saveDocument(office::OfficeFormat::Odt);
 }
 
 void CvLibrary::saveDocument(office::OfficeFormat format) {
@@ -851,21 +541,22 @@ void CvLibrary::saveDocument(office::OfficeFormat format) {
     if (!page)
         return;
     const bool docx = format == office::OfficeFormat::Docx;
-    const QString output = chooseOutput(
-        str(docx ? txt::kSaveDocxCaption : txt::kSaveOdtCaption), DialogFolder::Document,
-        QFileInfo(office::officePathOf(page->defaultPath, format)).fileName(),
-        str(docx ? txt::kDocxFilter : txt::kOdtFilter), true);
+    const QString output =
+        chooseOutput(this, m_folder, str(docx ? txt::kSaveDocxCaption : txt::kSaveOdtCaption),
+                     DialogFolder::Document,
+                     QFileInfo(office::officePathOf(page->defaultPath, format)).fileName(),
+                     str(docx ? txt::kDocxFilter : txt::kOdtFilter), true);
     if (output.isEmpty())
         return;
     const office::OfficeWrite written = office::writeOfficeFile(
         output, m_folder, wholeCvOf(*cv), *office::languageOfDesign(design), format);
     if (written.outcome != office::OfficeWrite::Outcome::Written) {
-        showError(str(txt::kCannotWriteFile) + u'\n' + native(output) +
+        showError(str(txt::kCannotWriteFile) + u'\n' + nativePath(output) +
                   (written.reason.isEmpty() ? QString() : u'\n' + written.reason));
         return;
     }
-    showNotice(str(docx ? txt::kSavedDocx : txt::kSavedOdt), QFileInfo(output).absolutePath(), {},
-               output);
+    m_notice->showNotice(str(docx ? txt::kSavedDocx : txt::kSavedOdt),
+                         QFileInfo(output).absolutePath(), {}, output);
 }
 
 void CvLibrary::savePage() {
@@ -873,7 +564,7 @@ void CvLibrary::savePage() {
     if (!page)
         return;
     const QString output =
-        chooseOutput(str(txt::kSavePageCaption), DialogFolder::Page,
+        chooseOutput(this, m_folder, str(txt::kSavePageCaption), DialogFolder::Page,
                      QFileInfo(page->defaultPath).fileName(), str(txt::kPageFilter), true);
     if (output.isEmpty())
         return;
@@ -883,12 +574,13 @@ void CvLibrary::savePage() {
         showError(error);
         return;
     }
-    showNotice(str(txt::kSavedPage), QFileInfo(output).absolutePath(), {}, output);
+    m_notice->showNotice(str(txt::kSavedPage), QFileInfo(output).absolutePath(), {}, output);
 }
 
 void CvLibrary::printPage() {
     const auto page = selectedPage();
-    if (!m_preview || !page)
+    PagePreview* view = preview();
+    if (!view || !page)
         return;
     // The PDF on its way to the printer is a whole copy of the CV: it is
     // made in a folder of the program's own, which the next start clears
@@ -901,13 +593,14 @@ void CvLibrary::printPage() {
     request.workFolder = newScratchFolder(u"print"_s);
     request.programFolder = QFileInfo(m_folder).absoluteFilePath();
     request.documentName = QFileInfo(page->defaultPath).completeBaseName();
-    m_preview->print(this, request, [this](bool ok, const QString& reason, const QString& pdfFile) {
+    view->print(this, request, [this](bool ok, const QString& reason, const QString& pdfFile) {
         if (!pdfFile.isEmpty() && ok)
-            showNotice(str(txt::kSavedPdf), QFileInfo(pdfFile).absolutePath(), {}, pdfFile);
+            m_notice->showNotice(str(txt::kSavedPdf), QFileInfo(pdfFile).absolutePath(), {},
+                                 pdfFile);
         else if (!pdfFile.isEmpty())
             showPrintToFileFailure(pdfFile, reason);
         else if (ok)
-            showNotice(str(txt::kPrinted));
+            m_notice->showNotice(str(txt::kPrinted));
         else
             showError(str(txt::kPrintFailed) + u'\n' + reason);
     });
@@ -919,8 +612,7 @@ void CvLibrary::printPage() {
 void CvLibrary::showPrintToFileFailure(const QString& pdfFile, const QString& reason) {
     const OutputTarget target = checkOutputTarget(pdfFile, m_folder, OutputLinkRule::ReplaceLink);
     if (!target.accepted()) {
-        showError(str(txt::kNotAnOutput) + u'\n' + native(pdfFile) + u'\n' +
-                  outputRefusalWords(target));
+        showError(notAnOutputMessage(pdfFile, target));
         return;
     }
     showError(str(txt::kPdfFailed) + u'\n' + reason);
@@ -944,91 +636,30 @@ void CvLibrary::openInBrowser() {
     const QString browser = browserProgram();
     const bool present = !browser.isEmpty() && QFileInfo(browser).isFile();
     if (present && startProgram(browser, {page->defaultPath})) {
-        showNotice(str(txt::kOpenedInBrowser), folder, {}, page->defaultPath);
+        m_notice->showNotice(str(txt::kOpenedInBrowser), folder, {}, page->defaultPath);
         return;
     }
     // Written, but nothing shows it: the user is told so, and where the
     // page is, to open it by hand. The folder button needs the opener.
-    showNotice(str(txt::kPageNotOpened), present ? folder : QString(), {}, page->defaultPath);
-    showError(str(present ? txt::kBrowserFailed : txt::kNoBrowser) + u'\n' + native(browser) +
-              u'\n' + str(txt::kPageWrittenAt) + u'\n' + native(page->defaultPath));
+    m_notice->showNotice(str(txt::kPageNotOpened), present ? folder : QString(), {},
+                         page->defaultPath);
+    showError(str(present ? txt::kBrowserFailed : txt::kNoBrowser) + u'\n' + nativePath(browser) +
+              u'\n' + str(txt::kPageWrittenAt) + u'\n' + nativePath(page->defaultPath));
 }
 
-void CvLibrary::exportJson(bool all) {
-    const StoredCv* cv = selectedCv();
-    if ((!all && !cv) || (all && m_snapshot.cvs.empty()))
-        return;
-    QString name;
-    if (all)
-        name = str(txt::kAllCvsFileName);
-    else if (html::isUsablePageFileName(cv->ownerName, u".json"_s))
-        name = cv->ownerName + u".json"_s;
-    else
-        name = u"CV %1.json"_s.arg(cv->number);
-    const QString output = chooseOutput(str(txt::kExportJsonCaption), DialogFolder::Json, name,
-                                        str(txt::kJsonFilter), false);
-    if (output.isEmpty())
-        return;
-    QByteArray text;
-    if (all) {
-        std::vector<QJsonObject> documents;
-        for (const StoredCv& each : m_snapshot.cvs)
-            documents.push_back(resume::exportDocument(each.record, each.whole.document));
-        text = resume::resumeText(documents);
-    } else {
-        text = resume::resumeText(resume::exportDocument(cv->record, cv->whole.document));
-    }
-    if (const QString error = writeResultFile(output, text, m_folder, OutputLinkRule::WriteThrough);
-        !error.isEmpty()) {
-        showError(error);
-        return;
-    }
-    showNotice(str(txt::kSavedJson), QFileInfo(output).absolutePath(), {}, output);
+void CvLibrary::exportThisJson() {
+    m_json->exportJson(m_snapshot, selectedCv(), false);
+}
+
+void CvLibrary::exportAllJson() {
+    m_json->exportJson(m_snapshot, selectedCv(), true);
 }
 
 void CvLibrary::importJson() {
-    // A folder held by another program is told before a file is picked;
-    // the import checks again under its own lock.
-    if (const auto held = folderRefusalNow(m_folder)) {
-        showWriteRefusal(str(txt::kImportNotNow), *held);
-        return;
-    }
-    const QString input =
-        chooseFileToOpen(this, str(txt::kImportJsonCaption), startFolder(DialogFolder::Import),
-                         str(txt::kJsonFilter));
-    if (input.isEmpty())
-        return;
-    rememberFolder(DialogFolder::Import, input);
-    // Only a plain file is read: a named pipe would block the window.
-    QFile file;
-    FileKind kind = FileKind::Missing;
-    QString readError;
-    QByteArray text;
-    if (openRegularFileForReading(file, input, &kind, &readError)) {
-        text = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            readError = file.errorString();
-    } else if (kind == FileKind::Directory) {
-        readError = str(txt::kTargetIsFolder);
-    } else if (kind != FileKind::Missing && kind != FileKind::Regular) {
-        readError = str(txt::kTargetNotAFile);
-    }
-    if (!readError.isEmpty() || !file.isOpen()) {
-        showError(str(txt::kCannotReadFile) + u'\n' + native(input) + u'\n' + readError);
-        return;
-    }
-    const WriteResult result = importResumeText(m_folder, text, QFileInfo(input).absolutePath());
-    if (result.outcome != WriteOutcome::Done) {
-        showWriteRefusal(str(txt::kImportRefused), result);
-        return;
-    }
-    reloadStore();
-    selectNumber(result.first);
-    if (result.notes.isEmpty())
-        showNotice(txt::kImported.toString().arg(txt::cvCountInArabic(result.added)));
-    else
-        showNotice(txt::kImportedNotes.toString().arg(txt::cvCountInArabic(result.added)),
-                   QString(), result.notes);
+    m_json->importJson([this](qsizetype first) {
+        reloadStore();
+        selectNumber(first);
+    });
 }
 
 void CvLibrary::deleteSelected() {
@@ -1041,7 +672,7 @@ void CvLibrary::deleteSelected() {
     // A folder held by another program is told before the question; the
     // delete checks again under its own lock.
     if (const auto held = folderRefusalNow(m_folder)) {
-        showWriteRefusal(str(txt::kDeleteRefused), *held);
+        showWriteRefusal(this, str(txt::kDeleteRefused), *held);
         return;
     }
     QStringList question{txt::kDeleteQuestion.toString().arg(n).arg(name)};
@@ -1057,24 +688,32 @@ void CvLibrary::deleteSelected() {
         return;
     }
     if (result.outcome != WriteOutcome::Done) {
-        showWriteRefusal(str(txt::kDeleteRefused), result);
+        showWriteRefusal(this, str(txt::kDeleteRefused), result);
         return;
     }
     QString reason;
     if (auto read = readSnapshot(m_folder, &reason)) {
-        m_snapshot = std::move(*read);
+        setSnapshot(std::move(*read));
         fillList(n, QByteArray()); // the CV that took its place, or the last
         emit storeReloaded();
     } else {
         reloadStore();
     }
-    showNotice(txt::kDeleted.toString().arg(name));
+    m_notice->showNotice(txt::kDeleted.toString().arg(name));
 }
 
 void CvLibrary::openEditor() {
     const QString editor = m_helpers + u"/cv-designer"_s;
     if (!QFileInfo(editor).isExecutable() || !startProgram(editor, {}))
-        showError(str(txt::kEditorFailed) + u'\n' + native(editor));
+        showError(str(txt::kEditorFailed) + u'\n' + nativePath(editor));
+}
+
+void CvLibrary::quit() {
+    close();
+}
+
+void CvLibrary::showAbout() {
+    showMessage(this, str(txt::kWindowTitle), str(txt::kAboutText), MessageIcon::Information);
 }
 
 } // namespace cv::library

@@ -4,32 +4,38 @@
 // PDF or a page, print it, open it in the browser, export and import JSON
 // Resume files and delete a CV. The list and the preview follow the data
 // file when another program changes it.
+//
+// The window puts together its parts, each a class of its own: the actions
+// and menus (LibraryActions, from library/action_table.h), the preview's
+// place (PreviewPlace), the notice bar (NoticeBar), the JSON actions
+// (JsonTransfer), the page of the selection (PageCache) and the PDF helper's
+// run (PdfJob, of the core).
 #pragma once
 
-#include "library/library_dialogs.h"
 #include "library/library_store.h"
+#include "library/page_cache.h"
 #include "office/office_file.h"
 
 #include <QMainWindow>
-#include <QPointer>
 #include <memory>
 
-class QAction;
 class QComboBox;
 class QFileSystemWatcher;
-class QLabel;
-class QLibrary;
-class QProcess;
-class QPushButton;
-class QStackedWidget;
-class QTabWidget;
 class QTimer;
 class QTreeWidget;
 
+namespace cv {
+class PdfJob;
+struct PdfJobResult;
+} // namespace cv
+
 namespace cv::library {
 
+class JsonTransfer;
+class LibraryActions;
+class NoticeBar;
 class PagePreview;
-class ParserView;
+class PreviewPlace;
 
 class CvLibrary : public QMainWindow {
     Q_OBJECT
@@ -45,7 +51,7 @@ public:
     void startPreview();
     // The preview once it is started; nullptr before, or when the module
     // could not be loaded.
-    PagePreview* preview() const { return m_preview; }
+    PagePreview* preview() const;
 
     // The number of the selected CV, 0 when none is.
     qsizetype selectedNumber() const;
@@ -56,6 +62,24 @@ public:
 
     // The file name of the preview module in the helper folder.
     static QString previewModuleName();
+
+    // What the actions do: the slots of the action table
+    // (library/action_table.h).
+    void savePdf();
+    // A Word or OpenDocument file of design 5 when it is chosen, else of
+    // design 4, the Arabic CV.
+    void saveDocx();
+    void saveOdt();
+    void savePage();
+    void printPage();
+    void openInBrowser();
+    void exportThisJson();
+    void exportAllJson();
+    void importJson();
+    void deleteSelected();
+    void openEditor();
+    void quit();
+    void showAbout();
 
 signals:
     // Each time the preview view has loaded a page (a CV's, or a refusal).
@@ -70,106 +94,44 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildActions();
-    void buildMenus();
     void buildWidgets();
     void restoreSize();
     void watchFolder();
 
     void reloadStore();
+    void setSnapshot(Snapshot snapshot);
     void fillList(qsizetype keepNumber, const QByteArray& keepBytes);
+    // The selection or the design changed: the preview and the actions
+    // follow, from one page.
+    void selectionChanged();
     void updatePreview();
-    void updateParserView();
     void updateActions();
     const StoredCv* selectedCv() const;
-    std::optional<Page> selectedPage() const;
+    // The page of the selected CV in the chosen design, made once for them.
+    const std::optional<Page>& selectedPage();
 
-    void savePdf();
-    // A Word or OpenDocument file of design 5 when it is chosen, else of
-    // design 4, the Arabic CV.
     void saveDocument(office::OfficeFormat format);
-    void savePage();
-    void printPage();
-    void openInBrowser();
-    void exportJson(bool all);
-    void importJson();
-    void deleteSelected();
-    void openEditor();
-
-    // A file chosen in the save dialog, which starts in the folder of its
-    // kind (library_dialogs.h) with fileName offered there, after the core's
-    // check that it can take a result (replaceLink: a link at its name is
-    // replaced, not written through); empty when cancelled or refused (with
-    // a message). The chosen file's folder is remembered for its kind.
-    QString chooseOutput(const QString& caption, DialogFolder kind, const QString& fileName,
-                         const QString& filter, bool replaceLink);
-    void showNotice(const QString& text, const QString& folderToOpen = QString(),
-                    const QStringList& notes = QStringList(), const QString& path = QString());
-    void showError(const QString& text);
+    void pdfJobFinished(const PdfJobResult& result);
     void showPrintToFileFailure(const QString& pdfFile, const QString& reason);
-    void showWriteRefusal(const QString& lead, const WriteResult& result);
+    void showError(const QString& text);
 
     QString m_folder;
     QString m_storeProblem; // why the data file could not be read, when it could not
     QString m_helpers;
     Snapshot m_snapshot;
+    PageCache m_pages;
 
+    LibraryActions* m_actions = nullptr;
     QTreeWidget* m_list = nullptr;
     QComboBox* m_design = nullptr;
-    QTabWidget* m_previewTabs = nullptr; // the preview, and what a parser reads
-    QStackedWidget* m_previewStack = nullptr;
-    ParserView* m_parserView = nullptr;
-    QLabel* m_previewPlaceholder = nullptr;
-    QWidget* m_notice = nullptr;
-    QLabel* m_noticeNotes = nullptr;
-    QLabel* m_noticePath = nullptr;
-    QLabel* m_noticeText = nullptr;
-    QPushButton* m_noticeOpenFolder = nullptr;
-    QString m_noticeFolder;
-
-    QAction* m_savePdf = nullptr;
-    QAction* m_saveDocx = nullptr;
-    QAction* m_saveOdt = nullptr;
-    QAction* m_savePage = nullptr;
-    QAction* m_print = nullptr;
-    QAction* m_openInBrowser = nullptr;
-    QAction* m_exportThis = nullptr;
-    QAction* m_exportAll = nullptr;
-    QAction* m_import = nullptr;
-    QAction* m_delete = nullptr;
-    QAction* m_openEditor = nullptr;
-    QAction* m_quit = nullptr;
-    QAction* m_about = nullptr;
+    PreviewPlace* m_place = nullptr;
+    NoticeBar* m_notice = nullptr;
+    std::unique_ptr<JsonTransfer> m_json;
 
     QFileSystemWatcher* m_watcher = nullptr;
     QTimer* m_reloadTimer = nullptr;
-    QPointer<QProcess> m_pdfProcess;
-
-    std::unique_ptr<QLibrary> m_previewModule;
-    PagePreview* m_preview = nullptr;
-    bool m_previewStarted = false;
+    PdfJob* m_pdfJob = nullptr;
+    QString m_pdfOutput; // the file the running PDF job writes
 };
-
-// What Qt WebEngine needs to know before the application object exists: no
-// Chromium sandbox when running as root (it refuses to start there
-// otherwise). The shared OpenGL context it also needs is made by the
-// preview module when the preview starts, not at the application's start.
-void prepareForPreview();
-
-// Turns the icons of dialog buttons off for the whole application, so that
-// the Arabic texts of Qt's own dialogs (file, print, overwrite questions)
-// show whole. Call once the application object exists.
-void useTextOnlyDialogButtons();
-
-// The face of every text of the application, at the platform font's size:
-// "DejaVu Sans", which carries Arabic and Latin letters alike. The platform's
-// default face (Noto Sans, Cantarell ...) has no Arabic letters, so each
-// Arabic text in it is drawn by a fallback face, looked up first through
-// fontconfig's whole list of fonts at the start; Debian's fallback for
-// Arabic is DejaVu Sans itself, so the Arabic texts look as before and the
-// first frame comes sooner. Where the face is missing, fontconfig's
-// default takes its place. Call once the application object exists, before
-// the window is built.
-void useWindowFont();
 
 } // namespace cv::library

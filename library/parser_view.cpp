@@ -1,6 +1,7 @@
 #include "library/parser_view.h"
 
 #include "export/parser_words.h"
+#include "export/pdf_job.h"
 #include "library/library_texts.h"
 #include "platform/text.h"
 
@@ -12,7 +13,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextBlockFormat>
@@ -64,7 +64,8 @@ void showInLineDirections(QTextEdit* edit, const QString& text) {
 } // namespace
 
 ParserView::ParserView(const QString& helperFolder, const QString& programFolder, QWidget* parent)
-    : QWidget(parent), m_helpers(helperFolder), m_folder(programFolder) {
+    : QWidget(parent), m_helpers(helperFolder), m_folder(programFolder), m_job(new PdfJob(this)) {
+    connect(m_job, &PdfJob::finished, this, &ParserView::textJobFinished);
     setObjectName(u"parserView"_s);
     setAccessibleName(str(txt::kParserAccessible));
     auto* layout = new QVBoxLayout(this);
@@ -107,17 +108,14 @@ ParserView::ParserView(const QString& helperFolder, const QString& programFolder
 }
 
 ParserView::~ParserView() {
-    if (m_process) {
-        m_process->disconnect(this);
-        m_process->kill();
-        m_process->waitForFinished(5'000);
-    }
+    // A text on its way is not needed any more.
+    m_job->stop();
 }
 
 void ParserView::showPage(const QByteArray& printableBytes, const QString& charset,
                           const QStringList& cvWords) {
     if (printableBytes == m_bytes && charset == m_charset && cvWords == m_cvWords &&
-        (m_pending || m_process || !m_shownText.isEmpty()))
+        (m_pending || m_job->isRunning() || !m_shownText.isEmpty()))
         return; // that page's text is shown, or on its way
     stopMaking();
     m_bytes = printableBytes;
@@ -156,61 +154,51 @@ bool ParserView::event(QEvent* event) {
 }
 
 void ParserView::makeTextIfShown() {
-    if (!m_pending || m_process || !isVisibleTo(window()))
+    if (!m_pending || m_job->isRunning() || !isVisibleTo(window()))
         return;
     m_pending = false;
-    const QString maker = m_helpers + u"/cvtool-pdf"_s;
+    const QString maker = pdfHelperIn(m_helpers);
     if (!QFileInfo(maker).isExecutable()) {
         showFailure(str(txt::kNoPdfMaker) + u'\n' +
                     txt::keptLeftToRight(QDir::toNativeSeparators(maker)));
         return;
     }
-    auto* process = new QProcess(this);
-    m_process = process;
-    process->setProgram(maker);
-    process->setArguments({u"--charset"_s, m_charset, u"--text"_s, u"--folder"_s,
-                           QFileInfo(m_folder).absoluteFilePath()});
-    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError e) {
-        if (e != QProcess::FailedToStart)
-            return;
-        process->deleteLater();
-        m_process = nullptr;
-        showFailure(process->errorString());
-    });
-    connect(process, &QProcess::finished, this,
-            [this, process](int code, QProcess::ExitStatus status) {
-                process->deleteLater();
-                m_process = nullptr;
-                if (status == QProcess::NormalExit && code == 0) {
-                    showText(QString::fromUtf8(process->readAllStandardOutput()));
-                    return;
-                }
-                // The helper's own lines, not the log its renderer writes
-                // to the same stream.
-                QStringList reasons;
-                const QString helperPrefix = u"cvtool-pdf: "_s;
-                for (const QString& line : QString::fromUtf8(process->readAllStandardError())
-                                               .split(u'\n', Qt::SkipEmptyParts))
-                    if (line.startsWith(helperPrefix))
-                        reasons << txt::keptLeftToRight(line.mid(helperPrefix.size()));
-                if (reasons.isEmpty())
-                    reasons << (status == QProcess::NormalExit ? u"exit code %1"_s.arg(code)
-                                                               : process->errorString());
-                showFailure(reasons.join(u'\n'));
-            });
-    process->start();
-    process->write(m_bytes);
-    process->closeWriteChannel();
+    PdfJobRequest request;
+    request.helper = maker;
+    request.printableBytes = m_bytes;
+    request.charset = m_charset;
+    request.programFolder = m_folder;
+    m_job->start(request);
+}
+
+void ParserView::textJobFinished(const PdfJobResult& result) {
+    switch (result.outcome) {
+    case PdfJobOutcome::Done:
+        showText(QString::fromUtf8(result.output));
+        return;
+    case PdfJobOutcome::NoHelper:
+        showFailure(str(txt::kNoPdfMaker) + u'\n' +
+                    txt::keptLeftToRight(QDir::toNativeSeparators(pdfHelperIn(m_helpers))));
+        return;
+    case PdfJobOutcome::FailedToStart:
+    case PdfJobOutcome::TimedOut:
+        showFailure(result.systemReason);
+        return;
+    case PdfJobOutcome::Failed:
+        break;
+    }
+    // The helper's own lines, not the log its renderer writes to the same
+    // stream.
+    QStringList reasons;
+    for (const QString& line : result.helperReasons())
+        reasons << txt::keptLeftToRight(line);
+    if (reasons.isEmpty())
+        reasons << (result.crashed ? result.systemReason : u"exit code %1"_s.arg(result.exitCode));
+    showFailure(reasons.join(u'\n'));
 }
 
 void ParserView::stopMaking() {
-    if (!m_process)
-        return;
-    QProcess* process = m_process;
-    m_process = nullptr;
-    process->disconnect(this);
-    connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    process->kill();
+    m_job->stop();
 }
 
 void ParserView::showText(const QString& text) {

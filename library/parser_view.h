@@ -9,7 +9,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -17,8 +16,12 @@
 class QEvent;
 class QLabel;
 class QTextEdit;
-class QProcess;
 class QPushButton;
+
+namespace cv {
+class PdfJob;
+struct PdfJobResult;
+} // namespace cv
 
 namespace cv::library {
 
@@ -55,11 +58,13 @@ protected:
 private:
     void makeTextIfShown();
     void stopMaking();
+    void textJobFinished(const PdfJobResult& result);
     void showText(const QString& text);
     void showFailure(const QString& reason);
 
     QString m_helpers;
     QString m_folder;
+    PdfJob* m_job; // makes the text
 
     QLabel* m_state = nullptr;
     QTextEdit* m_text = nullptr;
@@ -70,7 +75,6 @@ private:
     QString m_charset;
     QStringList m_cvWords;
     bool m_pending = false; // the page's text is still to be made
-    QPointer<QProcess> m_process;
     QString m_shownText;
     QStringList m_missing;
 };

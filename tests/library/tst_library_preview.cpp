@@ -4,6 +4,7 @@
 #include "library_fixture.h"
 
 #include "export/page_designs.h"
+#include "library/library_application.h"
 #include "library/library_texts.h"
 #include "library/page_preview.h"
 #include "platform/arabic_ui.h"
