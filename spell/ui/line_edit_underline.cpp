@@ -4,6 +4,7 @@
 #include "spell/ui/spelling_underline.h"
 
 #include <QEvent>
+#include <QGlyphRun>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
@@ -12,6 +13,8 @@
 #include <QTextLayout>
 #include <QTextLine>
 #include <QTextOption>
+
+#include <algorithm>
 
 namespace cv::spell {
 
@@ -109,9 +112,22 @@ void LineEditUnderline::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setClipRect(area);
     for (const WordSpan& word : words) {
-        const qreal x1 = line.cursorToX(static_cast<int>(word.start)) + shift;
-        const qreal x2 = line.cursorToX(static_cast<int>(word.end())) + shift;
-        drawWave(painter, x1, x2, y);
+        // The word's glyphs: one run of one direction, wherever the
+        // surrounding text of the other direction puts it.
+        qreal left = 0;
+        qreal right = 0;
+        bool any = false;
+        for (const QGlyphRun& run :
+             layout.glyphRuns(static_cast<int>(word.start), static_cast<int>(word.length))) {
+            const QRectF box = run.boundingRect();
+            left = any ? std::min(left, box.left()) : box.left();
+            right = any ? std::max(right, box.right()) : box.right();
+            any = true;
+        }
+        // A pixel inside the ink at each end, so that the wave's soft edge
+        // stays under the word.
+        if (any)
+            drawWave(painter, left + shift + 1.0, right + shift - 1.0, y);
     }
 }
 

@@ -21,6 +21,8 @@ protected:
     void highlightBlock(const QString& text) override;
 
 private:
+    void redraw();
+
     SpellChecker* m_checker;
 };
 
