@@ -144,7 +144,7 @@ void SpellCheckAttachment::addWord(const QString& word) {
     if (m_checker->addToUserList(word) == UserWordList::AddOutcome::NotSaved) {
         cv::showMessage(m_field, texts::messageTitle(),
                         texts::wordNotSaved().arg(m_checker->userListPath()),
-                        cv::MessageIcon::Warning);
+                        cv::MessageIcon::Error);
     }
 }
 

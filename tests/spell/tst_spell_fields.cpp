@@ -2,6 +2,7 @@
 // words of a text edit's document and of a line edit (found in the drawn
 // pixels), nothing underlined and nothing changed while the dictionaries
 // are read, and the context menu's suggestions and "add to dictionary".
+#include "platform/desktop.h"
 #include "spell/spell_checker.h"
 #include "spell/ui/line_edit_underline.h"
 #include "spell/ui/spell_check_attach.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -45,6 +47,9 @@ private slots:
     void menuWithoutSpellingEntries();
     void menuAddsWordToUserList_data();
     void menuAddsWordToUserList();
+    void menuByKeyboardOnTheCursorsWord_data();
+    void menuByKeyboardOnTheCursorsWord();
+    void unsavedWordIsReported();
 
 private:
     QTemporaryDir m_dir;
@@ -454,6 +459,75 @@ void TestSpellFields::menuAddsWordToUserList() {
     QCOMPARE(other.underlined(), QStringList{});
     QCOMPARE(field.text(), text);
     QCOMPARE(cvtest::readFile(path), fileBytes);
+}
+
+void TestSpellFields::menuByKeyboardOnTheCursorsWord_data() {
+    QTest::addColumn<bool>("lineEdit");
+    QTest::newRow("line edit") << true;
+    QTest::newRow("plain text edit") << false;
+}
+
+void TestSpellFields::menuByKeyboardOnTheCursorsWord() {
+    QFETCH(bool, lineEdit);
+    const QString text = u"a senior enginer here"_s;
+    Field field(lineEdit, text, m_checker.get());
+    QVERIFY(QTest::qWaitForWindowExposed(field.widget()));
+    if (field.line) {
+        field.line->setCursorPosition(12);
+    } else {
+        QTextCursor cursor(field.plain->document());
+        cursor.setPosition(12);
+        field.plain->setTextCursor(cursor);
+    }
+    // The menu key: the event goes to the field itself, at no word's point.
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                            field.widget()->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(field.widget(), &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() == u"spellingSuggestion"_s && action->text() == u"engineer"_s)
+            chosen = action;
+    }
+    QVERIFY2(chosen, qPrintable(actionNames(menu).join(u' ')));
+    chosen->trigger();
+    menu->close();
+    QCOMPARE(field.text(), u"a senior engineer here"_s);
+}
+
+void TestSpellFields::unsavedWordIsReported() {
+    // A folder stands where the list's file should be.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"spelling-words.txt"_s);
+    QVERIFY(QDir().mkpath(path));
+    SpellChecker checker(path);
+    QVERIFY(cvtest::waitForDictionaries(checker));
+    struct Message {
+        QString title;
+        QString text;
+        cv::MessageIcon icon;
+    };
+    QList<Message> messages;
+    cv::setMessageHandler(
+        [&messages](QWidget*, const QString& title, const QString& text, cv::MessageIcon icon) {
+            messages.append({title, text, icon});
+        });
+    Field field(true, u"I use kubectl"_s, &checker);
+    QVERIFY(QTest::qWaitForWindowExposed(field.widget()));
+    QMenu* menu = rightClick(field.menuReceiver(), field.pointOn(8));
+    QVERIFY(menu);
+    QAction* add = menu->findChild<QAction*>(u"spellingAddWord"_s);
+    QVERIFY(add);
+    add->trigger();
+    menu->close();
+    cv::setMessageHandler({});
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.constFirst().title, u"التدقيق الإملائي"_s);
+    QCOMPARE(messages.constFirst().text,
+             u"تعذّر حفظ الكلمة في قائمة كلماتك (%1)، فلم تُضف."_s.arg(path));
+    QCOMPARE(messages.constFirst().icon, cv::MessageIcon::Error);
+    QCOMPARE(field.underlined(), QStringList{u"kubectl"_s});
 }
 
 QTEST_MAIN(TestSpellFields)
