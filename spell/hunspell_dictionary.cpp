@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -14,6 +16,19 @@
 
 namespace cv::spell {
 
+namespace {
+
+// Hunspell keeps one table of its own for every UTF-8 dictionary, made by
+// the first dictionary read and freed with the last one gone, without a
+// lock: dictionaries are therefore made and destroyed one at a time, on
+// whichever thread.
+QMutex& hunspellLifeLock() {
+    static QMutex lock;
+    return lock;
+}
+
+} // namespace
+
 std::unique_ptr<HunspellDictionary> HunspellDictionary::load(const DictionaryFiles& files) {
     // Hunspell opens the files by name itself: make sure no named pipe or
     // device stands there, which it would wait on for ever.
@@ -22,10 +37,17 @@ std::unique_ptr<HunspellDictionary> HunspellDictionary::load(const DictionaryFil
         return nullptr;
     const QByteArray affixes = QFile::encodeName(files.affixes);
     const QByteArray words = QFile::encodeName(files.words);
-    auto hunspell = std::make_unique<Hunspell>(affixes.constData(), words.constData());
+    std::unique_ptr<Hunspell> hunspell;
+    {
+        const QMutexLocker lock(&hunspellLifeLock());
+        hunspell = std::make_unique<Hunspell>(affixes.constData(), words.constData());
+    }
     const QString encoding = QString::fromLatin1(hunspell->get_dict_encoding());
-    if (!QStringEncoder(encoding.toLatin1().constData()).isValid())
+    if (!QStringEncoder(encoding.toLatin1().constData()).isValid()) {
+        const QMutexLocker lock(&hunspellLifeLock());
+        hunspell.reset();
         return nullptr;
+    }
     return std::unique_ptr<HunspellDictionary>(
         new HunspellDictionary(std::move(hunspell), encoding));
 }
@@ -33,7 +55,10 @@ std::unique_ptr<HunspellDictionary> HunspellDictionary::load(const DictionaryFil
 HunspellDictionary::HunspellDictionary(std::unique_ptr<Hunspell> hunspell, QString encoding)
     : m_hunspell(std::move(hunspell)), m_encoding(std::move(encoding)) {}
 
-HunspellDictionary::~HunspellDictionary() = default;
+HunspellDictionary::~HunspellDictionary() {
+    const QMutexLocker lock(&hunspellLifeLock());
+    m_hunspell.reset();
+}
 
 bool HunspellDictionary::encode(const QString& word, std::string* bytes) const {
     // A fresh encoder each time: an encoder's error stays set for its life.

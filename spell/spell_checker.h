@@ -1,7 +1,8 @@
 // The spell check of the program's texts, Arabic and English: each word
 // goes to the dictionary of its script (spell_words.h), and the user's own
 // words (user_word_list.h) are right in both. The two dictionaries are read
-// on the thread pool as soon as the checker is made; until one has arrived
+// on the thread pool as soon as the checker is made (one after the other:
+// see hunspell_dictionary.cpp); until one has arrived
 // its words are NotReady, never waited for. The checker only judges and
 // proposes: it never changes a text.
 //
