@@ -21,8 +21,10 @@ std::unique_ptr<HunspellDictionary> loadInstalledDictionary(SpellLanguage langua
 SpellChecker::SpellChecker(const QString& userListPath, DictionaryLoader loader, QObject* parent)
     : QObject(parent), m_userWords(userListPath) {
     m_userWords.read();
-    startLoading(SpellLanguage::Arabic, loader);
+    // The small English dictionary first: its words are judged after a few
+    // tens of milliseconds, the Arabic ones after the large Arabic read.
     startLoading(SpellLanguage::English, loader);
+    startLoading(SpellLanguage::Arabic, loader);
 }
 
 SpellChecker::~SpellChecker() = default;
