@@ -21,11 +21,10 @@ namespace {
 // Hunspell keeps one table of its own for every UTF-8 dictionary, made by
 // the first dictionary read and freed with the last one gone, without a
 // lock: dictionaries are therefore made and destroyed one at a time, on
-// whichever thread.
-QMutex& hunspellLifeLock() {
-    static QMutex lock;
-    return lock;
-}
+// whichever thread. A QBasicMutex is never constructed nor destroyed at
+// run time: a load still running on the thread pool at the program's end
+// may destroy its dictionary while the statics are being destroyed.
+QBasicMutex hunspellLifeLock;
 
 } // namespace
 
@@ -39,12 +38,12 @@ std::unique_ptr<HunspellDictionary> HunspellDictionary::load(const DictionaryFil
     const QByteArray words = QFile::encodeName(files.words);
     std::unique_ptr<Hunspell> hunspell;
     {
-        const QMutexLocker lock(&hunspellLifeLock());
+        const QMutexLocker lock(&hunspellLifeLock);
         hunspell = std::make_unique<Hunspell>(affixes.constData(), words.constData());
     }
     const QString encoding = QString::fromLatin1(hunspell->get_dict_encoding());
     if (!QStringEncoder(encoding.toLatin1().constData()).isValid()) {
-        const QMutexLocker lock(&hunspellLifeLock());
+        const QMutexLocker lock(&hunspellLifeLock);
         hunspell.reset();
         return nullptr;
     }
@@ -56,7 +55,7 @@ HunspellDictionary::HunspellDictionary(std::unique_ptr<Hunspell> hunspell, QStri
     : m_hunspell(std::move(hunspell)), m_encoding(std::move(encoding)) {}
 
 HunspellDictionary::~HunspellDictionary() {
-    const QMutexLocker lock(&hunspellLifeLock());
+    const QMutexLocker lock(&hunspellLifeLock);
     m_hunspell.reset();
 }
 
