@@ -29,7 +29,8 @@ namespace cv::spell {
 
 class SpellChecker;
 
-// The spell check of one field: a child of the field, gone with it.
+// The spell check of one field (a QLineEdit, QPlainTextEdit or QTextEdit,
+// as attachSpellCheck gives it): a child of the field, gone with it.
 class SpellCheckAttachment : public QObject {
     Q_OBJECT
 public:
