@@ -5,7 +5,8 @@
 # clang only recommends), the development files of Qt 6, of fontconfig and of
 # SQLite (the full CVs are kept in an SQLite database)
 # (the windows read the desktop's fonts on a second thread while they start)
-# and Arabic fonts; QuaZip and the office tests' readers.
+# and Arabic fonts; QuaZip and the office tests' readers; Hunspell and its
+# Arabic and English dictionaries.
 # Does nothing when everything is already there.
 set -euo pipefail
 
@@ -24,6 +25,10 @@ packages+=(fonts-noto-cjk)
 packages+=(qt6-webengine-dev qt6-pdf-dev libpoppler-cpp-dev poppler-utils)
 # The Word and OpenDocument files' ZIP container (QuaZip for Qt 6).
 packages+=(libquazip1-qt6-dev)
+# The spell check of the CV library's fields: Hunspell (found through
+# pkg-config) and its Arabic and American English dictionaries
+# (/usr/share/hunspell/ar.* and en_US.*).
+packages+=(libhunspell-dev pkg-config hunspell-ar hunspell-en-us)
 # With --tests (the test command): what only the tests need, the office
 # tests' readers: LibreOffice headless, python-docx and odfpy.
 if [ "${1:-}" = "--tests" ]; then
