@@ -49,9 +49,17 @@ using html::pageForPrinting;
 
 namespace {
 
-// How long the PDF renderer may take, start-up included.
+// How long the PDF renderer may take to start, and to end once started.
 constexpr int kRendererStartMs = 30'000;
-constexpr int kRendererFinishMs = 180'000;
+constexpr int kRendererFinishSeconds = 180;
+
+// The seconds the renderer is given to end: CVTOOL_RENDERER_TIMEOUT when it
+// holds a whole number above 0 (a slow machine may need more), else 180.
+int rendererFinishSeconds() {
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("CVTOOL_RENDERER_TIMEOUT", &ok);
+    return ok && seconds > 0 ? seconds : kRendererFinishSeconds;
+}
 
 // ---------------------------------------------------------------------------
 // Output
@@ -903,12 +911,13 @@ std::optional<QByteArray> runRenderer(Session& session, const PageJob& job, QStr
     }
     process.write(page);
     process.closeWriteChannel();
-    if (!process.waitForFinished(kRendererFinishMs)) {
+    const int finishSeconds = rendererFinishSeconds();
+    if (!process.waitForFinished(finishSeconds * 1000)) {
         process.kill();
         process.waitForFinished();
-        complain(u"the PDF renderer took longer than %1 seconds and was stopped; "_s.arg(
-                     kRendererFinishMs / 1000) +
-                 failedLine);
+        complain(
+            u"the PDF renderer took longer than %1 seconds and was stopped; "_s.arg(finishSeconds) +
+            failedLine);
         return std::nullopt;
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
