@@ -103,6 +103,7 @@ private slots:
     void selectionStaysOnTheSameCv();
     void reloadKeepsTheSelectedCv_data();
     void reloadKeepsTheSelectedCv();
+    void reloadFollowsTheSelectedRecordFurtherOn();
     void listTakesClicksAndDrawsItsRows();
     void listLook();
     void sideButtonsTriggerTheirActions_data();
@@ -341,6 +342,18 @@ void TestLibraryWindow::reloadKeepsTheSelectedCv() {
 
 // The list is drawn and takes the user's clicks: the window watches its
 // viewport only to start the preview after the first frame.
+// A data file put in place by another program (a backup brought back) with
+// the selected CV's record further on: the selection follows the record.
+void TestLibraryWindow::reloadFollowsTheSelectedRecordFurtherOn() {
+    LibraryFixture f(completeRecord(u"أحمد علي"_s) + completeRecord(u"سارة خالد"_s));
+    f.window->selectNumber(1);
+    QVERIFY(writeAll(f.dataPath(), completeRecord(u"منى سالم"_s) + completeRecord(u"خالد يوسف"_s) +
+                                       completeRecord(u"أحمد علي"_s)));
+    QTRY_COMPARE_WITH_TIMEOUT(f.list()->topLevelItemCount(), 3, 5000);
+    QCOMPARE(f.window->selectedNumber(), qsizetype(3));
+    QCOMPARE(f.rows().at(2).section(u'|', 1, 1), u"أحمد علي"_s);
+}
+
 void TestLibraryWindow::listTakesClicksAndDrawsItsRows() {
     LibraryFixture f(completeRecord(u"أحمد علي"_s) + completeRecord(u"سارة خالد"_s));
     f.window->show();
