@@ -51,9 +51,17 @@ using html::pageForPrinting;
 
 namespace {
 
-// How long the PDF renderer may take, start-up included.
+// How long the PDF renderer may take to start, and to end once started.
 constexpr int kRendererStartMs = 30'000;
-constexpr int kRendererFinishMs = 180'000;
+constexpr int kRendererFinishSeconds = 180;
+
+// The seconds the renderer is given to end: CVTOOL_RENDERER_TIMEOUT when it
+// holds a whole number above 0 (a slow machine may need more), else 180.
+int rendererFinishSeconds() {
+    bool ok = false;
+    const int seconds = qEnvironmentVariableIntValue("CVTOOL_RENDERER_TIMEOUT", &ok);
+    return ok && seconds > 0 ? seconds : kRendererFinishSeconds;
+}
 
 // ---------------------------------------------------------------------------
 // Output
@@ -1013,7 +1021,8 @@ std::optional<QByteArray> runRenderer(Session& session, const PageJob& job, cons
     request.charset = job.design->charset;
     request.programFolder = session.folder;
     request.pdfFile = pdfFile;
-    const PdfJobResult result = PdfJob::run(request, kRendererStartMs, kRendererFinishMs);
+    const int finishSeconds = rendererFinishSeconds();
+    const PdfJobResult result = PdfJob::run(request, kRendererStartMs, finishSeconds * 1000);
     switch (result.outcome) {
     case PdfJobOutcome::Done:
         return result.output;
@@ -1026,9 +1035,9 @@ std::optional<QByteArray> runRenderer(Session& session, const PageJob& job, cons
                  result.systemReason);
         return std::nullopt;
     case PdfJobOutcome::TimedOut:
-        complain(u"the PDF renderer took longer than %1 seconds and was stopped; "_s.arg(
-                     kRendererFinishMs / 1000) +
-                 failedLine);
+        complain(
+            u"the PDF renderer took longer than %1 seconds and was stopped; "_s.arg(finishSeconds) +
+            failedLine);
         return std::nullopt;
     case PdfJobOutcome::Failed:
         break;

@@ -458,28 +458,39 @@ void TestWindowLook::thumbnailsDrawTheirPictures() {
 void TestWindowLook::captionInkLiesAsAligned_data() {
     QTest::addColumn<QString>("control"); // of the window; empty: a caption of its own
     QTest::addColumn<int>("alignment");
-    QTest::newRow("design title 1") << QStringLiteral("Style_Titl(0)") << int(Qt::AlignHCenter);
-    QTest::newRow("design title 2") << QStringLiteral("Style_Titl(1)") << int(Qt::AlignHCenter);
-    QTest::newRow("design title 3") << QStringLiteral("Style_Titl(2)") << int(Qt::AlignHCenter);
-    QTest::newRow("a low caption, centred") << QString() << int(Qt::AlignHCenter);
-    QTest::newRow("a low caption, right") << QString() << int(Qt::AlignRight | Qt::AlignAbsolute);
-    QTest::newRow("a low caption, left") << QString() << int(Qt::AlignLeft | Qt::AlignAbsolute);
+    // Of a caption of its own: its font's pixel size and its height.
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<int>("height");
+    const int centred = Qt::AlignHCenter;
+    QTest::newRow("design title 1") << QStringLiteral("Style_Titl(0)") << centred << 0 << 0;
+    QTest::newRow("design title 2") << QStringLiteral("Style_Titl(1)") << centred << 0 << 0;
+    QTest::newRow("design title 3") << QStringLiteral("Style_Titl(2)") << centred << 0 << 0;
+    QTest::newRow("a low caption, centred") << QString() << centred << 16 << 12;
+    QTest::newRow("a low caption, right")
+        << QString() << int(Qt::AlignRight | Qt::AlignAbsolute) << 16 << 12;
+    QTest::newRow("a low caption, left")
+        << QString() << int(Qt::AlignLeft | Qt::AlignAbsolute) << 16 << 12;
+    // Room above and below the ink, yet lower than a line of the font.
+    QTest::newRow("a caption of a large font, just lower than its line")
+        << QString() << centred << 40 << 66;
 }
 
 void TestWindowLook::captionInkLiesAsAligned() {
     QFETCH(QString, control);
     QFETCH(int, alignment);
+    QFETCH(int, pixelSize);
+    QFETCH(int, height);
     WindowFixture f;
     std::unique_ptr<CaptionLabel> own;
     QLabel* caption = nullptr;
     if (control.isEmpty()) {
         own = std::make_unique<CaptionLabel>(QStringLiteral("الاسم"));
         QFont font = own->font();
-        font.setPixelSize(16);
+        font.setPixelSize(pixelSize);
         own->setFont(font);
         own->setLayoutDirection(Qt::RightToLeft);
         own->setAlignment(Qt::Alignment(alignment) | Qt::AlignVCenter);
-        own->resize(120, 12); // lower than the font's line
+        own->resize(120 * pixelSize / 16, height); // lower than the font's line
         QVERIFY(own->height() < QFontMetrics(font).height());
         caption = own.get();
     } else {

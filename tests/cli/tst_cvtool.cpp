@@ -15,6 +15,7 @@
 #include "support/test_support.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,6 +25,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -66,6 +68,8 @@ private slots:
     void helpListsEveryDesign_data();
     void helpListsEveryDesign();
     void defaultFolderIsTheExecutables();
+    void stalledRendererIsStopped_data();
+    void stalledRendererIsStopped();
     void folderOptionAfterTheCommand_data();
     void folderOptionAfterTheCommand();
     void argumentsAfterTheEndOfOptions_data();
@@ -865,6 +869,46 @@ void TestCvtool::defaultFolderIsTheExecutables() {
     QCOMPARE(entriesOf(dir.path()), (QStringList{cv::CvDataFile::fileName(), u"cvtool"_s}));
 }
 
+void TestCvtool::stalledRendererIsStopped_data() {
+    QTest::addColumn<QStringList>("args"); // after the CV's number and design
+    QTest::addColumn<QString>("notMade");  // the message's end: what was not made
+    QTest::newRow("pdf") << QStringList{u"pdf"_s, u"-o"_s, u"out.pdf"_s}
+                         << u"no PDF was written to %1/out.pdf"_s;
+    QTest::newRow("text") << QStringList{u"text"_s} << u"no text was written"_s;
+}
+
+// A renderer that never ends is stopped once the time set in
+// CVTOOL_RENDERER_TIMEOUT has run out, with a message that says so and
+// what was not made; nothing is written.
+void TestCvtool::stalledRendererIsStopped() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, notMade);
+    QTemporaryDir dir;
+    const QString tool = dir.filePath(u"cvtool"_s);
+    QVERIFY(QFile::copy(QStringLiteral(CVTOOL_PATH), tool));
+    QVERIFY(QFile::copy(QStringLiteral(STAND_IN_RENDERER_PATH), dir.filePath(u"cvtool-pdf"_s)));
+    QVERIFY(writeDataFile(dir.path(), recordsNamed(1)));
+    const QStringList before = entriesOf(dir.path());
+    if (args.size() > 1)
+        args.last() = dir.filePath(args.last());
+    args.insert(1, u"1"_s);
+    args << u"--design"_s << u"1"_s;
+
+    QElapsedTimer timer;
+    timer.start();
+    const Run run = runTool(args, {}, tool, [] { ::setenv("CVTOOL_RENDERER_TIMEOUT", "2", 1); });
+    const qint64 took = timer.elapsed();
+    QCOMPARE(run.status, 3);
+    QCOMPARE(run.errText(), u"cvtool: the PDF renderer took longer than 2 seconds and was "_s
+                            u"stopped; "_s +
+                                (notMade.contains(u"%1"_s) ? notMade.arg(dir.path()) : notMade) +
+                                u'\n');
+    QCOMPARE(run.outText(), QString());
+    // Stopped, not waited for.
+    QVERIFY2(took >= 2000 && took < 20000, qPrintable(QString::number(took)));
+    QCOMPARE(entriesOf(dir.path()), before);
+}
+
 // The list of commands in the help, word for word: one line per command
 // of the command table.
 void TestCvtool::helpListsEveryCommand() {
@@ -1104,6 +1148,7 @@ void TestCvtool::strayCopiesGoAfterAWrite_data() {
 
     QTest::newRow("import-json") << QStringList{u"import-json"_s, u"-"_s} << true;
     QTest::newRow("delete") << QStringList{u"delete"_s, u"1"_s} << true;
+    QTest::newRow("photo") << QStringList{u"photo"_s, u"1"_s, u"--remove"_s} << true;
     QTest::newRow("page") << QStringList{u"page"_s, u"1"_s, u"--design"_s, u"2"_s} << true;
     QTest::newRow("page elsewhere")
         << QStringList{u"page"_s, u"1"_s, u"--design"_s, u"4"_s, u"-o"_s, u"OUT"_s} << true;
@@ -1200,6 +1245,18 @@ void TestCvtool::importMessageDetails_data() {
         << u"cvtool: CV 1 (Huda Saleh): the English level \"Working knowledge\" is none the record "
            u"knows: the record holds \"ممتاز\", the full CV the level as written "
            u"[languages[0].fluency]\n"_s;
+    // A long level is quoted by its first 60 characters, one fewer where
+    // the 60th is the first half of a character beyond the basic plane.
+    QTest::newRow("a long English level, cut before an emoji")
+        << 0
+        << QByteArray(R"({"basics": {"name": "Huda Saleh", "summary":
+               "To teach mathematics at a secondary school in Jeddah or in Mecca"},
+               "work": [{"position": "Mathematics teacher at a school in Taif, 2016 to 2020"}],
+               "languages": [{"language": "English", "fluency": ")") +
+               QByteArray(59, 'a') + "\xF0\x9F\x98\x80 and more\"}]}"
+        << 0
+        << u"cvtool: CV 1 (Huda Saleh): the English level \""_s + QString(59, u'a') +
+               u"\"\u2026 (70 characters) is none the record knows"_s;
 }
 
 // The numbers and quotes of import-json's messages, word for word.

@@ -103,6 +103,7 @@ private slots:
     void selectionStaysOnTheSameCv();
     void reloadKeepsTheSelectedCv_data();
     void reloadKeepsTheSelectedCv();
+    void reloadFollowsTheSelectedRecordFurtherOn();
     void listTakesClicksAndDrawsItsRows();
     void listLook();
     void sideButtonsTriggerTheirActions_data();
@@ -120,6 +121,8 @@ private slots:
     void writeThatFailsSaysWhy_data();
     void writeThatFailsSaysWhy();
     void noticeOpensTheFolderOfTheFile();
+    void noticeWordsCanBeSelected();
+    void unreadableDatabaseIsSaidOnce();
     void exportJsonWritesWhatCvtoolWrites_data();
     void exportJsonWritesWhatCvtoolWrites();
     void fullCvIsWhatTheLibraryDraws_data();
@@ -137,6 +140,9 @@ private slots:
     void importRefusalIsWordedInArabic_data();
     void importRefusalIsWordedInArabic();
     void importNotesAreAListUnderTheStoredNumbers();
+    void importNoteNamesEachLetterTheRecordLacks();
+    void importTallyCountsASingleEntryOfTheFullCv();
+    void pdfWithoutItsMakerSaysWhereItWasLookedFor();
     void importReadsOnlyAPlainFile_data();
     void importReadsOnlyAPlainFile();
     void writesWaitForTheFolderLock_data();
@@ -336,6 +342,18 @@ void TestLibraryWindow::reloadKeepsTheSelectedCv() {
 
 // The list is drawn and takes the user's clicks: the window watches its
 // viewport only to start the preview after the first frame.
+// A data file put in place by another program (a backup brought back) with
+// the selected CV's record further on: the selection follows the record.
+void TestLibraryWindow::reloadFollowsTheSelectedRecordFurtherOn() {
+    LibraryFixture f(completeRecord(u"أحمد علي"_s) + completeRecord(u"سارة خالد"_s));
+    f.window->selectNumber(1);
+    QVERIFY(writeAll(f.dataPath(), completeRecord(u"منى سالم"_s) + completeRecord(u"خالد يوسف"_s) +
+                                       completeRecord(u"أحمد علي"_s)));
+    QTRY_COMPARE_WITH_TIMEOUT(f.list()->topLevelItemCount(), 3, 5000);
+    QCOMPARE(f.window->selectedNumber(), qsizetype(3));
+    QCOMPARE(f.rows().at(2).section(u'|', 1, 1), u"أحمد علي"_s);
+}
+
 void TestLibraryWindow::listTakesClicksAndDrawsItsRows() {
     LibraryFixture f(completeRecord(u"أحمد علي"_s) + completeRecord(u"سارة خالد"_s));
     f.window->show();
@@ -477,6 +495,57 @@ void TestLibraryWindow::writeThatFailsSaysWhy() {
     QCOMPARE(lines.at(1), u"\u2066"_s + QDir::toNativeSeparators(target) + u"\u2069"_s);
     QVERIFY2(lines.at(2).contains(u"directory"_s, Qt::CaseInsensitive), qPrintable(lines.at(2)));
     QVERIFY(f.window->findChild<QFrame*>(u"noticeBar"_s)->isHidden());
+}
+
+// The notice's words can be selected, to be copied: a drag across the
+// notice selects them.
+void TestLibraryWindow::noticeWordsCanBeSelected() {
+    LibraryFixture f(completeRecord(u"أحمد علي"_s));
+    f.chosenFiles.push_back(f.file(u"out.json"_s));
+    f.action(u"exportJsonAction"_s)->trigger();
+    auto* text = f.window->findChild<QLabel*>(u"noticeText"_s);
+    QCOMPARE(text->text(), u"حُفظ ملف JSON في:"_s);
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QVERIFY(!text->hasSelectedText());
+    const int middle = text->height() / 2;
+    QTest::mousePress(text, Qt::LeftButton, {}, QPoint(text->width() - 2, middle));
+    QTest::mouseMove(text, QPoint(1, middle));
+    QTest::mouseRelease(text, Qt::LeftButton, {}, QPoint(1, middle));
+    QCOMPARE(text->selectedText(), text->text());
+}
+
+// A database of full CVs that cannot be read is said in the notice when it
+// is found so, not again at each later read of the list; nor does a
+// database that reads again bring a notice.
+void TestLibraryWindow::unreadableDatabaseIsSaidOnce() {
+    LibraryFixture f(completeRecord(u"أحمد علي"_s));
+    auto* text = f.window->findChild<QLabel*>(u"noticeText"_s);
+    const auto storeOf = [](int count) {
+        QByteArray data;
+        for (int i = 1; i <= count; ++i)
+            data += completeRecord(u"سيرة رقم %1"_s.arg(i));
+        return data;
+    };
+    const QString database = f.file(u"CVDat.sqlite"_s);
+    QVERIFY(writeAll(database, QByteArray(4096, 'Z')));
+    QVERIFY(writeAll(f.dataPath(), storeOf(2)));
+    QTRY_COMPARE_WITH_TIMEOUT(f.list()->topLevelItemCount(), 2, 5000);
+    QCOMPARE(text->text(), u"قاعدة السير الكاملة CVDat.sqlite تالفة أو ليست من هذا البرنامج، "
+                           u"فتُقرأ كل سيرة من سجلها وحده ولا يُكتب فوقها شيء."_s);
+
+    // Another notice takes its place; the reads after it leave it there.
+    f.chosenFiles.push_back(f.file(u"out.json"_s));
+    f.action(u"exportJsonAction"_s)->trigger();
+    const QString saved = u"حُفظ ملف JSON في:"_s;
+    QCOMPARE(text->text(), saved);
+    QVERIFY(writeAll(f.dataPath(), storeOf(3)));
+    QTRY_COMPARE_WITH_TIMEOUT(f.list()->topLevelItemCount(), 3, 5000);
+    QCOMPARE(text->text(), saved);
+    QVERIFY(QFile::remove(database));
+    QVERIFY(writeAll(f.dataPath(), storeOf(4)));
+    QTRY_COMPARE_WITH_TIMEOUT(f.list()->topLevelItemCount(), 4, 5000);
+    QCOMPARE(text->text(), saved);
 }
 
 // The notice's "open folder" button hands the written file's folder to the
@@ -1043,6 +1112,49 @@ void TestLibraryWindow::importNotesAreAListUnderTheStoredNumbers() {
 }
 
 // A named pipe chosen as the JSON file would block the window on reading.
+// The letters a field holds beyond the record's code page are named one by
+// one, a letter beyond the basic plane (two UTF-16 units) as one.
+void TestLibraryWindow::importNoteNamesEachLetterTheRecordLacks() {
+    LibraryFixture f(completeRecord(u"أحمد علي"_s));
+    QByteArray json = kMona;
+    json.replace("محاسبة قانونية", "محاسبة 王😀 قانونية");
+    f.chosenFiles.push_back(importFile(f, json));
+    f.action(u"importJsonAction"_s)->trigger();
+    QCOMPARE(f.lastMessage(), QString());
+    auto* notes = f.window->findChild<QLabel*>(u"noticeNotes"_s);
+    QVERIFY(notes);
+    QVERIFY2(notes->text().contains(u"لا يتسع السجل للحروف «\u2066王\u2069»، «\u2066😀\u2069»، "
+                                    u"والسيرة الكاملة تحفظها"_s),
+             qPrintable(notes->text()));
+}
+
+// One entry that only the full CV holds is counted in the CV's tally.
+void TestLibraryWindow::importTallyCountsASingleEntryOfTheFullCv() {
+    LibraryFixture f(completeRecord(u"أحمد علي"_s));
+    QByteArray json = kMona;
+    json.replace("\"languages\"", "\"projects\": [{\"name\": \"نظام فوترة\"}], \"languages\"");
+    f.chosenFiles.push_back(importFile(f, json));
+    f.action(u"importJsonAction"_s)->trigger();
+    QCOMPARE(f.lastMessage(), QString());
+    auto* notes = f.window->findChild<QLabel*>(u"noticeNotes"_s);
+    QVERIFY(notes);
+    QCOMPARE(notes->text(), u"السيرة 2: 4 حقلاً محفوظاً كاملاً في السجل، 1 عنصراً في السيرة الكاملة "
+                            u"وحدها\nالسيرة 2: في السيرة الكاملة وحدها: \u2066projects\u2069"_s);
+}
+
+// Save as PDF with no cvtool-pdf beside the program: one error naming where
+// it was looked for, and no file dialog.
+void TestLibraryWindow::pdfWithoutItsMakerSaysWhereItWasLookedFor() {
+    LibraryFixture f(completeRecord(u"أحمد علي"_s));
+    f.action(u"savePdfAction"_s)->trigger();
+    QCOMPARE(f.messages.size(), size_t(1));
+    QCOMPARE(f.messages.at(0).icon, cv::MessageIcon::Error);
+    QCOMPARE(f.lastMessage(),
+             u"لا يوجد برنامج إنشاء ملفات PDF (cvtool-pdf) بجانب البرنامج:\n\u2066"_s +
+                 QDir::toNativeSeparators(f.helpers.filePath(u"cvtool-pdf"_s)) + u"\u2069"_s);
+    QVERIFY(f.fileRequests.empty());
+}
+
 void TestLibraryWindow::importReadsOnlyAPlainFile_data() {
     QTest::addColumn<bool>("fifo");
     QTest::newRow("a FIFO") << true;

@@ -10,10 +10,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <thread>
 
+#include <atomic>
 #include <csignal>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -88,6 +91,41 @@ void addCopyWayRows(const char* row, const std::function<void(QTestData&)>& colu
     }
 }
 
+// While it lives, a second thread puts an empty folder at a name and takes
+// it away again (with whatever file a write left there) as fast as it can,
+// so that a write that found nothing there meets a folder at its rename.
+class FolderSwapper {
+public:
+    explicit FolderSwapper(const QString& at)
+        : m_at(QFile::encodeName(at)), m_thread([this] { swap(); }) {}
+    ~FolderSwapper() { stop(); }
+    FolderSwapper(const FolderSwapper&) = delete;
+    FolderSwapper& operator=(const FolderSwapper&) = delete;
+
+    void stop() {
+        m_done = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        ::rmdir(m_at.constData());
+        ::unlink(m_at.constData());
+    }
+
+private:
+    void swap() {
+        while (!m_done) {
+            ::mkdir(m_at.constData(), 0700);
+            std::this_thread::yield();
+            ::rmdir(m_at.constData());
+            ::unlink(m_at.constData());
+            std::this_thread::yield();
+        }
+    }
+
+    QByteArray m_at;
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
+
 } // namespace
 
 class TestSafeFile : public QObject {
@@ -109,6 +147,8 @@ private slots:
     void linkReplacementCopiesInsideTheFolder();
     void killedWriteLeavesNothingBehind_data();
     void killedWriteLeavesNothingBehind();
+    void failedRenameLeavesNoCopy_data();
+    void failedRenameLeavesNoCopy();
 };
 
 void TestSafeFile::isStrayCopyName_data() {
@@ -398,6 +438,35 @@ void TestSafeFile::killedWriteLeavesNothingBehind() {
 #else
     QSKIP("needs fork and /proc");
 #endif
+}
+
+void TestSafeFile::failedRenameLeavesNoCopy_data() {
+    QTest::addColumn<bool>("namedCopy");
+    addCopyWayRows("a folder put at the name while the copy is written", [](QTestData&) {});
+}
+
+// The copy, once named, is removed again when its rename fails: here a
+// folder stands at the name by the time of the rename, now and then, as
+// another program can put one there. Every write is made or fails, and no
+// copy is left in the folder.
+void TestSafeFile::failedRenameLeavesNoCopy() {
+    QFETCH(bool, namedCopy);
+    const CopyWay way(namedCopy);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Sara1.HTM"_s);
+    const QByteArray bytes(256 * 1024, 'n');
+    int failed = 0;
+    {
+        FolderSwapper swapper(path);
+        for (int i = 0; i < 400; ++i) {
+            if (!cv::writeFileAtomically(path, bytes, nullptr))
+                ++failed;
+        }
+    }
+    QVERIFY(failed > 0);
+    const QStringList left = entriesOf(dir.path());
+    QVERIFY2(left.isEmpty(),
+             qPrintable(u"%1 left, the first %2"_s.arg(left.size()).arg(left.value(0))));
 }
 
 QTEST_GUILESS_MAIN(TestSafeFile)

@@ -15,6 +15,7 @@
 #include "support/test_support.h"
 
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -138,6 +139,7 @@ private slots:
     void inheritedSandboxSwitchOnlyForRoot_data();
     void inheritedSandboxSwitchOnlyForRoot();
     void printOfAShownPage();
+    void printOfAPageThatFailedToLoad();
 };
 
 void TestSafePage::initTestCase() {
@@ -338,6 +340,23 @@ void TestSafePage::printOfAShownPage() {
     QVERIFY(finished.wait(kPrintTimeoutMs));
     QVERIFY2(finished.at(0).at(0).toBool(), qPrintable(finished.at(0).at(1).toString()));
     QVERIFY(pdfText(pdf).contains(u"Shown and printed"_s));
+}
+
+// A shown page whose load failed: the print ends at once with that reason
+// and writes nothing, rather than waiting for its deadline.
+void TestSafePage::printOfAPageThatFailedToLoad() {
+    cv::render::SafePage page;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"failed.pdf"_s);
+    cv::render::PdfPrint print;
+    QSignalSpy finished(&print, &cv::render::PdfPrint::finished);
+    print.printShown(&page, pdf, kPrintTimeoutMs);
+    // What the page tells when its load fails.
+    emit page.ready(false);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
+    QCOMPARE(finished.at(0).at(0).toBool(), false);
+    QCOMPARE(finished.at(0).at(1).toString(), u"the page could not be loaded"_s);
+    QVERIFY(!QFileInfo::exists(pdf));
 }
 
 void TestSafePage::sandboxOffOnlyForRoot_data() {

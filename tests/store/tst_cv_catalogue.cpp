@@ -130,6 +130,7 @@ void TestCvCatalogue::listsAndTabs() {
     QCOMPARE(cv::label1Caption(3), heading);
     QCOMPARE(cv::label1Caption(4), heading);
     QCOMPARE(cv::label1Caption(5), QString());
+    QCOMPARE(cv::label1Caption(-1), QString());
 }
 
 void TestCvCatalogue::fieldCaption_data() {

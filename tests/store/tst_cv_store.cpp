@@ -445,6 +445,10 @@ void TestCvStore::unusableDatabaseLeavesRecordsAlone_data() {
         << u"no tables"_s << cv::FullCvDatabase::Problem::Damaged;
     QTest::newRow("locked by another connection")
         << u"locked"_s << cv::FullCvDatabase::Problem::Busy;
+    // Its own tables and marks, but the page holding a full CV overwritten:
+    // the damage shows only once the full CVs are read.
+    QTest::newRow("a full CV's page damaged")
+        << u"damaged page"_s << cv::FullCvDatabase::Problem::Damaged;
 }
 
 void TestCvStore::unusableDatabaseLeavesRecordsAlone() {
@@ -488,6 +492,14 @@ void TestCvStore::unusableDatabaseLeavesRecordsAlone() {
         const QString target = folder.filePath(u"elsewhere.sqlite"_s);
         QVERIFY(QFile::rename(db, target));
         QVERIFY(QFile::link(target, db));
+    } else if (what == u"damaged page") {
+        QByteArray bytes = cvtest::readFile(db);
+        // The page size is the big-endian number at offset 16 of the header.
+        const qsizetype pageSize = (quint8(bytes.at(16)) << 8) | quint8(bytes.at(17));
+        const qsizetype at = bytes.indexOf("Amal Saleh");
+        QVERIFY(pageSize > 0 && at >= pageSize);
+        bytes.replace(at - at % pageSize, 8, QByteArray(8, '\xFF'));
+        QVERIFY(cvtest::writeFile(db, bytes));
     } else if (what == u"locked") {
         QCOMPARE(sqlite3_open(QFile::encodeName(db).constData(), &holder), SQLITE_OK);
         QCOMPARE(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -496,7 +508,7 @@ void TestCvStore::unusableDatabaseLeavesRecordsAlone() {
         QVERIFY(cvtest::plantByName(what, db));
     }
     const bool regular = what == u"garbage" || what == u"foreign" || what == u"newer" ||
-                         what == u"no tables" || what == u"locked";
+                         what == u"no tables" || what == u"locked" || what == u"damaged page";
     const QByteArray dbBytes = regular ? cvtest::readFile(db) : QByteArray();
     std::optional<cvtest::FifoWatch> watch;
     if (what == u"named pipe")

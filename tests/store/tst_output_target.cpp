@@ -104,6 +104,7 @@ class TestOutputTarget : public QObject {
 private slots:
     void targets_data();
     void targets();
+    void dataFileThatIsALink_data();
     void dataFileThatIsALink();
     void hardLinkToTheDataFile();
     void swappedLinkNeverReachesTheDataFile_data();
@@ -211,21 +212,37 @@ void TestOutputTarget::targets() {
     QCOMPARE(cvtest::readFile(f.inProgram(QStringLiteral("CVDat.MRV"))), kOld);
 }
 
+void TestOutputTarget::dataFileThatIsALink_data() {
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("to a file") << true;
+    // The editor's first save makes the data file there: a result written
+    // at that name first would be taken for the stored CVs.
+    QTest::newRow("to a name with no file yet") << false;
+}
+
 // A data file kept elsewhere through a link: its target is the data file
-// too, whichever rule writes there.
+// too, whichever rule writes there, whether or not the file exists yet.
 void TestOutputTarget::dataFileThatIsALink() {
+    QFETCH(bool, targetExists);
     Folders f;
     QVERIFY(QDir().mkpath(f.program()));
     QVERIFY(QDir().mkpath(f.other()));
     const QString real = f.inOther(QStringLiteral("real.MRV"));
-    QVERIFY(cvtest::writeFile(real, kOld));
+    if (targetExists)
+        QVERIFY(cvtest::writeFile(real, kOld));
     QVERIFY(link(real, f.inProgram(QStringLiteral("CVDat.MRV"))));
     for (const auto rule : {OutputLinkRule::WriteThrough, OutputLinkRule::ReplaceLink}) {
         QCOMPARE(cv::checkOutputTarget(real, f.program(), rule).refusal, Refusal::DataFile);
         QCOMPARE(cv::checkOutputTarget(f.inProgram(QStringLiteral("CVDat.MRV")), f.program(), rule)
                      .refusal,
                  Refusal::DataFile);
+        const cv::OutputWrite write = cv::writeOutput(real, kNew, f.program(), rule);
+        QVERIFY(!write.written);
+        QCOMPARE(write.target.refusal, Refusal::DataFile);
     }
+    QCOMPARE(QFileInfo::exists(real), targetExists);
+    if (targetExists)
+        QCOMPARE(cvtest::readFile(real), kOld);
 }
 
 // Another name of the data file itself (a hard link) is the data file: the

@@ -102,6 +102,8 @@ void TestPlantedFiles::reading() {
 
 void TestPlantedFiles::dataFile_data() {
     addPlantedRows();
+    // A link to itself: no file at its end, and no missing one to name.
+    QTest::newRow("loop of links") << "loop of links" << FileKind::SymbolicLink;
 }
 
 // Open, count, read and write of the data file refuse it, say what it is,
@@ -119,6 +121,7 @@ void TestPlantedFiles::dataFile() {
         const auto watch = watchFor(what, path);
         QVERIFY(!file.open());
         QCOMPARE(file.unusableKind(), kind);
+        QCOMPARE(file.missingLinkTarget(), QString());
         QVERIFY(!file.isOpen());
         QCOMPARE(file.recordCount(), qint64(-1));
         QVERIFY(!file.readRecord(1));

@@ -87,8 +87,9 @@ inline bool nodeStands(Planted kind, const QString& path) {
 }
 
 // What a test row names, planted at path: "named pipe", "device", "socket",
-// "folder" (empty), or "link to a named pipe" (a link at path to the pipe
-// path + ".pipe"). False when this system or user cannot make it.
+// "folder" (empty), "link to a named pipe" (a link at path to the pipe
+// path + ".pipe") or "loop of links" (a link at path to itself). False when
+// this system or user cannot make it.
 inline bool plantByName(const QString& what, const QString& path) {
     if (what == u"named pipe")
         return plantNode(Planted::Fifo, path);
@@ -101,6 +102,8 @@ inline bool plantByName(const QString& what, const QString& path) {
     if (what == u"link to a named pipe")
         return plantNode(Planted::Fifo, path + QStringLiteral(".pipe")) &&
                QFile::link(QFileInfo(path).fileName() + QStringLiteral(".pipe"), path);
+    if (what == u"loop of links")
+        return QFile::link(QFileInfo(path).fileName(), path);
     return false;
 }
 
@@ -117,6 +120,8 @@ inline bool plantedStillStands(const QString& what, const QString& path) {
     if (what == u"link to a named pipe")
         return QFileInfo(path).isSymLink() &&
                nodeStands(Planted::Fifo, path + QStringLiteral(".pipe"));
+    if (what == u"loop of links")
+        return QFileInfo(path).symLinkTarget() == QFileInfo(path).absoluteFilePath();
     return false;
 }
 
