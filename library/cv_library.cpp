@@ -3,6 +3,8 @@
 #include "export/html_export.h"
 #include "export/parser_words.h"
 #include "library/browser_copy.h"
+#include "library/form/cv_form.h"
+#include "library/form/edit_session.h"
 #include "library/library_dialogs.h"
 #include "library/library_settings.h"
 #include "library/library_texts.h"
@@ -31,6 +33,7 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QFont>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QJsonObject>
@@ -50,6 +53,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <unistd.h>
@@ -64,6 +68,8 @@ namespace {
 // save that writes a temporary file and renames it raises several changes
 // in a row, read once together.
 constexpr int kReloadDelayMs = 100;
+// How long the typing pauses before the preview shows the draft.
+constexpr int kDraftDelayMs = 60;
 // The size at the first start, and the least size. The least size fits a
 // 1920 x 1080 screen at twice the size (960 x 540, less a panel and the
 // title bar).
@@ -173,6 +179,15 @@ CvLibrary::CvLibrary(const QString& programFolder, const QString& helperFolder, 
     clearScratchFolder();
     setWindowTitle(str(txt::kWindowTitle));
     setWindowIcon(QIcon(u":/icons/cv-designer.png"_s));
+    // The form that writes a CV, and its edit (lock, save, discard).
+    m_form = new form::CvForm(this);
+    m_session = new form::EditSession(m_folder, m_form, this);
+    m_draftTimer = new QTimer(this);
+    m_draftTimer->setSingleShot(true);
+    m_draftTimer->setInterval(kDraftDelayMs);
+    connect(m_session, &form::EditSession::draftChanged, m_draftTimer,
+            qOverload<>(&QTimer::start));
+    connect(m_draftTimer, &QTimer::timeout, this, &CvLibrary::draftChanged);
     buildActions();
     buildMenus();
     buildWidgets();
@@ -220,8 +235,23 @@ void CvLibrary::buildActions() {
             [this] { saveDocument(office::OfficeFormat::Odt); });
     for (QAction* action : {m_saveDocx, m_saveOdt})
         action->setShortcutContext(Qt::WindowShortcut);
-    make(m_savePage, txt::kSavePage, u"savePageAction"_s, QKeySequence(u"Ctrl+S"_s),
+    // Ctrl+S saves the CV written in the form; the page has a key of its own.
+    make(m_savePage, txt::kSavePage, u"savePageAction"_s, QKeySequence(u"Ctrl+Shift+H"_s),
          &CvLibrary::savePage);
+    m_saveCv = new QAction(str(txt::kSaveCv), this);
+    m_saveCv->setObjectName(u"saveCvAction"_s);
+    m_saveCv->setShortcut(QKeySequence::Save);
+    connect(m_saveCv, &QAction::triggered, this, [this] { saveCv(); });
+    make(m_newCv, txt::kNewCv, u"newCvAction"_s, QKeySequence(QKeySequence::New),
+         &CvLibrary::newCv);
+    m_undo = m_form->undoStack()->createUndoAction(this, str(txt::kUndo));
+    m_undo->setObjectName(u"undoAction"_s);
+    m_undo->setShortcut(QKeySequence::Undo);
+    m_redo = m_form->undoStack()->createRedoAction(this, str(txt::kRedo));
+    m_redo->setObjectName(u"redoAction"_s);
+    m_redo->setShortcut(QKeySequence::Redo);
+    for (QAction* action : {m_saveCv, m_undo, m_redo})
+        action->setShortcutContext(Qt::WindowShortcut);
     make(m_print, txt::kPrint, u"printAction"_s, QKeySequence(u"Ctrl+P"_s), &CvLibrary::printPage);
     make(m_openInBrowser, txt::kOpenInBrowser, u"openInBrowserAction"_s, QKeySequence(u"Ctrl+B"_s),
          &CvLibrary::openInBrowser);
@@ -254,12 +284,19 @@ void CvLibrary::buildMenus() {
     menuBar()->setObjectName(u"menuBar"_s);
     QMenu* file = menuBar()->addMenu(str(txt::kMenuFile));
     file->setObjectName(u"fileMenu"_s);
+    file->addAction(m_newCv);
+    file->addAction(m_saveCv);
+    file->addSeparator();
     file->addAction(m_import);
     file->addAction(m_exportAll);
     file->addSeparator();
     file->addAction(m_openEditor);
     file->addSeparator();
     file->addAction(m_quit);
+    QMenu* edit = menuBar()->addMenu(str(txt::kMenuEdit));
+    edit->setObjectName(u"editMenu"_s);
+    edit->addAction(m_undo);
+    edit->addAction(m_redo);
     QMenu* cv = menuBar()->addMenu(str(txt::kMenuCv));
     cv->setObjectName(u"cvMenu"_s);
     cv->addAction(m_savePdf);
@@ -275,7 +312,7 @@ void CvLibrary::buildMenus() {
     QMenu* help = menuBar()->addMenu(str(txt::kMenuHelp));
     help->setObjectName(u"helpMenu"_s);
     help->addAction(m_about);
-    for (QMenu* menu : {file, cv, help})
+    for (QMenu* menu : {file, edit, cv, help})
         makeMenuRightToLeft(menu);
 }
 
@@ -311,10 +348,10 @@ void CvLibrary::buildWidgets() {
     m_list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_list->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     listLabel->setBuddy(m_list);
-    connect(m_list, &QTreeWidget::currentItemChanged, this, [this] {
-        updatePreview();
-        updateActions();
-    });
+    connect(m_list, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem*, QTreeWidgetItem* previous) {
+                followSelection(previous ? previous->data(0, Qt::UserRole).toLongLong() : 0);
+            });
     m_list->viewport()->installEventFilter(this);
 
     auto* designRow = new QHBoxLayout;
@@ -349,6 +386,14 @@ void CvLibrary::buildWidgets() {
     exportButton->setMenu(exportMenu);
 
     QList<QWidget*> tabChain{m_list, m_design};
+    // The buttons two to a row: the side keeps its height for the list
+    // with the tabs of the list and the form above it.
+    auto* buttons = new QGridLayout;
+    int placed = 0;
+    const auto place = [&](QWidget* button) {
+        buttons->addWidget(button, placed / 2, placed % 2);
+        ++placed;
+    };
     const auto addButton = [&](QAction* action, const QString& name) {
         auto* button = new QPushButton(action->text(), side);
         button->setObjectName(name);
@@ -357,7 +402,7 @@ void CvLibrary::buildWidgets() {
         connect(button, &QPushButton::clicked, action, &QAction::trigger);
         connect(action, &QAction::changed, button,
                 [button, action] { button->setEnabled(action->isEnabled()); });
-        sideLayout->addWidget(button);
+        place(button);
         tabChain << button;
     };
     addButton(m_savePdf, u"savePdfButton"_s);
@@ -366,10 +411,11 @@ void CvLibrary::buildWidgets() {
     addButton(m_savePage, u"savePageButton"_s);
     addButton(m_print, u"printButton"_s);
     addButton(m_openInBrowser, u"openInBrowserButton"_s);
-    sideLayout->addWidget(exportButton);
+    place(exportButton);
     tabChain << exportButton;
     addButton(m_import, u"importJsonButton"_s);
     addButton(m_delete, u"deleteButton"_s);
+    sideLayout->addLayout(buttons);
 
     // The preview (a placeholder until the view is ready), and beside it
     // the text a parser reads of the design's PDF.
@@ -394,11 +440,45 @@ void CvLibrary::buildWidgets() {
     m_previewTabs->addTab(m_previewStack, str(txt::kPreviewTab));
     m_previewTabs->addTab(m_parserView, str(txt::kParserTab));
 
-    splitter->addWidget(side);
+    // The list and the form share the side: the form stands beside the
+    // preview, with its save, undo and new buttons under it.
+    m_sideTabs = new QTabWidget(splitter);
+    m_sideTabs->setObjectName(u"sideTabs"_s);
+    m_sideTabs->setDocumentMode(true);
+    m_sideTabs->setAccessibleName(str(txt::kSideTabsAccessible));
+    // The tabs are switched with Ctrl+Tab (and Ctrl+Page Down) from the list
+    // or the form, as in a browser; Tab goes from control to control.
+    m_sideTabs->tabBar()->setObjectName(u"sideTabBar"_s);
+    m_sideTabs->tabBar()->setAccessibleName(str(txt::kSideTabsAccessible));
+    m_sideTabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+    m_sideTabs->addTab(side, str(txt::kListTab));
+    auto* formPage = new QWidget(m_sideTabs);
+    formPage->setObjectName(u"formPage"_s);
+    auto* formLayout = new QVBoxLayout(formPage);
+    formLayout->setContentsMargins(0, 0, 0, 0);
+    formLayout->addWidget(m_form, 1);
+    auto* formButtons = new QHBoxLayout;
+    for (QAction* action : {m_saveCv, m_undo, m_redo, m_newCv}) {
+        auto* button = new QPushButton(action == m_undo   ? str(txt::kUndo)
+                                       : action == m_redo ? str(txt::kRedo)
+                                                          : action->text(),
+                                       formPage);
+        button->setObjectName(action->objectName().replace(u"Action"_s, u"Button"_s));
+        button->setAccessibleName(button->text());
+        button->setToolTip(action->shortcut().toString(QKeySequence::NativeText));
+        button->setEnabled(action->isEnabled());
+        connect(button, &QPushButton::clicked, action, &QAction::trigger);
+        connect(action, &QAction::changed, button,
+                [button, action] { button->setEnabled(action->isEnabled()); });
+        formButtons->addWidget(button);
+    }
+    formLayout->addLayout(formButtons);
+    m_sideTabs->addTab(formPage, str(txt::kFormTab));
+    splitter->addWidget(m_sideTabs);
     splitter->addWidget(m_previewTabs);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({340, 760});
+    splitter->setSizes({420, 680});
     outer->addWidget(splitter, 1);
 
     // The notice after a file is written: where it went, and its folder.
@@ -485,6 +565,10 @@ void CvLibrary::restoreSize() {
 }
 
 void CvLibrary::closeEvent(QCloseEvent* event) {
+    if (!leaveEdit()) {
+        event->ignore();
+        return;
+    }
     QSettings settings(settingsOrganisation(), settingsApplication());
     settings.setValue(u"window/geometry"_s, saveGeometry());
     settings.setValue(u"preview/design"_s, selectedDesign());
@@ -553,6 +637,9 @@ void CvLibrary::reloadStore() {
     if (QFileInfo(databasePath).isFile() && !m_watcher->files().contains(databasePath))
         m_watcher->addPath(databasePath);
 
+    // Whether another program writes the folder now (its lock comes and
+    // goes with the folder's changes): the form is read-only meanwhile.
+    m_session->checkFolder();
     QString reason;
     auto read = readSnapshot(m_folder, &reason);
     const StoredCv* before = selectedCv();
@@ -616,6 +703,7 @@ void CvLibrary::fillList(qsizetype keepNumber, const QByteArray& keepBytes) {
     }
     if (target > 0)
         m_list->setCurrentItem(m_list->topLevelItem(int(target - 1)));
+    syncForm();
     updatePreview();
     updateActions();
 }
@@ -661,24 +749,32 @@ void CvLibrary::updatePreview() {
     updateParserView();
     if (!m_preview)
         return;
+    const bool draft = m_session->showsDraft();
     const StoredCv* cv = selectedCv();
-    if (!cv && !m_storeProblem.isEmpty()) {
+    if (draft) {
+        // The CV as it is being typed, kept at the place the user reads.
+        const WholeCv& typed = m_session->view().cv;
+        if (const auto page = pageOf(m_folder, typed, selectedDesign())) {
+            m_preview->showNextVersion(page->bytes, page->charset, page->fontStandIns);
+            return;
+        }
+    } else if (!cv && !m_storeProblem.isEmpty()) {
         m_preview->showPage(messagePage(str(txt::kCannotReadStore), {m_storeProblem}), u"utf-8"_s,
                             false);
         return;
     }
-    if (!cv) {
+    if (!cv && !draft) {
         m_preview->showPage(messagePage(str(txt::kNoCvHeading), {str(txt::kEmptyStore)}),
                             u"utf-8"_s, false);
         return;
     }
-    if (const auto page = selectedPage()) {
+    if (const auto page = draft ? std::nullopt : selectedPage()) {
         m_preview->showPage(page->bytes, page->charset, page->fontStandIns);
         return;
     }
     QString reason;
     QString hint = str(txt::kRefusalHint);
-    switch (pageRefusal(cv->screen, selectedDesign())) {
+    switch (pageRefusal(draft ? m_session->view().cv.screen : cv->screen, selectedDesign())) {
     case PageRefusal::Incomplete:
         reason = str(txt::kRefusalIncomplete);
         break;
@@ -697,11 +793,13 @@ void CvLibrary::updatePreview() {
 
 void CvLibrary::updateParserView() {
     const StoredCv* cv = selectedCv();
-    const auto page = selectedPage();
+    const bool draft = m_session->showsDraft();
+    const auto page = shownPage();
     const html::PageDesign* design = html::findPageDesign(selectedDesign());
-    if (cv && page && design)
-        m_parserView->showPage(printablePage(*page), page->charset,
-                               html::cvWordsOnPage(*design, cv->whole));
+    if ((cv || draft) && page && design)
+        m_parserView->showPage(
+            printablePage(*page), page->charset,
+            html::cvWordsOnPage(*design, draft ? m_session->view().cv : cv->whole));
     else
         m_parserView->showNoPage(!cv && !m_storeProblem.isEmpty() ? str(txt::kCannotReadStore)
                                  : !cv                            ? str(txt::kEmptyStore)
@@ -723,6 +821,7 @@ void CvLibrary::updateActions() {
     m_exportThis->setEnabled(hasCv);
     m_exportAll->setEnabled(!m_snapshot.cvs.empty());
     m_delete->setEnabled(hasCv);
+    m_saveCv->setEnabled(m_session->showsDraft());
 }
 
 // ---------------------------------------------------------------------------
@@ -1075,6 +1174,106 @@ void CvLibrary::openEditor() {
     const QString editor = m_helpers + u"/cv-designer"_s;
     if (!QFileInfo(editor).isExecutable() || !startProgram(editor, {}))
         showError(str(txt::kEditorFailed) + u'\n' + native(editor));
+}
+
+// ---------------------------------------------------------------------------
+// The form
+
+std::optional<Page> CvLibrary::shownPage() const {
+    if (m_session->showsDraft())
+        return pageOf(m_folder, m_session->view().cv, selectedDesign());
+    return selectedPage();
+}
+
+void CvLibrary::draftChanged() {
+    m_form->showRecordView(m_session->view());
+    updatePreview();
+    updateActions();
+}
+
+void CvLibrary::followSelection(qsizetype previous) {
+    const qsizetype now = selectedNumber();
+    const bool leaving = m_session->isNew() || now != m_session->number();
+    if (leaving && !leaveEdit()) {
+        // The user stays with the CV being written.
+        const QSignalBlocker blocker(m_list);
+        m_list->setCurrentItem(previous >= 1 && previous <= m_list->topLevelItemCount()
+                                   ? m_list->topLevelItem(int(previous - 1))
+                                   : nullptr);
+        return;
+    }
+    syncForm(true);
+    updatePreview();
+    updateActions();
+}
+
+void CvLibrary::syncForm(bool chosen) {
+    if (m_session->hasUnsavedChanges() || (m_session->isNew() && !chosen))
+        return;
+    const StoredCv* cv = selectedCv();
+    // The same CV, unchanged: the form stays as it is (and where it is).
+    if (cv && !m_session->isNew() && cv->number == m_session->number() &&
+        cv->bytes == m_session->openedBytes() &&
+        resume::CvDraft::ofStored(cv->whole) == m_form->draft())
+        return;
+    if (!cv && !m_session->isNew() && m_session->number() == 0)
+        return;
+    m_session->open(cv);
+}
+
+bool CvLibrary::leaveEdit() {
+    if (!m_session->hasUnsavedChanges())
+        return true;
+    const UnsavedQuestion question{
+        str(txt::kUnsavedTitle),
+        txt::kUnsavedQuestion.toString().arg(m_session->shownName()),
+        str(txt::kUnsavedSave),
+        str(txt::kUnsavedDiscard),
+        str(txt::kUnsavedCancel),
+    };
+    switch (askAboutUnsavedChanges(this, question)) {
+    case UnsavedAnswer::Save:
+        return saveCv(false);
+    case UnsavedAnswer::Discard:
+        m_session->discard();
+        return true;
+    case UnsavedAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool CvLibrary::saveCv(bool selectSaved) {
+    if (!m_session->showsDraft())
+        return true;
+    const QString name = m_session->shownName();
+    const WriteResult result = m_session->save();
+    if (result.outcome != WriteOutcome::Done) {
+        showWriteRefusal(str(txt::kSaveCvRefused), result);
+        updateActions();
+        return false;
+    }
+    reloadStore();
+    if (selectSaved)
+        selectNumber(result.first);
+    showNotice(txt::kSavedCv.toString().arg(name).arg(result.first));
+    updateActions();
+    return true;
+}
+
+void CvLibrary::newCv() {
+    if (!leaveEdit())
+        return;
+    {
+        const QSignalBlocker blocker(m_list);
+        m_list->setCurrentItem(nullptr);
+    }
+    m_session->openNew();
+    m_sideTabs->setCurrentIndex(1);
+    if (QWidget* name = m_form->findChild<QWidget*>(u"person_name"_s))
+        name->setFocus(Qt::OtherFocusReason);
+    updatePreview();
+    updateActions();
 }
 
 } // namespace cv::library

@@ -30,6 +30,10 @@ namespace cv::library {
 
 class PagePreview;
 class ParserView;
+namespace form {
+class CvForm;
+class EditSession;
+} // namespace form
 
 class CvLibrary : public QMainWindow {
     Q_OBJECT
@@ -53,6 +57,13 @@ public:
     int selectedDesign() const;
     void selectDesign(int number);
     const Snapshot& snapshot() const { return m_snapshot; }
+
+    // The form that writes the selected CV (or a new one), and its edit.
+    form::CvForm* form() const { return m_form; }
+    form::EditSession* editSession() const { return m_session; }
+    // The page the preview shows now: the draft's while the form holds
+    // unsaved changes or a new CV, else the selected CV's.
+    std::optional<Page> shownPage() const;
 
     // The file name of the preview module in the helper folder.
     static QString previewModuleName();
@@ -95,6 +106,19 @@ private:
     void importJson();
     void deleteSelected();
     void openEditor();
+    // Saves the form's CV (selectSaved: the list then selects it); false
+    // when it was refused, with the reason shown.
+    bool saveCv(bool selectSaved = true);
+    void newCv();
+    // Before the form's unsaved changes are left: the question answered
+    // (saved, or discarded); false when the user stays, or the save failed.
+    bool leaveEdit();
+    // The list's selection moved from previous (a CV number, 0 for none).
+    void followSelection(qsizetype previous);
+    // The form follows the selected CV, unless it holds unsaved changes.
+    // chosen: the user chose a CV, which ends a new CV's draft too.
+    void syncForm(bool chosen = false);
+    void draftChanged();
 
     // A file chosen in the save dialog, which starts in the folder of its
     // kind (library_dialogs.h) with fileName offered there, after the core's
@@ -138,8 +162,17 @@ private:
     QAction* m_import = nullptr;
     QAction* m_delete = nullptr;
     QAction* m_openEditor = nullptr;
+    QAction* m_saveCv = nullptr;
+    QAction* m_newCv = nullptr;
+    QAction* m_undo = nullptr;
+    QAction* m_redo = nullptr;
     QAction* m_quit = nullptr;
     QAction* m_about = nullptr;
+
+    QTabWidget* m_sideTabs = nullptr; // the list, and the form
+    form::CvForm* m_form = nullptr;
+    form::EditSession* m_session = nullptr;
+    QTimer* m_draftTimer = nullptr; // the preview follows the typing once it pauses
 
     QFileSystemWatcher* m_watcher = nullptr;
     QTimer* m_reloadTimer = nullptr;
