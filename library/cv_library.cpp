@@ -185,9 +185,10 @@ CvLibrary::CvLibrary(const QString& programFolder, const QString& helperFolder, 
     m_draftTimer = new QTimer(this);
     m_draftTimer->setSingleShot(true);
     m_draftTimer->setInterval(kDraftDelayMs);
-    connect(m_session, &form::EditSession::draftChanged, m_draftTimer,
-            qOverload<>(&QTimer::start));
+    connect(m_session, &form::EditSession::draftChanged, m_draftTimer, qOverload<>(&QTimer::start));
     connect(m_draftTimer, &QTimer::timeout, this, &CvLibrary::draftChanged);
+    // Save is there from the first change on, before the preview follows.
+    connect(m_form->undoStack(), &QUndoStack::cleanChanged, this, [this] { updateActions(); });
     buildActions();
     buildMenus();
     buildWidgets();
@@ -240,16 +241,16 @@ void CvLibrary::buildActions() {
          &CvLibrary::savePage);
     m_saveCv = new QAction(str(txt::kSaveCv), this);
     m_saveCv->setObjectName(u"saveCvAction"_s);
-    m_saveCv->setShortcut(QKeySequence::Save);
+    m_saveCv->setShortcuts(QKeySequence::Save);
     connect(m_saveCv, &QAction::triggered, this, [this] { saveCv(); });
     make(m_newCv, txt::kNewCv, u"newCvAction"_s, QKeySequence(QKeySequence::New),
          &CvLibrary::newCv);
     m_undo = m_form->undoStack()->createUndoAction(this, str(txt::kUndo));
     m_undo->setObjectName(u"undoAction"_s);
-    m_undo->setShortcut(QKeySequence::Undo);
+    m_undo->setShortcuts(QKeySequence::Undo);
     m_redo = m_form->undoStack()->createRedoAction(this, str(txt::kRedo));
     m_redo->setObjectName(u"redoAction"_s);
-    m_redo->setShortcut(QKeySequence::Redo);
+    m_redo->setShortcuts(QKeySequence::Redo);
     for (QAction* action : {m_saveCv, m_undo, m_redo})
         action->setShortcutContext(Qt::WindowShortcut);
     make(m_print, txt::kPrint, u"printAction"_s, QKeySequence(u"Ctrl+P"_s), &CvLibrary::printPage);
@@ -450,6 +451,7 @@ void CvLibrary::buildWidgets() {
     // or the form, as in a browser; Tab goes from control to control.
     m_sideTabs->tabBar()->setObjectName(u"sideTabBar"_s);
     m_sideTabs->tabBar()->setAccessibleName(str(txt::kSideTabsAccessible));
+    m_sideTabs->setFocusPolicy(Qt::NoFocus);
     m_sideTabs->tabBar()->setFocusPolicy(Qt::NoFocus);
     m_sideTabs->addTab(side, str(txt::kListTab));
     auto* formPage = new QWidget(m_sideTabs);
@@ -649,7 +651,11 @@ void CvLibrary::reloadStore() {
     m_storeProblem = read ? QString() : reason;
     if (!read) {
         m_snapshot = Snapshot();
-        m_list->clear();
+        {
+            // Not a choice of the user's: the form keeps what it holds.
+            const QSignalBlocker blocker(m_list);
+            m_list->clear();
+        }
         if (!m_preview)
             m_previewPlaceholder->setText(str(txt::kCannotReadStore) + u'\n' + reason);
         updatePreview();
@@ -1225,10 +1231,8 @@ bool CvLibrary::leaveEdit() {
     if (!m_session->hasUnsavedChanges())
         return true;
     const UnsavedQuestion question{
-        str(txt::kUnsavedTitle),
-        txt::kUnsavedQuestion.toString().arg(m_session->shownName()),
-        str(txt::kUnsavedSave),
-        str(txt::kUnsavedDiscard),
+        str(txt::kUnsavedTitle),  txt::kUnsavedQuestion.toString().arg(m_session->shownName()),
+        str(txt::kUnsavedSave),   str(txt::kUnsavedDiscard),
         str(txt::kUnsavedCancel),
     };
     switch (askAboutUnsavedChanges(this, question)) {

@@ -201,9 +201,9 @@ inline constexpr QStringView kFormReadOnly =
     u"النموذج للقراءة فقط الآن، والقائمة والمعاينة تتبعان ما يُحفظ هناك.";
 // The mark beside a field the record keeps: what the editor and designs 1
 // to 3 show of it (%1), and a word when they show only its first part.
-inline constexpr QStringView kRecordMark = u"في المحرر والتصاميم ١–٣: «%1»";
-inline constexpr QStringView kRecordMarkShortened = u" — يظهر أول 50 حرفاً فقط، والنص كله محفوظ";
-inline constexpr QStringView kRecordMarkNone = u"لا يظهر في المحرر ولا في التصاميم ١–٣";
+inline constexpr QStringView kRecordMark = u"في المحرر والتصاميم 1–3: «%1»";
+inline constexpr QStringView kRecordMarkShortened = u" — أول 50 حرفاً، والنص كله محفوظ هنا";
+inline constexpr QStringView kRecordMarkNone = u"لا يظهر في المحرر ولا في التصاميم 1–3";
 
 inline constexpr QStringView kPhoto = u"الصورة";
 inline constexpr QStringView kNoPhoto = u"لا صورة";

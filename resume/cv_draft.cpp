@@ -123,8 +123,8 @@ QJsonObject withEntryMoved(const QJsonObject& document, const DocumentPath& list
 
 CvDraft CvDraft::ofStored(const WholeCv& cv) {
     CvDraft draft;
-    draft.document = cv.document ? *cv.document
-                                 : recordFromResume(resumeFromRecord(cv.record)).fullDocument;
+    draft.document =
+        cv.document ? *cv.document : recordFromResume(resumeFromRecord(cv.record)).fullDocument;
     draft.photo = cv.photo;
     return draft;
 }

@@ -55,10 +55,9 @@ struct CvDraft {
     std::optional<CvPhoto> photo;
 
     bool operator==(const CvDraft& other) const {
-        const bool samePhoto =
-            photo.has_value() == other.photo.has_value() &&
-            (!photo || (photo->bytes == other.photo->bytes &&
-                        photo->mimeType == other.photo->mimeType));
+        const bool samePhoto = photo.has_value() == other.photo.has_value() &&
+                               (!photo || (photo->bytes == other.photo->bytes &&
+                                           photo->mimeType == other.photo->mimeType));
         return document == other.document && samePhoto;
     }
 

@@ -11,13 +11,14 @@
 #include "store/cv_photo.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QImage>
-#include <QKeyEvent>
 #include <QJsonArray>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,9 +44,8 @@ namespace {
 // The keys of basics whose text a record field keeps: they carry a mark.
 const std::set<QString>& basicsKeysInRecord() {
     static const std::set<QString> keys = {
-        u"name"_s,        u"email"_s,         u"phone"_s,        u"summary"_s,
-        u"x-telephone"_s, u"x-fax"_s,         u"x-pager"_s,      u"x-nationality"_s,
-        u"x-birthDate"_s, u"x-birthPlace"_s,
+        u"name"_s,  u"email"_s,   u"phone"_s,         u"summary"_s,     u"x-telephone"_s,
+        u"x-fax"_s, u"x-pager"_s, u"x-nationality"_s, u"x-birthDate"_s, u"x-birthPlace"_s,
     };
     return keys;
 }
@@ -65,6 +65,13 @@ const QKeySequence kMoveUpKey(Qt::ALT | Qt::SHIFT | Qt::Key_Up);
 const QKeySequence kMoveDownKey(Qt::ALT | Qt::SHIFT | Qt::Key_Down);
 const QKeySequence kRemoveKey(Qt::ALT | Qt::SHIFT | Qt::Key_Delete);
 const QKeySequence kAddKey(Qt::CTRL | Qt::Key_Return);
+
+// The marks are read beside their field, a size smaller.
+QFont smallerFont(const QWidget* label) {
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    return font;
+}
 
 int textLines(const QWidget* control, int lines) {
     return control->fontMetrics().lineSpacing() * lines + 14;
@@ -126,7 +133,10 @@ CvForm::CvForm(QWidget* parent) : QWidget(parent) {
     startDraft(CvDraft::empty());
 }
 
-CvForm::~CvForm() = default;
+CvForm::~CvForm() {
+    // The stack tells of its last state as it goes: nobody listens by then.
+    m_undo->disconnect();
+}
 
 bool CvForm::hasUnsavedChanges() const {
     return !m_undo->isClean();
@@ -145,7 +155,8 @@ void CvForm::buildGroups() {
         if (spec.list) {
             // The add button heads the list, where the keyboard meets it
             // before the entries.
-            group.add = new QPushButton(txt::kAddEntry.toString().arg(spec.entryCaption), group.box);
+            group.add =
+                new QPushButton(txt::kAddEntry.toString().arg(spec.entryCaption), group.box);
             group.add->setObjectName(spec.name + u"_add"_s);
             group.add->setAccessibleName(group.add->text());
             group.add->setToolTip(shortcutTip(kAddKey));
@@ -179,6 +190,7 @@ void CvForm::buildGroups() {
             group.mark->setObjectName(spec.name + u"_mark"_s);
             group.mark->setWordWrap(true);
             group.mark->setTextFormat(Qt::PlainText);
+            group.mark->setFont(smallerFont(group.mark));
             boxLayout->addWidget(group.mark);
         }
         if (spec.photo) {
@@ -212,9 +224,9 @@ void CvForm::buildFields(Group& group, int entry, QWidget* parent, QBoxLayout* l
     rows->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     rows->setRowWrapPolicy(QFormLayout::WrapLongRows);
     const QString entryWords =
-        entry < 0 ? QString()
-                  : u" ("_s + txt::kEntryHeading.toString().arg(spec.entryCaption).arg(entry + 1) +
-                        u')';
+        entry < 0
+            ? QString()
+            : u" ("_s + txt::kEntryHeading.toString().arg(spec.entryCaption).arg(entry + 1) + u')';
     for (const FieldSpec& fieldSpec : spec.fields) {
         Field field;
         field.section = &spec;
@@ -283,6 +295,7 @@ void CvForm::buildFields(Group& group, int entry, QWidget* parent, QBoxLayout* l
             field.mark->setObjectName(control->objectName() + u"_mark"_s);
             field.mark->setWordWrap(true);
             field.mark->setTextFormat(Qt::PlainText);
+            field.mark->setFont(smallerFont(field.mark));
             field.mark->hide();
             rows->addRow(QString(), field.mark);
         }
@@ -308,6 +321,7 @@ void CvForm::buildEntries(Group& group) {
     for (QWidget* frame : group.entryFrames) {
         frame->hide();
         group.entries->removeWidget(frame);
+        frame->setParent(nullptr);
         frame->deleteLater();
     }
     group.entryFrames.clear();
@@ -347,6 +361,7 @@ void CvForm::buildEntries(Group& group) {
         mark->setObjectName(spec.name + u'_' + QString::number(i) + u"_mark"_s);
         mark->setWordWrap(true);
         mark->setTextFormat(Qt::PlainText);
+        mark->setFont(smallerFont(mark));
         mark->setVisible(listInRecord(spec.path));
         layout->addWidget(mark);
         group.entryMarks.push_back(mark);
@@ -517,8 +532,7 @@ void CvForm::addEntry(Group& group, int at) {
     if (!m_editable)
         return;
     CvDraft after = m_draft;
-    after.document =
-        resume::withEntryAdded(m_draft.document, resume::pathOf(group.spec->path), at);
+    after.document = resume::withEntryAdded(m_draft.document, resume::pathOf(group.spec->path), at);
     push(txt::kAdding.toString().arg(group.spec->entryCaption), after);
     focusEntry(group, at);
 }
@@ -692,9 +706,9 @@ void CvForm::showRecordView(const resume::DraftView& view) {
         case FieldSource::Kind::MotherTongue:
         case FieldSource::Kind::RefereeName:
         case FieldSource::Kind::RefereePhone:
-            mark = entryMark(source.kind == FieldSource::Kind::Entry ? source.key
+            mark = entryMark(source.kind == FieldSource::Kind::Entry          ? source.key
                              : source.kind == FieldSource::Kind::MotherTongue ? u"languages"_s
-                                                                               : u"references"_s,
+                                                                              : u"references"_s,
                              source.entry);
             break;
         case FieldSource::Kind::AllSkills:
@@ -711,14 +725,16 @@ void CvForm::showRecordView(const resume::DraftView& view) {
         if (mark)
             shows[mark].push_back(k);
     }
+    std::set<QLabel*> entryMarks;
+    for (const Group& g : m_groups)
+        entryMarks.insert(g.entryMarks.begin(), g.entryMarks.end());
     for (auto& [mark, fields] : shows) {
         if (fields.empty()) {
-            // An entry beyond the record's room, or an empty field.
-            const bool entry = mark->objectName().endsWith(u"_mark"_s) &&
-                               mark->objectName().count(u'_') >= 2;
+            // An entry beyond the record's room is said so; an empty field
+            // of the person needs no word.
             mark->setText(str(txt::kRecordMarkNone));
             mark->setStyleSheet(u"color:#777"_s);
-            mark->setVisible(entry && !mark->parentWidget()->isHidden());
+            mark->setVisible(entryMarks.count(mark) > 0);
             continue;
         }
         QStringList texts;

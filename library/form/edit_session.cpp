@@ -57,8 +57,8 @@ void EditSession::openNew() {
 }
 
 QString EditSession::shownName() const {
-    const QString name =
-        trimSpaces(m_form->draft().document.value(u"basics"_s).toObject().value(u"name"_s).toString());
+    const QString name = trimSpaces(
+        m_form->draft().document.value(u"basics"_s).toObject().value(u"name"_s).toString());
     if (!name.isEmpty())
         return name;
     return str(m_new ? txt::kNewCvName : txt::kNoName);
@@ -85,12 +85,16 @@ void EditSession::giveLockBack() {
 }
 
 void EditSession::showHeld(const WriteResult& refusal) {
+    // Why the form cannot be changed first, then who holds the folder and
+    // what to do (the editor: close it).
+    const QString lead = str(txt::kFormReadOnly);
     QString banner;
     if (refusal.outcome == WriteOutcome::FolderInUse)
-        banner = msg::folderHeldInArabic(refusal.held, msg::LockedOut::Write,
-                                         str(txt::kFormReadOnly));
+        banner = msg::folderHeldInArabic(refusal.held, msg::LockedOut::Write, lead);
     else
-        banner = str(txt::kFormReadOnly) + u'\n' + refusal.arabic + u'\n' + refusal.reason;
+        banner = lead + u'\n' + refusal.arabic + u'\n' + refusal.reason;
+    if (!banner.startsWith(lead))
+        banner = lead + u'\n' + banner;
     m_form->setEditable(false, banner);
 }
 
@@ -100,7 +104,8 @@ void EditSession::checkFolder() {
         return;
     }
     // No lock file, no holder: nothing is probed (the probe would write one).
-    if (!QFileInfo::exists(m_lock->lockFilePath()) && !QFileInfo(m_lock->lockFilePath()).isSymLink()) {
+    if (!QFileInfo::exists(m_lock->lockFilePath()) &&
+        !QFileInfo(m_lock->lockFilePath()).isSymLink()) {
         m_form->setEditable(true);
         return;
     }

@@ -26,10 +26,10 @@ struct FieldSpec {
 };
 
 struct SectionSpec {
-    QString name;     // the stem of its controls' object names ("work")
-    QString caption;  // the group's title
-    QString path;     // dotted path of its part of the document ("basics", "work")
-    bool list = false; // entries that are added, removed and reordered
+    QString name;         // the stem of its controls' object names ("work")
+    QString caption;      // the group's title
+    QString path;         // dotted path of its part of the document ("basics", "work")
+    bool list = false;    // entries that are added, removed and reordered
     QString entryCaption; // one entry, for accessible names and buttons ("وظيفة")
     std::vector<FieldSpec> fields;
     bool photo = false; // the photo's row belongs to this group

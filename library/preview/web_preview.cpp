@@ -100,8 +100,9 @@ public:
         // world: the page's scripts stay off).
         QObject::connect(m_page, &QWebEnginePage::loadFinished, m_view, [this](bool ok) {
             if (ok && m_place)
-                m_page->runJavaScript(u"window.scrollTo(%1,%2)"_s.arg(m_place->x()).arg(m_place->y()),
-                                      QWebEngineScript::ApplicationWorld);
+                m_page->runJavaScript(
+                    u"window.scrollTo(%1,%2)"_s.arg(m_place->x()).arg(m_place->y()),
+                    QWebEngineScript::ApplicationWorld);
             m_place.reset();
         });
     }
