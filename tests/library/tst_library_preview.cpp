@@ -4,6 +4,7 @@
 #include "library_fixture.h"
 
 #include "export/page_designs.h"
+#include "library/form/cv_form.h"
 #include "library/library_texts.h"
 #include "library/page_preview.h"
 #include "platform/arabic_ui.h"
@@ -25,9 +26,12 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QtMath>
 #include <sys/stat.h>
 
@@ -50,6 +54,14 @@ bool webEngineLoaded() {
 // Waits for the next page the preview loads.
 bool waitForLoad(QSignalSpy& spy) {
     return spy.wait(60'000) && spy.last().at(0).toBool();
+}
+
+// The page object of the view.
+QObject* pageOfView(QWidget* view) {
+    for (QObject* child : view->findChildren<QObject*>())
+        if (child->inherits("QWebEnginePage"))
+            return child;
+    return nullptr;
 }
 
 QString withoutDirectionMarks(QString text) {
@@ -78,6 +90,7 @@ private slots:
     void printedSheetHasNoFrame();
     void printToFileWritesThePdfWithTheCvsWords_data();
     void printToFileWritesThePdfWithTheCvsWords();
+    void previewFollowsTheTypingInItsPlace();
 };
 
 void TestLibraryPreview::webEngineStartsOnlyOnceTheWindowIsShown() {
@@ -536,6 +549,48 @@ int main(int argc, char* argv[]) {
     cv::installArabicTranslation(app);
     TestLibraryPreview test;
     return QTest::qExec(&test, argc, argv);
+}
+
+// Typing in the form: once the keys pause the preview shows the draft's
+// page, byte for byte the page the window makes of it, and stays at the
+// place the user had scrolled to.
+void TestLibraryPreview::previewFollowsTheTypingInItsPlace() {
+    LibraryFixture f({}, kHelpers);
+    const auto imported =
+        libtest::cvtool(f.folder(), {u"import-json"_s, QStringLiteral(QT_TESTCASE_SOURCEDIR) +
+                                                           u"/../cli/data/long_resume.json"_s});
+    QCOMPARE(imported.status, 0);
+    QSignalSpy loaded(f.window.get(), &cv::library::CvLibrary::previewLoaded);
+    f.window->resize(1000, 700);
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QTRY_COMPARE(f.list()->topLevelItemCount(), 1);
+    f.window->selectNumber(1);
+    f.window->selectDesign(5);
+    QTRY_VERIFY_WITH_TIMEOUT(f.window->preview() &&
+                                 f.window->preview()->shownBytes() == f.window->shownPage()->bytes,
+                             60'000);
+    QVERIFY(waitForLoad(loaded));
+    QWidget* view = f.window->preview()->widget();
+    QObject* page = pageOfView(view);
+    QVERIFY(page);
+    // The user reads further down the page.
+    qobject_cast<QWebEnginePage*>(page)->runJavaScript(u"window.scrollTo(0, 600)"_s,
+                                                       QWebEngineScript::ApplicationWorld);
+    QTRY_VERIFY(page->property("scrollPosition").toPointF().y() > 200);
+    const qreal place = page->property("scrollPosition").toPointF().y();
+    auto* tabs = f.window->findChild<QTabWidget*>(u"sideTabs"_s);
+    tabs->setCurrentIndex(1);
+    auto* summary = f.window->form()->findChild<QWidget*>(u"person_summary"_s);
+    QVERIFY(summary);
+    summary->setFocus(Qt::OtherFocusReason);
+    loaded.clear();
+    for (const QChar c : u" مع فريق التوثيق"_s)
+        QTest::sendKeyEvent(QTest::Click, summary, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QVERIFY(waitForLoad(loaded));
+    QCOMPARE(f.window->preview()->shownBytes(), f.window->shownPage()->bytes);
+    QVERIFY(f.window->shownPage()->bytes.contains(u"مع فريق التوثيق"_s.toUtf8()));
+    QTRY_COMPARE(page->property("scrollPosition").toPointF().y(), place);
 }
 
 #include "tst_library_preview.moc"
