@@ -1092,6 +1092,9 @@ void CvLibrary::exportJson(bool all) {
 }
 
 void CvLibrary::importJson() {
+    // The form's unsaved changes first: their lock would keep the import out.
+    if (!leaveEdit())
+        return;
     // A folder held by another program is told before a file is picked;
     // the import checks again under its own lock.
     if (const auto held = folderRefusalNow(m_folder)) {
@@ -1137,6 +1140,8 @@ void CvLibrary::importJson() {
 }
 
 void CvLibrary::deleteSelected() {
+    if (!selectedCv() || !leaveEdit())
+        return;
     const StoredCv* cv = selectedCv();
     if (!cv)
         return;

@@ -99,11 +99,13 @@ public:
         // before its fonts are awaited (the script runs in the program's own
         // world: the page's scripts stay off).
         QObject::connect(m_page, &QWebEnginePage::loadFinished, m_view, [this](bool ok) {
-            if (ok && m_place)
+            if (!ok)
+                return; // a load that a later one took the place of
+            m_loading = false;
+            if (m_place)
                 m_page->runJavaScript(
                     u"window.scrollTo(%1,%2)"_s.arg(m_place->x()).arg(m_place->y()),
                     QWebEngineScript::ApplicationWorld);
-            m_place.reset();
         });
     }
     ~WebPreview() override { delete m_view; } // with its page
@@ -112,12 +114,17 @@ public:
 
     void showPage(const QByteArray& bytes, const QString& charset, bool fontStandIns) override {
         m_place.reset();
+        m_loading = true;
         m_page->showPage(bytes, charset, fontStandIns);
     }
 
     void showNextVersion(const QByteArray& bytes, const QString& charset,
                          bool fontStandIns) override {
-        m_place = m_page->scrollPosition();
+        // While a version is still loading its place reads as the top:
+        // the place the reader left stays the one to go back to.
+        if (!m_loading || !m_place)
+            m_place = m_page->scrollPosition();
+        m_loading = true;
         m_page->showPage(bytes, charset, fontStandIns);
     }
 
@@ -282,6 +289,7 @@ private:
     cv::render::SafePage* m_page = nullptr;
     std::function<void(bool)> m_loaded;
     std::optional<QPointF> m_place; // where a next version goes back to
+    bool m_loading = false;         // a page handed over has not loaded yet
     std::unique_ptr<QPrinter> m_printer;
     QString m_printFolder;
     std::function<void(bool, const QString&, const QString&)> m_printDone;

@@ -433,7 +433,7 @@ void TestLibraryForm::undoAndRedoEveryEdit() {
 // Another CV chosen, or the window closed, with unsaved changes: the
 // question first, and each answer does what it says.
 void TestLibraryForm::unsavedChangesAskFirst_data() {
-    QTest::addColumn<bool>("closing"); // else CV 2 is chosen in the list
+    QTest::addColumn<QString>("leaving"); // closing, choosing CV 2, deleting CV 1
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("storedName"); // CV 1's name in the store after it
     QTest::addColumn<qsizetype>("selected"); // the CV selected after it
@@ -445,21 +445,26 @@ void TestLibraryForm::unsavedChangesAskFirst_data() {
     const QString typed = u"سلمى يوسف الحربي بنت سعد"_s;
     const QString omar = u"عمر خالد السبيعي"_s;
     QTest::newRow("choosing, saved")
-        << false << int(A::Save) << typed << qsizetype(2) << omar << true;
+        << u"choose"_s << int(A::Save) << typed << qsizetype(2) << omar << true;
     QTest::newRow("choosing, discarded")
-        << false << int(A::Discard) << salma << qsizetype(2) << omar << true;
+        << u"choose"_s << int(A::Discard) << salma << qsizetype(2) << omar << true;
     QTest::newRow("choosing, cancelled")
-        << false << int(A::Cancel) << salma << qsizetype(1) << typed << true;
+        << u"choose"_s << int(A::Cancel) << salma << qsizetype(1) << typed << true;
     QTest::newRow("closing, saved")
-        << true << int(A::Save) << typed << qsizetype(1) << typed << false;
+        << u"close"_s << int(A::Save) << typed << qsizetype(1) << typed << false;
     QTest::newRow("closing, discarded")
-        << true << int(A::Discard) << salma << qsizetype(1) << salma << false;
+        << u"close"_s << int(A::Discard) << salma << qsizetype(1) << salma << false;
     QTest::newRow("closing, cancelled")
-        << true << int(A::Cancel) << salma << qsizetype(1) << typed << true;
+        << u"close"_s << int(A::Cancel) << salma << qsizetype(1) << typed << true;
+    // Deleting writes the folder too: the changes are answered for first.
+    QTest::newRow("deleting, discarded")
+        << u"delete"_s << int(A::Discard) << omar << qsizetype(1) << omar << true;
+    QTest::newRow("deleting, cancelled")
+        << u"delete"_s << int(A::Cancel) << salma << qsizetype(1) << typed << true;
 }
 
 void TestLibraryForm::unsavedChangesAskFirst() {
-    QFETCH(bool, closing);
+    QFETCH(QString, leaving);
     QFETCH(int, answer);
     QFETCH(QString, storedName);
     QFETCH(qsizetype, selected);
@@ -471,8 +476,10 @@ void TestLibraryForm::unsavedChangesAskFirst() {
     showForm(f);
     typeInto(control<QWidget>(f, u"person_name"_s), u" بنت سعد"_s);
     f.unsavedAnswer = cv::library::UnsavedAnswer(answer);
-    if (closing)
+    if (leaving == u"close"_s)
         f.window->close();
+    else if (leaving == u"delete"_s)
+        f.action(u"deleteAction"_s)->trigger();
     else
         QTest::mouseClick(f.list()->viewport(), Qt::LeftButton, {},
                           f.list()->visualItemRect(f.list()->topLevelItem(1)).center());

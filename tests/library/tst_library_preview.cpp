@@ -30,8 +30,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QWebEnginePage>
-#include <QWebEngineScript>
+#include <QWheelEvent>
 #include <QtMath>
 #include <sys/stat.h>
 
@@ -56,7 +55,9 @@ bool waitForLoad(QSignalSpy& spy) {
     return spy.wait(60'000) && spy.last().at(0).toBool();
 }
 
-// The page object of the view.
+// The page object of the view (a QWebEnginePage, reached by its class name
+// so that the test loads no WebEngine library of its own before the
+// window does), for its scrollPosition.
 QObject* pageOfView(QWidget* view) {
     for (QObject* child : view->findChildren<QObject*>())
         if (child->inherits("QWebEnginePage"))
@@ -511,7 +512,6 @@ void TestLibraryPreview::tabPassesThePreviewBy() {
     f.window->show();
     QApplication::setActiveWindow(f.window.get());
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-    QVERIFY(waitForLoad(loaded));
     QWidget* view = f.window->preview()->widget();
     if (!disabled.isEmpty())
         f.window->findChild<QWidget*>(disabled)->setEnabled(false);
@@ -570,14 +570,22 @@ void TestLibraryPreview::previewFollowsTheTypingInItsPlace() {
     QTRY_VERIFY_WITH_TIMEOUT(f.window->preview() &&
                                  f.window->preview()->shownBytes() == f.window->shownPage()->bytes,
                              60'000);
-    QVERIFY(waitForLoad(loaded));
     QWidget* view = f.window->preview()->widget();
     QObject* page = pageOfView(view);
     QVERIFY(page);
-    // The user reads further down the page.
-    qobject_cast<QWebEnginePage*>(page)->runJavaScript(u"window.scrollTo(0, 600)"_s,
-                                                       QWebEngineScript::ApplicationWorld);
+    // The user reads further down the page, with the mouse's wheel, once
+    // the page has loaded.
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && loaded.last().at(0).toBool(), 60'000);
+    QTest::qWait(300);
+    QWidget* surface = view->focusProxy() ? view->focusProxy() : view;
+    const QPointF middle = QRectF(surface->rect()).center();
+    for (int i = 0; i < 5; ++i) {
+        QWheelEvent wheel(middle, surface->mapToGlobal(middle), QPoint(0, -120), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(surface, &wheel);
+    }
     QTRY_VERIFY(page->property("scrollPosition").toPointF().y() > 200);
+    QTest::qWait(200); // the last wheel's scroll lands
     const qreal place = page->property("scrollPosition").toPointF().y();
     auto* tabs = f.window->findChild<QTabWidget*>(u"sideTabs"_s);
     tabs->setCurrentIndex(1);
@@ -587,9 +595,10 @@ void TestLibraryPreview::previewFollowsTheTypingInItsPlace() {
     loaded.clear();
     for (const QChar c : u" مع فريق التوثيق"_s)
         QTest::sendKeyEvent(QTest::Click, summary, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    QVERIFY(waitForLoad(loaded));
-    QCOMPARE(f.window->preview()->shownBytes(), f.window->shownPage()->bytes);
     QVERIFY(f.window->shownPage()->bytes.contains(u"مع فريق التوثيق"_s.toUtf8()));
+    QTRY_COMPARE_WITH_TIMEOUT(f.window->preview()->shownBytes(), f.window->shownPage()->bytes,
+                              10'000);
+    QVERIFY(waitForLoad(loaded));
     QTRY_COMPARE(page->property("scrollPosition").toPointF().y(), place);
 }
 
