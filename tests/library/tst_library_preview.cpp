@@ -512,6 +512,7 @@ void TestLibraryPreview::tabPassesThePreviewBy() {
     f.window->show();
     QApplication::setActiveWindow(f.window.get());
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(waitForLoad(loaded));
     QWidget* view = f.window->preview()->widget();
     if (!disabled.isEmpty())
         f.window->findChild<QWidget*>(disabled)->setEnabled(false);
