@@ -1198,7 +1198,11 @@ std::optional<Page> CvLibrary::shownPage() const {
 
 void CvLibrary::draftChanged() {
     m_form->showRecordView(m_session->view());
-    updatePreview();
+    // A CV just opened in the form shows the page the preview has already:
+    // it is not loaded again.
+    const auto page = shownPage();
+    if (!m_preview || !page || page->bytes != m_preview->shownBytes())
+        updatePreview();
     updateActions();
 }
 
