@@ -117,9 +117,10 @@ void TestCvDraft::entriesAreAddedRemovedAndMoved() {
     QFETCH(QByteArray, work);
     const resume::DocumentPath list = resume::pathOf(u"work"_s);
     const QJsonObject before = parsed(kDocument);
-    const QJsonObject after = change == u"add"_s      ? resume::withEntryAdded(before, list, from)
-                              : change == u"remove"_s ? resume::withEntryRemoved(before, list, from)
-                                                      : resume::withEntryMoved(before, list, from, to);
+    const QJsonObject after = change == u"add"_s ? resume::withEntryAdded(before, list, from)
+                              : change == u"remove"_s
+                                  ? resume::withEntryRemoved(before, list, from)
+                                  : resume::withEntryMoved(before, list, from, to);
     QCOMPARE(QJsonDocument(after.value(u"work"_s).toArray()).toJson(QJsonDocument::Compact), work);
     // The rest of the document is as it was.
     QCOMPARE(after.value(u"basics"_s), before.value(u"basics"_s));

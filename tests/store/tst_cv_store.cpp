@@ -210,10 +210,10 @@ void TestCvStore::replaceWritesRecordAndFullCvTogether_data() {
     QTest::addColumn<cv::CvStore::Outcome>("outcome");
     QTest::addColumn<QStringList>("pairs");
     using O = cv::CvStore::Outcome;
-    QTest::newRow("with a full CV") << qsizetype(2) << true << true << O::Done
-                                    << QStringList{u"Amal Saleh/Amal Saleh"_s,
-                                                   u"Dima Fares/Dima Fares"_s,
-                                                   u"Chadi Rami/Chadi Rami"_s};
+    QTest::newRow("with a full CV")
+        << qsizetype(2) << true << true << O::Done
+        << QStringList{u"Amal Saleh/Amal Saleh"_s, u"Dima Fares/Dima Fares"_s,
+                       u"Chadi Rami/Chadi Rami"_s};
     QTest::newRow("a record alone, the old full CV gone")
         << qsizetype(2) << true << false << O::Done
         << QStringList{u"Amal Saleh/Amal Saleh"_s, u"Dima Fares/"_s, u"Chadi Rami/Chadi Rami"_s};
@@ -255,8 +255,7 @@ void TestCvStore::replaceWritesRecordAndFullCvTogether() {
     }
     QCOMPARE(cvtest::readFile(store.dataFilePath()),
              cvtest::recordBytes({a.record, d.record, c.record}));
-    QCOMPARE(highlightOf(stored->cvs[1]),
-             withFullCv ? u"Highlight of Dima Fares"_s : QString());
+    QCOMPARE(highlightOf(stored->cvs[1]), withFullCv ? u"Highlight of Dima Fares"_s : QString());
     QCOMPARE(highlightOf(stored->cvs[2]), u"Highlight of Chadi Rami"_s);
 }
 
