@@ -1,7 +1,7 @@
 // The CV library's preview following the typing in its form: the window
 // opened on a program folder (bench/library_typing.sh fills it with 25 full
 // CVs), the first preview awaited, CV 1 chosen in a design, then a letter
-// typed again and again into a field of the form, as a key press does. Each
+// and Backspace typed in turn into a field of the form, as key presses do. Each
 // key is timed from the press to the preview's page of the draft loaded and
 // its fonts settled (the window's previewLoaded signal): the pause the form
 // waits for, the draft's projection and page, the view's load. Prints one
@@ -84,12 +84,16 @@ private:
         QTimer::singleShot(m_gapMs, this, [this] { press(); });
     }
 
+    // A letter, then Backspace, and so on: each key changes the page, in
+    // designs 1 to 3 too (a field longer than the record keeps would not).
     void press() {
-        const QString letter = u"ب"_s;
+        const bool letter = m_done % 2 == 0;
+        const Qt::Key key = letter ? Qt::Key_unknown : Qt::Key_Backspace;
+        const QString text = letter ? u"ب"_s : QString();
         m_awaiting = true;
         m_clock.start();
-        QKeyEvent down(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, letter);
-        QKeyEvent up(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, letter);
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
         QApplication::sendEvent(m_target, &down);
         QApplication::sendEvent(m_target, &up);
     }
