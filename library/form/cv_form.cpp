@@ -145,26 +145,25 @@ bool CvForm::hasUnsavedChanges() const {
 void CvForm::buildGroups() {
     auto* layout = new QVBoxLayout(m_content);
     m_groups.reserve(formSections().size());
-    for (const SectionSpec& spec : formSections()) {
+    for (const SectionRow& row : formSections()) {
         Group group;
-        group.spec = &spec;
-        group.box = new QGroupBox(spec.caption, m_content);
-        group.box->setObjectName(spec.name + u"Group"_s);
-        group.box->setAccessibleName(spec.caption);
+        group.row = &row;
+        group.box = new QGroupBox(row.caption, m_content);
+        group.box->setObjectName(row.name + u"Group"_s);
+        group.box->setAccessibleName(row.caption);
         auto* boxLayout = new QVBoxLayout(group.box);
-        if (spec.list) {
+        if (row.list) {
             // The add button heads the list, where the keyboard meets it
             // before the entries.
-            group.add =
-                new QPushButton(txt::kAddEntry.toString().arg(spec.entryCaption), group.box);
-            group.add->setObjectName(spec.name + u"_add"_s);
+            group.add = new QPushButton(txt::kAddEntry.toString().arg(row.entryCaption), group.box);
+            group.add->setObjectName(row.name + u"_add"_s);
             group.add->setAccessibleName(group.add->text());
             group.add->setToolTip(shortcutTip(kAddKey));
             group.add->setAutoDefault(false);
             boxLayout->addWidget(group.add, 0, Qt::AlignLeading);
             group.entries = new QVBoxLayout;
             boxLayout->addLayout(group.entries);
-            const SectionSpec* s = &spec;
+            const SectionRow* s = &row;
             connect(group.add, &QPushButton::clicked, this, [this, s] {
                 if (Group* g = groupOf(s))
                     addEntry(*g, int(g->entryFrames.size()));
@@ -185,16 +184,16 @@ void CvForm::buildGroups() {
         } else {
             buildFields(group, -1, group.box, boxLayout);
         }
-        if (spec.name == u"skills"_s || spec.name == u"person"_s) {
+        if (row.name == u"skills"_s || row.name == u"person"_s) {
             group.mark = new QLabel(group.box);
-            group.mark->setObjectName(spec.name + u"_mark"_s);
+            group.mark->setObjectName(row.name + u"_mark"_s);
             group.mark->setWordWrap(true);
             group.mark->setTextFormat(Qt::PlainText);
             group.mark->setFont(smallerFont(group.mark));
             boxLayout->addWidget(group.mark);
         }
-        if (spec.photo) {
-            auto* row = new QHBoxLayout;
+        if (row.photo) {
+            auto* photoRow = new QHBoxLayout;
             auto* caption = new QLabel(str(txt::kPhoto), group.box);
             m_photoState = new QLabel(group.box);
             m_photoState->setObjectName(u"photoState"_s);
@@ -204,11 +203,11 @@ void CvForm::buildGroups() {
             m_photoRemove = new QPushButton(str(txt::kRemovePhoto), group.box);
             m_photoRemove->setObjectName(u"photoRemove"_s);
             m_photoRemove->setAccessibleName(str(txt::kRemovePhoto));
-            row->addWidget(caption);
-            row->addWidget(m_photoState, 1);
-            row->addWidget(m_photoChoose);
-            row->addWidget(m_photoRemove);
-            boxLayout->addLayout(row);
+            photoRow->addWidget(caption);
+            photoRow->addWidget(m_photoState, 1);
+            photoRow->addWidget(m_photoChoose);
+            photoRow->addWidget(m_photoRemove);
+            boxLayout->addLayout(photoRow);
             connect(m_photoChoose, &QPushButton::clicked, this, &CvForm::choosePhoto);
             connect(m_photoRemove, &QPushButton::clicked, this, &CvForm::removePhoto);
         }
@@ -219,25 +218,25 @@ void CvForm::buildGroups() {
 }
 
 void CvForm::buildFields(Group& group, int entry, QWidget* parent, QBoxLayout* layout) {
-    const SectionSpec& spec = *group.spec;
+    const SectionRow& row = *group.row;
     auto* rows = new QFormLayout;
     rows->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     rows->setRowWrapPolicy(QFormLayout::WrapLongRows);
     const QString entryWords =
         entry < 0
             ? QString()
-            : u" ("_s + txt::kEntryHeading.toString().arg(spec.entryCaption).arg(entry + 1) + u')';
-    for (const FieldSpec& fieldSpec : spec.fields) {
+            : u" ("_s + txt::kEntryHeading.toString().arg(row.entryCaption).arg(entry + 1) + u')';
+    for (const FieldRow& fieldRow : row.fields) {
         Field field;
-        field.section = &spec;
-        field.spec = &fieldSpec;
+        field.section = &row;
+        field.row = &fieldRow;
         field.entry = entry;
-        field.path = resume::pathOf(spec.path);
+        field.path = resume::pathOf(row.path);
         if (entry >= 0)
             field.path << resume::PathStep(qsizetype(entry));
-        field.path += resume::pathOf(fieldSpec.key);
+        field.path += resume::pathOf(fieldRow.key);
         QWidget* control = nullptr;
-        switch (fieldSpec.kind) {
+        switch (fieldRow.kind) {
         case FieldKind::Line: {
             auto* edit = new QLineEdit(parent);
             connect(edit, &QLineEdit::textEdited, this, [this, edit] {
@@ -254,7 +253,7 @@ void CvForm::buildFields(Group& group, int entry, QWidget* parent, QBoxLayout* l
             auto* edit = new QPlainTextEdit(parent);
             edit->setTabChangesFocus(true);
             edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-            edit->setFixedHeight(textLines(edit, fieldSpec.kind == FieldKind::Text ? 4 : 3));
+            edit->setFixedHeight(textLines(edit, fieldRow.kind == FieldKind::Text ? 4 : 3));
             connect(edit, &QPlainTextEdit::textChanged, this, [this, edit] {
                 for (const Group& g : m_groups)
                     for (const Field& f : g.fields)
@@ -279,18 +278,18 @@ void CvForm::buildFields(Group& group, int entry, QWidget* parent, QBoxLayout* l
             break;
         }
         }
-        control->setObjectName(fieldObjectName(spec, entry, fieldSpec));
+        control->setObjectName(fieldObjectName(row, entry, fieldRow));
         control->installEventFilter(this);
         if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
             plain->setUndoRedoEnabled(false);
-        control->setAccessibleName(fieldSpec.caption + entryWords);
-        if (fieldSpec.latin)
+        control->setAccessibleName(fieldRow.caption + entryWords);
+        if (fieldRow.latin)
             control->setLayoutDirection(Qt::LeftToRight);
-        auto* caption = new QLabel(fieldSpec.caption, parent);
+        auto* caption = new QLabel(fieldRow.caption, parent);
         caption->setBuddy(control);
         rows->addRow(caption, control);
         field.control = control;
-        if (entry < 0 && spec.path == u"basics"_s && basicsKeysInRecord().count(fieldSpec.key)) {
+        if (entry < 0 && row.path == u"basics"_s && basicsKeysInRecord().count(fieldRow.key)) {
             field.mark = new QLabel(parent);
             field.mark->setObjectName(control->objectName() + u"_mark"_s);
             field.mark->setWordWrap(true);
@@ -327,23 +326,23 @@ void CvForm::buildEntries(Group& group) {
     group.entryFrames.clear();
     group.entryMarks.clear();
     group.fields.clear();
-    const SectionSpec& spec = *group.spec;
-    const qsizetype count = resume::entriesAt(m_draft.document, resume::pathOf(spec.path)).size();
+    const SectionRow& row = *group.row;
+    const qsizetype count = resume::entriesAt(m_draft.document, resume::pathOf(row.path)).size();
     QWidget* last = group.add;
     for (int i = 0; i < int(count); ++i) {
         auto* frame = new QFrame(group.box);
-        frame->setObjectName(spec.name + u'_' + QString::number(i) + u"_entry"_s);
+        frame->setObjectName(row.name + u'_' + QString::number(i) + u"_entry"_s);
         frame->setFrameShape(QFrame::StyledPanel);
-        const QString heading = txt::kEntryHeading.toString().arg(spec.entryCaption).arg(i + 1);
+        const QString heading = txt::kEntryHeading.toString().arg(row.entryCaption).arg(i + 1);
         frame->setAccessibleName(heading);
         auto* layout = new QVBoxLayout(frame);
         auto* top = new QHBoxLayout;
         auto* title = new QLabel(heading, frame);
-        title->setObjectName(spec.name + u'_' + QString::number(i) + u"_heading"_s);
+        title->setObjectName(row.name + u'_' + QString::number(i) + u"_heading"_s);
         top->addWidget(title, 1);
         const auto button = [&](QStringView text, const QString& name, const QKeySequence& key) {
             auto* b = new QPushButton(str(text), frame);
-            b->setObjectName(spec.name + u'_' + QString::number(i) + u'_' + name);
+            b->setObjectName(row.name + u'_' + QString::number(i) + u'_' + name);
             b->setAccessibleName(str(text) + u' ' + heading);
             b->setToolTip(shortcutTip(key));
             b->setAutoDefault(false);
@@ -358,14 +357,14 @@ void CvForm::buildEntries(Group& group) {
         layout->addLayout(top);
         buildFields(group, i, frame, layout);
         auto* mark = new QLabel(frame);
-        mark->setObjectName(spec.name + u'_' + QString::number(i) + u"_mark"_s);
+        mark->setObjectName(row.name + u'_' + QString::number(i) + u"_mark"_s);
         mark->setWordWrap(true);
         mark->setTextFormat(Qt::PlainText);
         mark->setFont(smallerFont(mark));
-        mark->setVisible(listInRecord(spec.path));
+        mark->setVisible(listInRecord(row.path));
         layout->addWidget(mark);
         group.entryMarks.push_back(mark);
-        const SectionSpec* s = &spec;
+        const SectionRow* s = &row;
         connect(up, &QPushButton::clicked, this, [this, s, i] {
             if (Group* g = groupOf(s))
                 moveEntry(*g, i, -1);
@@ -413,9 +412,9 @@ void CvForm::buildEntries(Group& group) {
         setEditable(false, m_banner->text());
 }
 
-CvForm::Group* CvForm::groupOf(const SectionSpec* spec) {
+CvForm::Group* CvForm::groupOf(const SectionRow* row) {
     for (Group& g : m_groups)
-        if (g.spec == spec)
+        if (g.row == row)
             return &g;
     return nullptr;
 }
@@ -431,10 +430,10 @@ void CvForm::apply(const CvDraft& draft) {
     m_draft = draft;
     m_applying = true;
     for (Group& group : m_groups) {
-        if (!group.spec->list)
+        if (!group.row->list)
             continue;
         const qsizetype count =
-            resume::entriesAt(m_draft.document, resume::pathOf(group.spec->path)).size();
+            resume::entriesAt(m_draft.document, resume::pathOf(group.row->path)).size();
         if (count != qsizetype(group.entryFrames.size()))
             buildEntries(group);
     }
@@ -445,7 +444,7 @@ void CvForm::apply(const CvDraft& draft) {
 }
 
 QJsonValue CvForm::valueOf(const Field& field) const {
-    switch (field.spec->kind) {
+    switch (field.row->kind) {
     case FieldKind::Line:
         return typedText(static_cast<QLineEdit*>(field.control)->text());
     case FieldKind::Text:
@@ -472,7 +471,7 @@ QJsonValue CvForm::valueOf(const Field& field) const {
 
 void CvForm::putValue(const Field& field, const QJsonValue& value) {
     const QSignalBlocker blocker(field.control);
-    switch (field.spec->kind) {
+    switch (field.row->kind) {
     case FieldKind::Line:
         static_cast<QLineEdit*>(field.control)->setText(value.toString());
         break;
@@ -500,7 +499,7 @@ void CvForm::refreshControls() {
     for (const Group& group : m_groups)
         for (const Field& field : group.fields) {
             const QJsonValue stored =
-                shownValue(field.spec->kind, resume::valueAt(m_draft.document, field.path));
+                shownValue(field.row->kind, resume::valueAt(m_draft.document, field.path));
             if (valueOf(field) != stored)
                 putValue(field, stored);
         }
@@ -520,7 +519,7 @@ void CvForm::edited(const Field& field) {
     after.document = resume::withValueAt(m_draft.document, field.path, valueOf(field));
     if (after == m_draft)
         return;
-    push(txt::kTyping.toString().arg(field.spec->caption), after, resume::pathText(field.path));
+    push(txt::kTyping.toString().arg(field.row->caption), after, resume::pathText(field.path));
 }
 
 void CvForm::push(const QString& text, const CvDraft& after, const QString& mergeKey) {
@@ -532,8 +531,8 @@ void CvForm::addEntry(Group& group, int at) {
     if (!m_editable)
         return;
     CvDraft after = m_draft;
-    after.document = resume::withEntryAdded(m_draft.document, resume::pathOf(group.spec->path), at);
-    push(txt::kAdding.toString().arg(group.spec->entryCaption), after);
+    after.document = resume::withEntryAdded(m_draft.document, resume::pathOf(group.row->path), at);
+    push(txt::kAdding.toString().arg(group.row->entryCaption), after);
     focusEntry(group, at);
 }
 
@@ -542,10 +541,10 @@ void CvForm::removeEntry(Group& group, int entry) {
         return;
     CvDraft after = m_draft;
     after.document =
-        resume::withEntryRemoved(m_draft.document, resume::pathOf(group.spec->path), entry);
+        resume::withEntryRemoved(m_draft.document, resume::pathOf(group.row->path), entry);
     if (after == m_draft)
         return;
-    push(txt::kRemoving.toString().arg(group.spec->entryCaption), after);
+    push(txt::kRemoving.toString().arg(group.row->entryCaption), after);
     if (group.entryFrames.empty())
         group.add->setFocus(Qt::OtherFocusReason);
     else
@@ -559,16 +558,16 @@ void CvForm::moveEntry(Group& group, int entry, int by) {
     if (to < 0 || to >= int(group.entryFrames.size()))
         return;
     // The field typed in keeps the focus in the entry's new place.
-    const FieldSpec* focused = nullptr;
+    const FieldRow* focused = nullptr;
     for (const Field& f : group.fields)
         if (f.entry == entry && f.control->hasFocus())
-            focused = f.spec;
+            focused = f.row;
     CvDraft after = m_draft;
     after.document =
-        resume::withEntryMoved(m_draft.document, resume::pathOf(group.spec->path), entry, to);
-    push(txt::kMoving.toString().arg(group.spec->entryCaption), after);
+        resume::withEntryMoved(m_draft.document, resume::pathOf(group.row->path), entry, to);
+    push(txt::kMoving.toString().arg(group.row->entryCaption), after);
     for (const Field& f : group.fields)
-        if (f.entry == to && (!focused || f.spec == focused)) {
+        if (f.entry == to && (!focused || f.row == focused)) {
             f.control->setFocus(Qt::OtherFocusReason);
             return;
         }
@@ -606,7 +605,7 @@ void CvForm::setEditable(bool editable, const QString& banner) {
     if (editable)
         for (const Group& group : m_groups)
             for (size_t i = 0; i < group.entryFrames.size(); ++i) {
-                const QString stem = group.spec->name + u'_' + QString::number(i);
+                const QString stem = group.row->name + u'_' + QString::number(i);
                 if (auto* up = group.entryFrames[i]->findChild<QPushButton*>(stem + u"_up"_s))
                     up->setEnabled(i > 0);
                 if (auto* down = group.entryFrames[i]->findChild<QPushButton*>(stem + u"_down"_s))
@@ -668,12 +667,12 @@ void CvForm::showRecordView(const resume::DraftView& view) {
     Group* person = nullptr;
     const auto group = [this](const QString& path) -> Group* {
         for (Group& g : m_groups)
-            if (g.spec->list && g.spec->path == path)
+            if (g.row->list && g.row->path == path)
                 return &g;
         return nullptr;
     };
     for (Group& g : m_groups) {
-        if (g.spec->name == u"person"_s)
+        if (g.row->name == u"person"_s)
             person = &g;
         for (const Field& f : g.fields)
             if (f.mark)
@@ -696,7 +695,7 @@ void CvForm::showRecordView(const resume::DraftView& view) {
         case FieldSource::Kind::BasicsKey:
             for (Group& g : m_groups)
                 for (const Field& f : g.fields)
-                    if (f.mark && f.entry < 0 && f.spec->key == source.key)
+                    if (f.mark && f.entry < 0 && f.row->key == source.key)
                         mark = f.mark;
             break;
         case FieldSource::Kind::Location:
@@ -713,7 +712,7 @@ void CvForm::showRecordView(const resume::DraftView& view) {
             break;
         case FieldSource::Kind::AllSkills:
             for (Group& g : m_groups)
-                if (g.spec->name == u"skills"_s)
+                if (g.row->name == u"skills"_s)
                     mark = g.mark;
             break;
         case FieldSource::Kind::OtherLanguages:

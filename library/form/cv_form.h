@@ -59,15 +59,15 @@ signals:
 
 private:
     struct Field {
-        const SectionSpec* section = nullptr;
-        const FieldSpec* spec = nullptr;
+        const SectionRow* section = nullptr;
+        const FieldRow* row = nullptr;
         int entry = -1;
         resume::DocumentPath path;
         QWidget* control = nullptr;
         QLabel* mark = nullptr; // the record's mark, where the record keeps the field
     };
     struct Group {
-        const SectionSpec* spec = nullptr;
+        const SectionRow* row = nullptr;
         QGroupBox* box = nullptr;
         QVBoxLayout* entries = nullptr; // lists only
         QPushButton* add = nullptr;
@@ -89,7 +89,7 @@ private:
     void moveEntry(Group& group, int entry, int by);
     void focusEntry(Group& group, int entry);
     void updatePhotoRow();
-    Group* groupOf(const SectionSpec* spec);
+    Group* groupOf(const SectionRow* row);
 
     QJsonValue valueOf(const Field& field) const;
     void putValue(const Field& field, const QJsonValue& value);

@@ -6,23 +6,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-FieldSpec line(const QString& key, const QString& caption) {
+FieldRow line(const QString& key, const QString& caption) {
     return {key, caption, FieldKind::Line, false};
 }
-FieldSpec latin(const QString& key, const QString& caption) {
+FieldRow latin(const QString& key, const QString& caption) {
     return {key, caption, FieldKind::Line, true};
 }
-FieldSpec text(const QString& key, const QString& caption) {
+FieldRow text(const QString& key, const QString& caption) {
     return {key, caption, FieldKind::Text, false};
 }
-FieldSpec lines(const QString& key, const QString& caption) {
+FieldRow lines(const QString& key, const QString& caption) {
     return {key, caption, FieldKind::Lines, false};
 }
 
 } // namespace
 
-const std::vector<SectionSpec>& formSections() {
-    static const std::vector<SectionSpec> sections = {
+const std::vector<SectionRow>& formSections() {
+    static const std::vector<SectionRow> sections = {
         {u"person"_s,
          u"صاحب السيرة"_s,
          u"basics"_s,
@@ -140,7 +140,7 @@ const std::vector<SectionSpec>& formSections() {
     return sections;
 }
 
-QString fieldObjectName(const SectionSpec& section, int entry, const FieldSpec& field) {
+QString fieldObjectName(const SectionRow& section, int entry, const FieldRow& field) {
     QString key = field.key;
     key.replace(u'.', u'_').replace(u'-', u'_');
     if (entry < 0)

@@ -18,27 +18,27 @@ enum class FieldKind {
     MaritalStatus, // the record's list: none, single, married
 };
 
-struct FieldSpec {
+struct FieldRow {
     QString key;     // dotted, under the group's or entry's object ("location.city")
     QString caption; // Arabic
     FieldKind kind = FieldKind::Line;
     bool latin = false; // e-mail, addresses, codes: left to right
 };
 
-struct SectionSpec {
+struct SectionRow {
     QString name;         // the stem of its controls' object names ("work")
     QString caption;      // the group's title
     QString path;         // dotted path of its part of the document ("basics", "work")
     bool list = false;    // entries that are added, removed and reordered
     QString entryCaption; // one entry, for accessible names and buttons ("وظيفة")
-    std::vector<FieldSpec> fields;
+    std::vector<FieldRow> fields;
     bool photo = false; // the photo's row belongs to this group
 };
 
-const std::vector<SectionSpec>& formSections();
+const std::vector<SectionRow>& formSections();
 
 // The object name of a field's control: section_key (the key's dots as
 // underscores), or section_entry_key in a list ("work_0_position").
-QString fieldObjectName(const SectionSpec& section, int entry, const FieldSpec& field);
+QString fieldObjectName(const SectionRow& section, int entry, const FieldRow& field);
 
 } // namespace cv::library::form
