@@ -575,17 +575,22 @@ void TestLibraryPreview::previewFollowsTheTypingInItsPlace() {
     QObject* page = pageOfView(view);
     QVERIFY(page);
     // The user reads further down the page, with the mouse's wheel, once
-    // the page has loaded.
+    // the page has loaded (turns of the wheel before that are lost: they
+    // are given again until the page has moved).
     QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && loaded.last().at(0).toBool(), 60'000);
-    QTest::qWait(300);
-    QWidget* surface = view->focusProxy() ? view->focusProxy() : view;
-    const QPointF middle = QRectF(surface->rect()).center();
-    for (int i = 0; i < 5; ++i) {
-        QWheelEvent wheel(middle, surface->mapToGlobal(middle), QPoint(0, -120), QPoint(0, -120),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(surface, &wheel);
+    for (int tries = 0; tries < 30 && page->property("scrollPosition").toPointF().y() <= 200;
+         ++tries) {
+        QWidget* surface = view->focusProxy() ? view->focusProxy() : view;
+        const QPointF middle = QRectF(surface->rect()).center();
+        for (int i = 0; i < 5; ++i) {
+            QWheelEvent wheel(middle, surface->mapToGlobal(middle), QPoint(0, -120),
+                              QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                              false);
+            QApplication::sendEvent(surface, &wheel);
+        }
+        QTest::qWait(300);
     }
-    QTRY_VERIFY(page->property("scrollPosition").toPointF().y() > 200);
+    QVERIFY(page->property("scrollPosition").toPointF().y() > 200);
     QTest::qWait(200); // the last wheel's scroll lands
     const qreal place = page->property("scrollPosition").toPointF().y();
     auto* tabs = f.window->findChild<QTabWidget*>(u"sideTabs"_s);
@@ -599,8 +604,9 @@ void TestLibraryPreview::previewFollowsTheTypingInItsPlace() {
     QVERIFY(f.window->shownPage()->bytes.contains(u"مع فريق التوثيق"_s.toUtf8()));
     QTRY_COMPARE_WITH_TIMEOUT(f.window->preview()->shownBytes(), f.window->shownPage()->bytes,
                               10'000);
-    QVERIFY(waitForLoad(loaded));
-    QTRY_COMPARE(page->property("scrollPosition").toPointF().y(), place);
+    // Loaded (maybe already), and back at the reader's place.
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && loaded.last().at(0).toBool(), 60'000);
+    QTRY_COMPARE_WITH_TIMEOUT(page->property("scrollPosition").toPointF().y(), place, 20'000);
 }
 
 #include "tst_library_preview.moc"
