@@ -15,12 +15,25 @@ namespace cv::library {
 
 inline constexpr MenuRow kMenuRows[] = {
     {MenuId::File, txt::kMenuFile, u"fileMenu"},
+    {MenuId::Edit, txt::kMenuEdit, u"editMenu"},
     {MenuId::Cv, txt::kMenuCv, u"cvMenu"},
     {MenuId::Help, txt::kMenuHelp, u"helpMenu"},
 };
 
 // clang-format off
 inline constexpr ActionRow kActionRows[] = {
+    {.id = ActionId::NewCv, .text = txt::kNewCv, .objectName = u"newCvAction",
+     .standardKey = QKeySequence::New, .keys = u"Ctrl+N", .menu = MenuId::File,
+     .slot = &CvLibrary::newCv},
+    {.id = ActionId::SaveCv, .text = txt::kSaveCv, .objectName = u"saveCvAction",
+     .standardKey = QKeySequence::Save, .keys = u"Ctrl+S", .menu = MenuId::File,
+     .slot = &CvLibrary::saveFormCv},
+    {.id = ActionId::Undo, .text = txt::kUndo, .objectName = u"undoAction",
+     .standardKey = QKeySequence::Undo, .keys = u"Ctrl+Z", .menu = MenuId::Edit,
+     .slot = &CvLibrary::undo},
+    {.id = ActionId::Redo, .text = txt::kRedo, .objectName = u"redoAction",
+     .standardKey = QKeySequence::Redo, .keys = u"Ctrl+Y", .menu = MenuId::Edit,
+     .slot = &CvLibrary::redo},
     {.id = ActionId::SavePdf, .text = txt::kSavePdf, .objectName = u"savePdfAction",
      .keys = u"Ctrl+Shift+S", .menu = MenuId::Cv, .slot = &CvLibrary::savePdf},
     {.id = ActionId::SaveDocx, .text = txt::kSaveDocx, .objectName = u"saveDocxAction",
@@ -28,7 +41,7 @@ inline constexpr ActionRow kActionRows[] = {
     {.id = ActionId::SaveOdt, .text = txt::kSaveOdt, .objectName = u"saveOdtAction",
      .keys = u"Ctrl+Shift+O", .menu = MenuId::Cv, .slot = &CvLibrary::saveOdt},
     {.id = ActionId::SavePage, .text = txt::kSavePage, .objectName = u"savePageAction",
-     .keys = u"Ctrl+S", .menu = MenuId::Cv, .slot = &CvLibrary::savePage},
+     .keys = u"Ctrl+Shift+H", .menu = MenuId::Cv, .slot = &CvLibrary::savePage},
     {.id = ActionId::Print, .text = txt::kPrint, .objectName = u"printAction",
      .standardKey = QKeySequence::Print, .keys = u"Ctrl+P", .menu = MenuId::Cv, .slot = &CvLibrary::printPage},
     {.id = ActionId::OpenInBrowser, .text = txt::kOpenInBrowser,
@@ -41,7 +54,8 @@ inline constexpr ActionRow kActionRows[] = {
      .standardKey = QKeySequence::Delete, .keys = u"Del", .menu = MenuId::Cv, .separatorBefore = true,
      .slot = &CvLibrary::deleteSelected},
     {.id = ActionId::ImportJson, .text = txt::kImportJson, .objectName = u"importJsonAction",
-     .keys = u"Ctrl+I", .menu = MenuId::File, .slot = &CvLibrary::importJson},
+     .keys = u"Ctrl+I", .menu = MenuId::File, .separatorBefore = true,
+     .slot = &CvLibrary::importJson},
     {.id = ActionId::ExportAllJson, .text = txt::kExportAllJson,
      .objectName = u"exportAllJsonAction", .keys = u"Ctrl+Shift+J", .menu = MenuId::File,
      .slot = &CvLibrary::exportAllJson},

@@ -4,6 +4,8 @@
 #include "export/parser_words.h"
 #include "export/pdf_job.h"
 #include "library/browser_copy.h"
+#include "library/form/cv_form.h"
+#include "library/form/edit_session.h"
 #include "library/json_transfer.h"
 #include "library/library_actions.h"
 #include "library/library_dialogs.h"
@@ -28,6 +30,7 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -38,9 +41,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSplitter>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace cv::library {
@@ -53,6 +60,8 @@ namespace {
 // save that writes a temporary file and renames it raises several changes
 // in a row, read once together.
 constexpr int kReloadDelayMs = 100;
+// How long the typing pauses before the preview shows the draft.
+constexpr int kDraftDelayMs = 60;
 // The size at the first start, and the least size. The least size fits a
 // 1920 x 1080 screen at twice the size (960 x 540, less a panel and the
 // title bar).
@@ -78,6 +87,14 @@ constexpr SideButton kSideButtons[] = {
     {ActionId::Delete, u"deleteButton"},
 };
 
+// The buttons under the form, for its actions.
+constexpr SideButton kFormButtons[] = {
+    {ActionId::SaveCv, u"saveCvButton"},
+    {ActionId::Undo, u"undoButton"},
+    {ActionId::Redo, u"redoButton"},
+    {ActionId::NewCv, u"newCvButton"},
+};
+
 } // namespace
 
 QString CvLibrary::previewModuleName() {
@@ -94,8 +111,26 @@ CvLibrary::CvLibrary(const QString& programFolder, const QString& helperFolder, 
     clearScratchFolder();
     setWindowTitle(str(txt::kWindowTitle));
     setWindowIcon(QIcon(u":/icons/cv-designer.png"_s));
+    // The form that writes a CV, and its edit (lock, save, discard).
+    m_form = new form::CvForm(this);
+    m_session = new form::EditSession(m_folder, m_form, this);
+    m_draftTimer = new QTimer(this);
+    m_draftTimer->setSingleShot(true);
+    m_draftTimer->setInterval(kDraftDelayMs);
+    connect(m_session, &form::EditSession::draftChanged, m_draftTimer, qOverload<>(&QTimer::start));
+    connect(m_draftTimer, &QTimer::timeout, this, &CvLibrary::draftChanged);
     m_actions = new LibraryActions(this);
     m_actions->fillMenuBar(menuBar());
+    // Save is there from the first change on, before the preview follows;
+    // undo and redo while the form's history has a step that way.
+    QUndoStack* history = m_form->undoStack();
+    connect(history, &QUndoStack::cleanChanged, this, [this] { updateActions(); });
+    connect(history, &QUndoStack::canUndoChanged, m_actions->action(ActionId::Undo),
+            &QAction::setEnabled);
+    connect(history, &QUndoStack::canRedoChanged, m_actions->action(ActionId::Redo),
+            &QAction::setEnabled);
+    m_actions->action(ActionId::Undo)->setEnabled(history->canUndo());
+    m_actions->action(ActionId::Redo)->setEnabled(history->canRedo());
     m_pdfJob = new PdfJob(this);
     connect(m_pdfJob, &PdfJob::finished, this, &CvLibrary::pdfJobFinished);
     buildWidgets();
@@ -147,7 +182,10 @@ void CvLibrary::buildWidgets() {
     m_list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_list->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     listLabel->setBuddy(m_list);
-    connect(m_list, &QTreeWidget::currentItemChanged, this, &CvLibrary::selectionChanged);
+    connect(m_list, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem*, QTreeWidgetItem* previous) {
+                followSelection(previous ? previous->data(0, Qt::UserRole).toLongLong() : 0);
+            });
     m_list->viewport()->installEventFilter(this);
 
     auto* designRow = new QHBoxLayout;
@@ -168,6 +206,10 @@ void CvLibrary::buildWidgets() {
     sideLayout->addLayout(designRow);
 
     QList<QWidget*> tabChain{m_list, m_design};
+    // The buttons two to a row: the side keeps its height for the list,
+    // with the tabs of the list and the form above it.
+    auto* buttons = new QGridLayout;
+    int placed = 0;
     for (const SideButton& row : kSideButtons) {
         QPushButton* button = nullptr;
         if (row.action) {
@@ -183,9 +225,11 @@ void CvLibrary::buildWidgets() {
             makeMenuRightToLeft(exportMenu);
             button->setMenu(exportMenu);
         }
-        sideLayout->addWidget(button);
+        buttons->addWidget(button, placed / 2, placed % 2);
+        ++placed;
         tabChain << button;
     }
+    sideLayout->addLayout(buttons);
 
     // The preview (a placeholder until the view is ready), and beside it
     // the text a parser reads of the design's PDF.
@@ -196,11 +240,35 @@ void CvLibrary::buildWidgets() {
     });
     connect(m_place, &PreviewPlace::loaded, this, &CvLibrary::previewLoaded);
 
-    splitter->addWidget(side);
+    // The list and the form share the side: the form stands beside the
+    // preview, with its save, undo and new buttons under it.
+    m_sideTabs = new QTabWidget(splitter);
+    m_sideTabs->setObjectName(u"sideTabs"_s);
+    m_sideTabs->setDocumentMode(true);
+    m_sideTabs->setAccessibleName(str(txt::kSideTabsAccessible));
+    // The tabs are switched with Ctrl+Tab (and Ctrl+Page Down) from the list
+    // or the form, as in a browser; Tab goes from control to control.
+    m_sideTabs->tabBar()->setObjectName(u"sideTabBar"_s);
+    m_sideTabs->tabBar()->setAccessibleName(str(txt::kSideTabsAccessible));
+    m_sideTabs->setFocusPolicy(Qt::NoFocus);
+    m_sideTabs->tabBar()->setFocusPolicy(Qt::NoFocus);
+    m_sideTabs->addTab(side, str(txt::kListTab));
+    auto* formPage = new QWidget(m_sideTabs);
+    formPage->setObjectName(u"formPage"_s);
+    auto* formLayout = new QVBoxLayout(formPage);
+    formLayout->setContentsMargins(0, 0, 0, 0);
+    formLayout->addWidget(m_form, 1);
+    auto* formButtons = new QHBoxLayout;
+    for (const SideButton& row : kFormButtons)
+        formButtons->addWidget(m_actions->buttonFor(*row.action, row.objectName, formPage));
+    formLayout->addLayout(formButtons);
+    m_sideTabs->addTab(formPage, str(txt::kFormTab));
+
+    splitter->addWidget(m_sideTabs);
     splitter->addWidget(m_place);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({340, 760});
+    splitter->setSizes({420, 680});
     outer->addWidget(splitter, 1);
 
     // The notice after a file is written: where it went, and its folder.
@@ -235,6 +303,10 @@ void CvLibrary::restoreSize() {
 }
 
 void CvLibrary::closeEvent(QCloseEvent* event) {
+    if (!leaveEdit()) {
+        event->ignore();
+        return;
+    }
     QSettings settings(settingsOrganisation(), settingsApplication());
     settings.setValue(u"window/geometry"_s, saveGeometry());
     settings.setValue(u"preview/design"_s, selectedDesign());
@@ -288,6 +360,9 @@ void CvLibrary::reloadStore() {
     if (QFileInfo(databasePath).isFile() && !m_watcher->files().contains(databasePath))
         m_watcher->addPath(databasePath);
 
+    // Whether another program writes the folder now (its lock comes and
+    // goes with the folder's changes): the form is read-only meanwhile.
+    m_session->checkFolder();
     QString reason;
     auto read = readSnapshot(m_folder, &reason);
     const StoredCv* before = selectedCv();
@@ -297,7 +372,11 @@ void CvLibrary::reloadStore() {
     m_storeProblem = read ? QString() : reason;
     if (!read) {
         setSnapshot(Snapshot());
-        m_list->clear();
+        {
+            // Not a choice of the user's: the form keeps what it holds.
+            const QSignalBlocker blocker(m_list);
+            m_list->clear();
+        }
         if (!preview())
             m_place->setPlaceholderText(str(txt::kCannotReadStore) + u'\n' + reason);
         updatePreview();
@@ -356,6 +435,7 @@ void CvLibrary::fillList(qsizetype keepNumber, const QByteArray& keepBytes) {
     }
     if (target > 0)
         m_list->setCurrentItem(m_list->topLevelItem(int(target - 1)));
+    syncForm();
     updatePreview();
     updateActions();
 }
@@ -402,7 +482,21 @@ void CvLibrary::selectionChanged() {
 }
 
 void CvLibrary::updatePreview() {
+    const bool draft = m_session->showsDraft();
     const StoredCv* cv = selectedCv();
+    const int design = selectedDesign();
+    const html::PageDesign* d = html::findPageDesign(design);
+    if (draft) {
+        // The CV as it is being typed, kept at the place the user reads.
+        const WholeCv& typed = m_session->view().cv;
+        if (const auto page = pageOf(m_folder, typed, design)) {
+            m_place->showPage(*page, printablePage(*page),
+                              d ? html::cvWordsOnPage(*d, typed) : QStringList(), true);
+            return;
+        }
+        showRefusal(pageRefusal(typed.screen, design));
+        return;
+    }
     if (!cv && !m_storeProblem.isEmpty()) {
         m_place->showNoPage(str(txt::kCannotReadStore), {m_storeProblem},
                             str(txt::kCannotReadStore));
@@ -412,16 +506,18 @@ void CvLibrary::updatePreview() {
         m_place->showNoPage(str(txt::kNoCvHeading), {str(txt::kEmptyStore)}, str(txt::kEmptyStore));
         return;
     }
-    const int design = selectedDesign();
     if (const auto& page = m_pages.pageOf(*cv, design)) {
-        const html::PageDesign* d = html::findPageDesign(design);
         m_place->showPage(*page, m_pages.printableOf(*cv, design),
                           d ? html::cvWordsOnPage(*d, cv->whole) : QStringList());
         return;
     }
+    showRefusal(pageRefusal(cv->screen, design));
+}
+
+void CvLibrary::showRefusal(PageRefusal refusal) {
     QString reason;
     QString hint = str(txt::kRefusalHint);
-    switch (pageRefusal(cv->screen, design)) {
+    switch (refusal) {
     case PageRefusal::Incomplete:
         reason = str(txt::kRefusalIncomplete);
         break;
@@ -454,6 +550,7 @@ void CvLibrary::updateActions() {
     enable(ActionId::ExportThisJson, hasCv);
     enable(ActionId::ExportAllJson, !m_snapshot.cvs.empty());
     enable(ActionId::Delete, hasCv);
+    enable(ActionId::SaveCv, m_session->showsDraft());
 }
 
 // ---------------------------------------------------------------------------
@@ -656,6 +753,9 @@ void CvLibrary::exportAllJson() {
 }
 
 void CvLibrary::importJson() {
+    // The form's unsaved changes first: their lock would keep the import out.
+    if (!leaveEdit())
+        return;
     m_json->importJson([this](qsizetype first) {
         reloadStore();
         selectNumber(first);
@@ -663,6 +763,8 @@ void CvLibrary::importJson() {
 }
 
 void CvLibrary::deleteSelected() {
+    if (!selectedCv() || !leaveEdit())
+        return;
     const StoredCv* cv = selectedCv();
     if (!cv)
         return;
@@ -706,6 +808,120 @@ void CvLibrary::openEditor() {
     const QString editor = m_helpers + u"/cv-designer"_s;
     if (!QFileInfo(editor).isExecutable() || !startProgram(editor, {}))
         showError(str(txt::kEditorFailed) + u'\n' + nativePath(editor));
+}
+
+// ---------------------------------------------------------------------------
+// The form
+
+std::optional<Page> CvLibrary::shownPage() {
+    if (m_session->showsDraft())
+        return pageOf(m_folder, m_session->view().cv, selectedDesign());
+    return selectedPage();
+}
+
+void CvLibrary::draftChanged() {
+    m_form->showRecordView(m_session->view());
+    // A CV just opened in the form shows the page the preview has already:
+    // it is not loaded again.
+    const auto page = shownPage();
+    if (!preview() || !page || page->bytes != preview()->shownBytes())
+        updatePreview();
+    updateActions();
+}
+
+void CvLibrary::followSelection(qsizetype previous) {
+    const qsizetype now = selectedNumber();
+    const bool leaving = m_session->isNew() || now != m_session->number();
+    if (leaving && !leaveEdit()) {
+        // The user stays with the CV being written.
+        const QSignalBlocker blocker(m_list);
+        m_list->setCurrentItem(previous >= 1 && previous <= m_list->topLevelItemCount()
+                                   ? m_list->topLevelItem(int(previous - 1))
+                                   : nullptr);
+        return;
+    }
+    syncForm(true);
+    updatePreview();
+    updateActions();
+}
+
+void CvLibrary::syncForm(bool chosen) {
+    if (m_session->hasUnsavedChanges() || (m_session->isNew() && !chosen))
+        return;
+    const StoredCv* cv = selectedCv();
+    // The same CV, unchanged: the form stays as it is (and where it is).
+    if (cv && !m_session->isNew() && cv->number == m_session->number() &&
+        cv->bytes == m_session->openedBytes() &&
+        resume::CvDraft::ofStored(cv->whole) == m_form->draft())
+        return;
+    if (!cv && !m_session->isNew() && m_session->number() == 0)
+        return;
+    m_session->open(cv);
+}
+
+bool CvLibrary::leaveEdit() {
+    if (!m_session->hasUnsavedChanges())
+        return true;
+    const UnsavedQuestion question{
+        str(txt::kUnsavedTitle),  txt::kUnsavedQuestion.toString().arg(m_session->shownName()),
+        str(txt::kUnsavedSave),   str(txt::kUnsavedDiscard),
+        str(txt::kUnsavedCancel),
+    };
+    switch (askAboutUnsavedChanges(this, question)) {
+    case UnsavedAnswer::Save:
+        return saveCv(false);
+    case UnsavedAnswer::Discard:
+        m_session->discard();
+        return true;
+    case UnsavedAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool CvLibrary::saveCv(bool selectSaved) {
+    if (!m_session->showsDraft())
+        return true;
+    const QString name = m_session->shownName();
+    const WriteResult result = m_session->save();
+    if (result.outcome != WriteOutcome::Done) {
+        showWriteRefusal(this, str(txt::kSaveCvRefused), result);
+        updateActions();
+        return false;
+    }
+    reloadStore();
+    if (selectSaved)
+        selectNumber(result.first);
+    m_notice->showNotice(txt::kSavedCv.toString().arg(name).arg(result.first));
+    updateActions();
+    return true;
+}
+
+void CvLibrary::newCv() {
+    if (!leaveEdit())
+        return;
+    {
+        const QSignalBlocker blocker(m_list);
+        m_list->setCurrentItem(nullptr);
+    }
+    m_session->openNew();
+    m_sideTabs->setCurrentIndex(1);
+    if (QWidget* name = m_form->findChild<QWidget*>(u"person_name"_s))
+        name->setFocus(Qt::OtherFocusReason);
+    updatePreview();
+    updateActions();
+}
+
+void CvLibrary::saveFormCv() {
+    saveCv();
+}
+
+void CvLibrary::undo() {
+    m_form->undoStack()->undo();
+}
+
+void CvLibrary::redo() {
+    m_form->undoStack()->redo();
 }
 
 void CvLibrary::quit() {

@@ -36,6 +36,10 @@ class LibraryActions;
 class NoticeBar;
 class PagePreview;
 class PreviewPlace;
+namespace form {
+class CvForm;
+class EditSession;
+} // namespace form
 
 class CvLibrary : public QMainWindow {
     Q_OBJECT
@@ -63,6 +67,13 @@ public:
     // The file name of the preview module in the helper folder.
     static QString previewModuleName();
 
+    // The form that writes the selected CV (or a new one), and its edit.
+    form::CvForm* form() const { return m_form; }
+    form::EditSession* editSession() const { return m_session; }
+    // The page the preview shows now: the draft's while the form holds
+    // unsaved changes or a new CV, else the selected CV's.
+    std::optional<Page> shownPage();
+
     // What the actions do: the slots of the action table
     // (library/action_table.h).
     void savePdf();
@@ -78,6 +89,11 @@ public:
     void importJson();
     void deleteSelected();
     void openEditor();
+    // The form's CV saved, a new one started, an edit undone or redone.
+    void saveFormCv();
+    void newCv();
+    void undo();
+    void redo();
     void quit();
     void showAbout();
 
@@ -105,6 +121,8 @@ private:
     // follow, from one page.
     void selectionChanged();
     void updatePreview();
+    // Why the CV has no page in the chosen design, in the preview.
+    void showRefusal(PageRefusal refusal);
     void updateActions();
     const StoredCv* selectedCv() const;
     // The page of the selected CV in the chosen design, made once for them.
@@ -114,6 +132,19 @@ private:
     void pdfJobFinished(const PdfJobResult& result);
     void showPrintToFileFailure(const QString& pdfFile, const QString& reason);
     void showError(const QString& text);
+
+    // Saves the form's CV (selectSaved: the list then selects it); false
+    // when it was refused, with the reason shown.
+    bool saveCv(bool selectSaved = true);
+    // Before the form's unsaved changes are left: the question answered
+    // (saved, or discarded); false when the user stays, or the save failed.
+    bool leaveEdit();
+    // The list's selection moved from previous (a CV number, 0 for none).
+    void followSelection(qsizetype previous);
+    // The form follows the selected CV, unless it holds unsaved changes.
+    // chosen: the user chose a CV, which ends a new CV's draft too.
+    void syncForm(bool chosen = false);
+    void draftChanged();
 
     QString m_folder;
     QString m_storeProblem; // why the data file could not be read, when it could not
@@ -127,6 +158,11 @@ private:
     PreviewPlace* m_place = nullptr;
     NoticeBar* m_notice = nullptr;
     std::unique_ptr<JsonTransfer> m_json;
+
+    QTabWidget* m_sideTabs = nullptr; // the list, and the form
+    form::CvForm* m_form = nullptr;
+    form::EditSession* m_session = nullptr;
+    QTimer* m_draftTimer = nullptr; // the preview follows the typing once it pauses
 
     QFileSystemWatcher* m_watcher = nullptr;
     QTimer* m_reloadTimer = nullptr;

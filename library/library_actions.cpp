@@ -16,13 +16,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QKeySequence keyOf(const ActionRow& row) {
+// Every key the platform binds to the standard action (Redo is Ctrl+Y
+// and Ctrl+Shift+Z on many desktops), else the row's own keys.
+QList<QKeySequence> keysOf(const ActionRow& row) {
     if (row.standardKey != QKeySequence::UnknownKey) {
-        const QKeySequence standard(row.standardKey);
+        const QList<QKeySequence> standard = QKeySequence::keyBindings(row.standardKey);
         if (!standard.isEmpty())
             return standard;
     }
-    return QKeySequence(row.keys.toString());
+    if (row.keys.isEmpty())
+        return {};
+    return {QKeySequence(row.keys.toString())};
 }
 
 } // namespace
@@ -32,9 +36,7 @@ LibraryActions::LibraryActions(CvLibrary* window) : QObject(window) {
     for (const ActionRow& row : kActionRows) {
         auto* action = new QAction(str(row.text), window);
         action->setObjectName(row.objectName.toString());
-        const QKeySequence key = keyOf(row);
-        if (!key.isEmpty())
-            action->setShortcut(key);
+        action->setShortcuts(keysOf(row));
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, window, row.slot);
         m_actions.at(size_t(row.id)) = action;

@@ -31,12 +31,16 @@ enum class ActionId {
     Delete,
     OpenEditor,
     Quit,
+    NewCv,
+    SaveCv,
+    Undo,
+    Redo,
     About,
     Count // not an action: how many there are
 };
 
 // The window's menus, in the order of the menu bar.
-enum class MenuId { File, Cv, Help, Count };
+enum class MenuId { File, Edit, Cv, Help, Count };
 
 struct MenuRow {
     MenuId id;

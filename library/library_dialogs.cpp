@@ -19,6 +19,11 @@ ConfirmHandler& confirmHandler() {
     return handler;
 }
 
+UnsavedHandler& unsavedHandler() {
+    static UnsavedHandler handler;
+    return handler;
+}
+
 FileChooser& fileChooser() {
     static FileChooser chooser;
     return chooser;
@@ -36,6 +41,8 @@ QString settingsKey(DialogFolder kind) {
         return QStringLiteral("folders/json");
     case DialogFolder::Import:
         return QStringLiteral("folders/import");
+    case DialogFolder::Photo:
+        return QStringLiteral("folders/photo");
     }
     return QStringLiteral("folders/other");
 }
@@ -85,6 +92,33 @@ bool askToConfirm(QWidget* parent, const QString& title, const QString& text,
 
 void setConfirmHandler(ConfirmHandler handler) {
     confirmHandler() = std::move(handler);
+}
+
+UnsavedAnswer askAboutUnsavedChanges(QWidget* parent, const UnsavedQuestion& question) {
+    if (unsavedHandler())
+        return unsavedHandler()(parent, question);
+    QMessageBox box(QMessageBox::Warning, question.title, question.text, QMessageBox::NoButton,
+                    parent);
+    box.setObjectName(QStringLiteral("unsavedBox"));
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* save = box.addButton(question.saveText, QMessageBox::AcceptRole);
+    save->setObjectName(QStringLiteral("saveButton"));
+    QPushButton* discard = box.addButton(question.discardText, QMessageBox::DestructiveRole);
+    discard->setObjectName(QStringLiteral("discardButton"));
+    QPushButton* cancel = box.addButton(question.cancelText, QMessageBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return UnsavedAnswer::Save;
+    if (box.clickedButton() == discard)
+        return UnsavedAnswer::Discard;
+    return UnsavedAnswer::Cancel;
+}
+
+void setUnsavedHandler(UnsavedHandler handler) {
+    unsavedHandler() = std::move(handler);
 }
 
 QString chooseFileToSave(QWidget* parent, const QString& caption, const QString& suggested,

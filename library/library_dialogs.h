@@ -20,6 +20,22 @@ using ConfirmHandler = std::function<bool(QWidget* parent, const QString& title,
 // An empty handler restores the real box.
 void setConfirmHandler(ConfirmHandler handler);
 
+// The question before unsaved changes of the form are left (another CV
+// chosen, a new CV, the window closed): save them, discard them, or stay
+// (the default).
+enum class UnsavedAnswer { Save, Discard, Cancel };
+struct UnsavedQuestion {
+    QString title;
+    QString text;
+    QString saveText;
+    QString discardText;
+    QString cancelText;
+};
+UnsavedAnswer askAboutUnsavedChanges(QWidget* parent, const UnsavedQuestion& question);
+using UnsavedHandler = std::function<UnsavedAnswer(QWidget* parent, const UnsavedQuestion&)>;
+// An empty handler restores the real box.
+void setUnsavedHandler(UnsavedHandler handler);
+
 // The file dialogs: suggested is the full path offered at first (folder and
 // name), filter a Qt name filter ("PDF (*.pdf)"). Empty when cancelled.
 QString chooseFileToSave(QWidget* parent, const QString& caption, const QString& suggested,
@@ -39,6 +55,7 @@ enum class DialogFolder {
     Document, // a Word or OpenDocument file
     Json,     // an exported JSON Resume file
     Import,   // a JSON Resume file to import
+    Photo,    // a photo for the form
 };
 // Where a dialog of this kind starts: the folder of the file last chosen in
 // one (while that is still a folder), else the user's documents folder, else

@@ -336,4 +336,42 @@ WriteResult deleteCv(const QString& programFolder, qsizetype n, const QByteArray
     return result;
 }
 
+std::optional<WriteResult> takeFolderLock(FolderLock& lock) {
+    if (lock.isLocked())
+        return std::nullopt;
+    return refuseWhileHeld(lock);
+}
+
+WriteResult saveCv(const QString& programFolder, FolderLock& lock, qsizetype n,
+                   const QByteArray& expected, const NewCv& cv) {
+    if (auto held = takeFolderLock(lock))
+        return *held;
+    CvStore store(programFolder);
+    const CvStore::Change change = n > 0 ? store.replaceCv(n, expected, cv) : store.addCvs({cv});
+    tidyFolder(lock, programFolder);
+    switch (change.outcome) {
+    case CvStore::Outcome::Done:
+        break;
+    case CvStore::Outcome::StoreFull:
+        return storeFull(change.countBefore, 1);
+    case CvStore::Outcome::NotARecord:
+    case CvStore::Outcome::ChangedOnDisk:
+    case CvStore::Outcome::SameLanguage: // only setTwin refuses so
+        return refused(u"CV %1 changed in the data file since it was opened"_s.arg(n), {},
+                       {str(txt::kChangedMeanwhile)});
+    case CvStore::Outcome::DatabaseUnusable:
+        return refused(u"the database of full CVs cannot be written"_s, {},
+                       {databaseProblemInArabic(change.databaseProblem)});
+    case CvStore::Outcome::Failed:
+        if (change.dataFileKind != FileKind::Regular)
+            return failed(txt::keptLeftToRight(QDir::toNativeSeparators(store.dataFilePath())) +
+                          u'\n' + msg::dataFileNotAFileReason(change.dataFileKind));
+        return failed(txt::keptLeftToRight(QDir::toNativeSeparators(store.dataFilePath()) +
+                                           u": "_s + change.detail));
+    }
+    WriteResult result;
+    result.first = n > 0 ? n : change.first;
+    return result;
+}
+
 } // namespace cv::library

@@ -8,6 +8,7 @@
 #include "export/export_refusal.h"
 #include "store/cv_record.h"
 #include "store/cv_screen.h"
+#include "store/cv_store.h"
 #include "store/folder_lock.h"
 #include "store/whole_cv.h"
 
@@ -125,5 +126,18 @@ std::optional<WriteResult> folderRefusalNow(const QString& programFolder);
 // record the user confirmed (expected, its stored bytes); the CVs after it
 // move up one place, and every other byte of the file stays as it was.
 WriteResult deleteCv(const QString& programFolder, qsizetype n, const QByteArray& expected);
+
+// Takes the folder lock with lock for an edit that writes later; nullopt
+// when it is held now, else the refusal a write would give (held by
+// another program, or no lock can be made at its name).
+std::optional<WriteResult> takeFolderLock(FolderLock& lock);
+
+// Saves a CV written in the library's form, its record and its full CV
+// together, all or nothing, under lock, which the caller holds (it is
+// taken here when it is not). n from 1 replaces CV n, provided it still
+// holds expected (its stored bytes when the edit began; Refused otherwise);
+// n 0 adds the CV after the last one. result.first is the CV's number.
+WriteResult saveCv(const QString& programFolder, FolderLock& lock, qsizetype n,
+                   const QByteArray& expected, const NewCv& cv);
 
 } // namespace cv::library

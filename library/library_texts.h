@@ -177,6 +177,54 @@ inline constexpr QStringView kRefusalRenameHint =
     u"افتح السيرة في محرر السيرة الذاتية وغيّر اسم صاحبها ثم احفظها، فتظهر هنا تلقائياً.";
 inline constexpr QStringView kNoCvHeading = u"لا توجد سيرة مختارة";
 
+// The form that writes a whole CV, and its save.
+inline constexpr QStringView kListTab = u"السير";
+inline constexpr QStringView kFormTab = u"تحرير السيرة";
+inline constexpr QStringView kSideTabsAccessible = u"السير المحفوظة ونموذج التحرير";
+inline constexpr QStringView kFormAccessible = u"نموذج تحرير السيرة كاملة";
+inline constexpr QStringView kSaveCv = u"حفظ السيرة";
+inline constexpr QStringView kNewCv = u"سيرة جديدة";
+inline constexpr QStringView kUndo = u"تراجع";
+inline constexpr QStringView kRedo = u"إعادة";
+inline constexpr QStringView kMenuEdit = u"تحرير";
+inline constexpr QStringView kSavedCv = u"حُفظت السيرة «%1» برقم %2، بسجلها وسيرتها الكاملة معاً.";
+inline constexpr QStringView kSaveCvRefused = u"لم تُحفظ السيرة، وبقي كل ما كتبته في النموذج:";
+inline constexpr QStringView kUnsavedTitle = u"تغييرات لم تُحفظ";
+inline constexpr QStringView kUnsavedQuestion =
+    u"في السيرة «%1» تغييرات لم تُحفظ بعد. أتحفظها قبل المتابعة؟";
+inline constexpr QStringView kUnsavedSave = u"احفظ";
+inline constexpr QStringView kUnsavedDiscard = u"تجاهل التغييرات";
+inline constexpr QStringView kUnsavedCancel = u"ألغِ";
+inline constexpr QStringView kNewCvName = u"سيرة جديدة";
+// Above the form while another program writes the folder: why, and what to do.
+inline constexpr QStringView kFormReadOnly =
+    u"النموذج للقراءة فقط الآن، والقائمة والمعاينة تتبعان ما يُحفظ هناك.";
+// The mark beside a field the record keeps: what the editor and designs 1
+// to 3 show of it (%1), and a word when they show only its first part.
+inline constexpr QStringView kRecordMark = u"في المحرر والتصاميم 1–3: «%1»";
+inline constexpr QStringView kRecordMarkShortened = u" — أول 50 حرفاً، والنص كله محفوظ هنا";
+inline constexpr QStringView kRecordMarkNone = u"لا يظهر في المحرر ولا في التصاميم 1–3";
+
+inline constexpr QStringView kPhoto = u"الصورة";
+inline constexpr QStringView kNoPhoto = u"لا صورة";
+inline constexpr QStringView kPhotoState = u"صورة %1 بقياس %2×%3";
+inline constexpr QStringView kChoosePhoto = u"اختيار صورة…";
+inline constexpr QStringView kRemovePhoto = u"إزالة الصورة";
+inline constexpr QStringView kPhotoCaption = u"اختيار صورة للسيرة";
+inline constexpr QStringView kPhotoFilter = u"صور JPEG أو PNG (*.jpg *.jpeg *.png)";
+inline constexpr QStringView kPhotoRefused = u"تعذر أخذ الصورة:";
+inline constexpr QStringView kAddEntry = u"إضافة %1";
+inline constexpr QStringView kRemoveEntry = u"حذف";
+inline constexpr QStringView kMoveUp = u"أعلى";
+inline constexpr QStringView kMoveDown = u"أسفل";
+inline constexpr QStringView kEntryHeading = u"%1 %2";
+inline constexpr QStringView kNoMaritalStatus = u"(غير محددة)";
+inline constexpr QStringView kTyping = u"كتابة «%1»";
+inline constexpr QStringView kAdding = u"إضافة %1";
+inline constexpr QStringView kRemoving = u"حذف %1";
+inline constexpr QStringView kMoving = u"نقل %1";
+inline constexpr QStringView kPhotoChange = u"تغيير الصورة";
+
 // "سيرة واحدة", "سيرتان", "3 سير", "11 سيرة": a count of CVs in Arabic.
 inline QString cvCountInArabic(qsizetype n) {
     using namespace Qt::StringLiterals;

@@ -29,6 +29,11 @@ public:
     // request leaves the page.
     virtual void showPage(const QByteArray& bytes, const QString& charset, bool fontStandIns) = 0;
 
+    // A new version of the page shown (the CV as it is being typed): drawn
+    // as showPage() draws it, the view kept at its scroll place.
+    virtual void showNextVersion(const QByteArray& bytes, const QString& charset,
+                                 bool fontStandIns) = 0;
+
     // The bytes handed over by the last showPage().
     virtual QByteArray shownBytes() const = 0;
 

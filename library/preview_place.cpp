@@ -89,9 +89,13 @@ void PreviewPlace::start() {
 }
 
 void PreviewPlace::showPage(const Page& page, const QByteArray& printableBytes,
-                            const QStringList& cvWords) {
+                            const QStringList& cvWords, bool keepPlace) {
     m_parserView->showPage(printableBytes, page.charset, cvWords);
-    if (m_preview)
+    if (!m_preview)
+        return;
+    if (keepPlace)
+        m_preview->showNextVersion(page.bytes, page.charset, page.fontStandIns);
+    else
         m_preview->showPage(page.bytes, page.charset, page.fontStandIns);
 }
 

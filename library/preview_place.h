@@ -47,7 +47,10 @@ public:
 
     // Shows the page of a CV: its bytes in the preview, its printed copy's
     // text in the parser view, which checks that the CV's words come back.
-    void showPage(const Page& page, const QByteArray& printableBytes, const QStringList& cvWords);
+    // keepPlace: the next version of the page being read (the form's
+    // draft), shown at the place the reader had scrolled to.
+    void showPage(const Page& page, const QByteArray& printableBytes, const QStringList& cvWords,
+                  bool keepPlace = false);
     // No page: a short page of heading and paragraphs in the preview, and
     // parserWhy in the parser view.
     void showNoPage(const QString& heading, const QStringList& paragraphs,

@@ -244,6 +244,49 @@ CvStore::Change CvStore::deleteCv(qsizetype n, const std::optional<QByteArray>& 
                   });
 }
 
+CvStore::Change CvStore::replaceCv(qsizetype n, const QByteArray& expected, const NewCv& cv) {
+    const bool full = cv.document.has_value() || cv.photo.has_value();
+    // Counted as a move: a database that is there but cannot be written
+    // stops the change, or the full CV of the old record would stay at
+    // this place.
+    return change(full, true, FullCvDatabase::kIdsOnly,
+                  [n, &expected, &cv, full](const QByteArray& content,
+                                            const std::map<qsizetype, StoredFullCv>& fullCvs,
+                                            Change& result) -> std::optional<Plan> {
+                      const qsizetype count = content.size() / kRecordSize;
+                      if (n < 1 || n > count) {
+                          result.outcome = Outcome::NotARecord;
+                          return std::nullopt;
+                      }
+                      const qsizetype offset = (n - 1) * kRecordSize;
+                      if (content.mid(offset, kRecordSize) != expected) {
+                          result.outcome = Outcome::ChangedOnDisk;
+                          return std::nullopt;
+                      }
+                      const QByteArray bytes = cv.record.toBytes();
+                      Plan plan;
+                      plan.content =
+                          content.left(offset) + bytes + content.mid(offset + kRecordSize);
+                      plan.fullCvs = fullCvs;
+                      if (plan.fullCvs.erase(n) > 0)
+                          plan.fullCvsChanged = true;
+                      if (full) {
+                          StoredFullCv stored;
+                          stored.position = n;
+                          stored.record = bytes;
+                          stored.document =
+                              cv.document
+                                  ? *cv.document
+                                  : resume::recordFromResume(resume::resumeFromRecord(cv.record))
+                                        .fullDocument;
+                          stored.photo = cv.photo;
+                          plan.fullCvs[n] = std::move(stored);
+                          plan.fullCvsChanged = true;
+                      }
+                      return plan;
+                  });
+}
+
 CvStore::Change CvStore::setPhoto(qsizetype n, const std::optional<CvPhoto>& photo) {
     return change(
         true, false, n,

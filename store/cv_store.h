@@ -112,6 +112,12 @@ public:
     // Removes CV n (from 1); the CVs after it move up one place with their
     // full CVs. expected, when given, is the record the caller saw there.
     Change deleteCv(qsizetype n, const std::optional<QByteArray>& expected = std::nullopt);
+    // Puts cv in the place of CV n (from 1), its record and its full CV
+    // together: the full CV stored with the new record, or none when cv has
+    // neither a document nor a photo. expected is the record the caller saw
+    // there (ChangedOnDisk when another stands there now, so that a change
+    // made meanwhile by another program is never written over).
+    Change replaceCv(qsizetype n, const QByteArray& expected, const NewCv& cv);
     // Sets or removes the photo of CV n. A CV without a full CV gets one
     // (its record's own document) to keep the photo.
     Change setPhoto(qsizetype n, const std::optional<CvPhoto>& photo);

@@ -21,8 +21,10 @@
 #include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -93,12 +95,36 @@ public:
             if (m_loaded)
                 m_loaded(ok);
         });
+        // A next version goes back to the place the last one was read at,
+        // before its fonts are awaited (the script runs in the program's own
+        // world: the page's scripts stay off).
+        QObject::connect(m_page, &QWebEnginePage::loadFinished, m_view, [this](bool ok) {
+            if (!ok)
+                return; // a load that a later one took the place of
+            m_loading = false;
+            if (m_place)
+                m_page->runJavaScript(
+                    u"window.scrollTo(%1,%2)"_s.arg(m_place->x()).arg(m_place->y()),
+                    QWebEngineScript::ApplicationWorld);
+        });
     }
     ~WebPreview() override { delete m_view; } // with its page
 
     QWidget* widget() override { return m_view; }
 
     void showPage(const QByteArray& bytes, const QString& charset, bool fontStandIns) override {
+        m_place.reset();
+        m_loading = true;
+        m_page->showPage(bytes, charset, fontStandIns);
+    }
+
+    void showNextVersion(const QByteArray& bytes, const QString& charset,
+                         bool fontStandIns) override {
+        // While a version is still loading its place reads as the top:
+        // the place the reader left stays the one to go back to.
+        if (!m_loading || !m_place)
+            m_place = m_page->scrollPosition();
+        m_loading = true;
         m_page->showPage(bytes, charset, fontStandIns);
     }
 
@@ -262,6 +288,8 @@ private:
     PrinterChooser m_chooser;
     cv::render::SafePage* m_page = nullptr;
     std::function<void(bool)> m_loaded;
+    std::optional<QPointF> m_place; // where a next version goes back to
+    bool m_loading = false;         // a page handed over has not loaded yet
     std::unique_ptr<QPrinter> m_printer;
     QString m_printFolder;
     std::function<void(bool, const QString&, const QString&)> m_printDone;

@@ -120,6 +120,11 @@ public:
             chosenFiles.pop_front();
             return next;
         });
+        cv::library::setUnsavedHandler(
+            [this](QWidget*, const cv::library::UnsavedQuestion& question) {
+                unsavedQuestions << question.text;
+                return unsavedAnswer;
+            });
         window = std::make_unique<cv::library::CvLibrary>(
             folder(), helperFolder.isEmpty() ? helpers.path() : helperFolder);
     }
@@ -129,6 +134,7 @@ public:
         cv::setProgramStarter({});
         cv::library::setConfirmHandler({});
         cv::library::setFileChooser({});
+        cv::library::setUnsavedHandler({});
     }
     LibraryFixture(const LibraryFixture&) = delete;
     LibraryFixture& operator=(const LibraryFixture&) = delete;
@@ -165,6 +171,9 @@ public:
     // taking the folder meanwhile ...).
     std::function<void()> whileAsking;
     bool confirmAnswer = true;
+    // The question before the form's unsaved changes are left, and its answer.
+    QStringList unsavedQuestions;
+    cv::library::UnsavedAnswer unsavedAnswer = cv::library::UnsavedAnswer::Cancel;
     std::deque<QString> chosenFiles;
     std::vector<FileRequest> fileRequests;
     std::unique_ptr<cv::library::CvLibrary> window;

@@ -29,7 +29,13 @@ void TestLibraryActions::eachActionHasItsKey_data() {
     QTest::newRow("save as PDF") << u"savePdfAction"_s << u"Ctrl+Shift+S"_s << true;
     QTest::newRow("save as Word") << u"saveDocxAction"_s << u"Ctrl+Shift+W"_s << true;
     QTest::newRow("save as OpenDocument") << u"saveOdtAction"_s << u"Ctrl+Shift+O"_s << true;
-    QTest::newRow("save the page") << u"savePageAction"_s << u"Ctrl+S"_s << true;
+    QTest::newRow("save the page") << u"savePageAction"_s << u"Ctrl+Shift+H"_s << true;
+    QTest::newRow("new CV") << u"newCvAction"_s << u"Ctrl+N"_s << true;
+    // Save, undo and redo are off until the form holds a change (the form's
+    // own tests press them).
+    QTest::newRow("save the form's CV") << u"saveCvAction"_s << u"Ctrl+S"_s << false;
+    QTest::newRow("undo") << u"undoAction"_s << u"Ctrl+Z"_s << false;
+    QTest::newRow("redo") << u"redoAction"_s << u"Ctrl+Y"_s << false;
     QTest::newRow("print") << u"printAction"_s << u"Ctrl+P"_s << false;
     QTest::newRow("open in the browser") << u"openInBrowserAction"_s << u"Ctrl+B"_s << true;
     QTest::newRow("export this CV") << u"exportJsonAction"_s << u"Ctrl+J"_s << true;

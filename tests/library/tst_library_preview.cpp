@@ -4,6 +4,7 @@
 #include "library_fixture.h"
 
 #include "export/page_designs.h"
+#include "library/form/cv_form.h"
 #include "library/library_application.h"
 #include "library/library_texts.h"
 #include "library/page_preview.h"
@@ -26,9 +27,11 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <QtMath>
 #include <sys/stat.h>
 
@@ -51,6 +54,16 @@ bool webEngineLoaded() {
 // Waits for the next page the preview loads.
 bool waitForLoad(QSignalSpy& spy) {
     return spy.wait(60'000) && spy.last().at(0).toBool();
+}
+
+// The page object of the view (a QWebEnginePage, reached by its class name
+// so that the test loads no WebEngine library of its own before the
+// window does), for its scrollPosition.
+QObject* pageOfView(QWidget* view) {
+    for (QObject* child : view->findChildren<QObject*>())
+        if (child->inherits("QWebEnginePage"))
+            return child;
+    return nullptr;
 }
 
 QString withoutDirectionMarks(QString text) {
@@ -79,6 +92,7 @@ private slots:
     void printedSheetHasNoFrame();
     void printToFileWritesThePdfWithTheCvsWords_data();
     void printToFileWritesThePdfWithTheCvsWords();
+    void previewFollowsTheTypingInItsPlace();
 };
 
 void TestLibraryPreview::webEngineStartsOnlyOnceTheWindowIsShown() {
@@ -537,6 +551,63 @@ int main(int argc, char* argv[]) {
     cv::installArabicTranslation(app);
     TestLibraryPreview test;
     return QTest::qExec(&test, argc, argv);
+}
+
+// Typing in the form: once the keys pause the preview shows the draft's
+// page, byte for byte the page the window makes of it, and stays at the
+// place the user had scrolled to.
+void TestLibraryPreview::previewFollowsTheTypingInItsPlace() {
+    LibraryFixture f({}, kHelpers);
+    const auto imported =
+        libtest::cvtool(f.folder(), {u"import-json"_s, QStringLiteral(QT_TESTCASE_SOURCEDIR) +
+                                                           u"/../cli/data/long_resume.json"_s});
+    QCOMPARE(imported.status, 0);
+    QSignalSpy loaded(f.window.get(), &cv::library::CvLibrary::previewLoaded);
+    f.window->resize(1000, 700);
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QTRY_COMPARE(f.list()->topLevelItemCount(), 1);
+    f.window->selectNumber(1);
+    f.window->selectDesign(5);
+    QTRY_VERIFY_WITH_TIMEOUT(f.window->preview() &&
+                                 f.window->preview()->shownBytes() == f.window->shownPage()->bytes,
+                             60'000);
+    QWidget* view = f.window->preview()->widget();
+    QObject* page = pageOfView(view);
+    QVERIFY(page);
+    // The user reads further down the page, with the mouse's wheel, once
+    // the page has loaded (turns of the wheel before that are lost: they
+    // are given again until the page has moved).
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && loaded.last().at(0).toBool(), 60'000);
+    for (int tries = 0; tries < 30 && page->property("scrollPosition").toPointF().y() <= 200;
+         ++tries) {
+        QWidget* surface = view->focusProxy() ? view->focusProxy() : view;
+        const QPointF middle = QRectF(surface->rect()).center();
+        for (int i = 0; i < 5; ++i) {
+            QWheelEvent wheel(middle, surface->mapToGlobal(middle), QPoint(0, -120),
+                              QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                              false);
+            QApplication::sendEvent(surface, &wheel);
+        }
+        QTest::qWait(300);
+    }
+    QVERIFY(page->property("scrollPosition").toPointF().y() > 200);
+    QTest::qWait(200); // the last wheel's scroll lands
+    const qreal place = page->property("scrollPosition").toPointF().y();
+    auto* tabs = f.window->findChild<QTabWidget*>(u"sideTabs"_s);
+    tabs->setCurrentIndex(1);
+    auto* summary = f.window->form()->findChild<QWidget*>(u"person_summary"_s);
+    QVERIFY(summary);
+    summary->setFocus(Qt::OtherFocusReason);
+    loaded.clear();
+    for (const QChar c : u" مع فريق التوثيق"_s)
+        QTest::sendKeyEvent(QTest::Click, summary, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QVERIFY(f.window->shownPage()->bytes.contains(u"مع فريق التوثيق"_s.toUtf8()));
+    QTRY_COMPARE_WITH_TIMEOUT(f.window->preview()->shownBytes(), f.window->shownPage()->bytes,
+                              10'000);
+    // Loaded (maybe already), and back at the reader's place.
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && loaded.last().at(0).toBool(), 60'000);
+    QTRY_COMPARE_WITH_TIMEOUT(page->property("scrollPosition").toPointF().y(), place, 20'000);
 }
 
 #include "tst_library_preview.moc"

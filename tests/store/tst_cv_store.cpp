@@ -110,6 +110,8 @@ private slots:
     void recordsAloneMakeNoDatabase();
     void fullCvsReadBackWithTheirRecords();
     void deleteMovesFullCvsWithTheirRecords();
+    void replaceWritesRecordAndFullCvTogether_data();
+    void replaceWritesRecordAndFullCvTogether();
     void killedChangeReadsAsBeforeOrAfter_data();
     void killedChangeReadsAsBeforeOrAfter();
     void appendedRecordNeverShowsKilledImport();
@@ -201,6 +203,64 @@ void TestCvStore::deleteMovesFullCvsWithTheirRecords() {
     QVERIFY(rows);
     QCOMPARE(rows->size(), size_t(2));
     QCOMPARE(rows->at(2).record, c.record.toBytes());
+}
+
+// A CV replaced at its place: its record and its full CV change together,
+// the others stay; refused, nothing changes.
+void TestCvStore::replaceWritesRecordAndFullCvTogether_data() {
+    QTest::addColumn<qsizetype>("number");
+    QTest::addColumn<bool>("expectedSeen"); // the caller saw the record that stands there
+    QTest::addColumn<bool>("withFullCv");   // else the record alone replaces it
+    QTest::addColumn<cv::CvStore::Outcome>("outcome");
+    QTest::addColumn<QStringList>("pairs");
+    using O = cv::CvStore::Outcome;
+    QTest::newRow("with a full CV")
+        << qsizetype(2) << true << true << O::Done
+        << QStringList{u"Amal Saleh/Amal Saleh"_s, u"Dima Fares/Dima Fares"_s,
+                       u"Chadi Rami/Chadi Rami"_s};
+    QTest::newRow("a record alone, the old full CV gone")
+        << qsizetype(2) << true << false << O::Done
+        << QStringList{u"Amal Saleh/Amal Saleh"_s, u"Dima Fares/"_s, u"Chadi Rami/Chadi Rami"_s};
+    QTest::newRow("another record there meanwhile")
+        << qsizetype(2) << false << true << O::ChangedOnDisk
+        << QStringList{u"Amal Saleh/Amal Saleh"_s, u"Badr Naser/Badr Naser"_s,
+                       u"Chadi Rami/Chadi Rami"_s};
+    QTest::newRow("no such CV") << qsizetype(4) << true << true << O::NotARecord
+                                << QStringList{u"Amal Saleh/Amal Saleh"_s,
+                                               u"Badr Naser/Badr Naser"_s,
+                                               u"Chadi Rami/Chadi Rami"_s};
+}
+
+void TestCvStore::replaceWritesRecordAndFullCvTogether() {
+    QFETCH(qsizetype, number);
+    QFETCH(bool, expectedSeen);
+    QFETCH(bool, withFullCv);
+    QFETCH(cv::CvStore::Outcome, outcome);
+    QFETCH(QStringList, pairs);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    cv::CvStore store(folder.path());
+    const auto a = importedCv(u"Amal Saleh"_s, u"Nurse"_s);
+    const auto b = importedCv(u"Badr Naser"_s, u"Welder"_s);
+    const auto c = importedCv(u"Chadi Rami"_s, u"Carpenter"_s);
+    const auto d = importedCv(u"Dima Fares"_s, u"Baker"_s);
+    QCOMPARE(store.addCvs({fullCv(a), fullCv(b), fullCv(c)}).outcome, cv::CvStore::Outcome::Done);
+    const QByteArray before = cvtest::readFile(store.dataFilePath());
+    const QByteArray seen = expectedSeen ? b.record.toBytes() : a.record.toBytes();
+    const cv::CvStore::Change change =
+        store.replaceCv(number, seen, withFullCv ? fullCv(d) : recordOnly(d.record));
+    QCOMPARE(change.outcome, outcome);
+    const auto stored = store.read();
+    QVERIFY(stored);
+    QCOMPARE(pairsOf(*stored), pairs);
+    if (outcome != cv::CvStore::Outcome::Done) {
+        QCOMPARE(cvtest::readFile(store.dataFilePath()), before);
+        return;
+    }
+    QCOMPARE(cvtest::readFile(store.dataFilePath()),
+             cvtest::recordBytes({a.record, d.record, c.record}));
+    QCOMPARE(highlightOf(stored->cvs[1]), withFullCv ? u"Highlight of Dima Fares"_s : QString());
+    QCOMPARE(highlightOf(stored->cvs[2]), u"Highlight of Chadi Rami"_s);
 }
 
 // A change killed after its first step (staged, data file not written)
