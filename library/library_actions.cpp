@@ -65,6 +65,7 @@ QPushButton* LibraryActions::buttonFor(ActionId id, QStringView objectName, QWid
     button->setObjectName(objectName.toString());
     button->setAccessibleName(act->text().remove(u"…"_s));
     button->setToolTip(act->shortcut().toString(QKeySequence::NativeText));
+    button->setEnabled(act->isEnabled());
     connect(button, &QPushButton::clicked, act, &QAction::trigger);
     connect(act, &QAction::changed, button,
             [button, act] { button->setEnabled(act->isEnabled()); });

@@ -397,7 +397,15 @@ void TestLibraryForm::undoAndRedoEveryEdit() {
     showForm(f);
     auto* name = control<QLineEdit>(f, u"person_name"_s);
     auto* stack = formOf(f)->undoStack();
+    // The buttons under the form follow the history: nothing to undo yet.
+    auto* undoButton = f.window->findChild<QPushButton*>(u"undoButton"_s);
+    auto* redoButton = f.window->findChild<QPushButton*>(u"redoButton"_s);
+    QVERIFY(undoButton && redoButton);
+    QVERIFY(!undoButton->isEnabled());
+    QVERIFY(!redoButton->isEnabled());
     typeInto(name, u" بنت"_s);
+    QVERIFY(undoButton->isEnabled());
+    QVERIFY(!redoButton->isEnabled());
     typeInto(name, u" سعد"_s);
     // The typing in one field is one command.
     QCOMPARE(stack->count(), 1);
