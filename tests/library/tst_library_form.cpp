@@ -699,13 +699,26 @@ void TestLibraryForm::everyControlIsNamedAndDirected() {
         }
         w = w->nextInFocusChain();
     }
-    const QStringList expectedStart{u"person_name"_s, u"person_label"_s, u"person_summary"_s,
-                                    u"person_email"_s, u"person_phone"_s};
-    QCOMPARE(order.mid(0, 5), expectedStart);
-    const QStringList work{u"work_add"_s,          u"work_0_down"_s, u"work_0_remove"_s,
-                           u"work_0_position"_s,   u"work_0_name"_s, u"work_0_startDate"_s,
-                           u"work_0_endDate"_s,    u"work_0_url"_s,  u"work_0_summary"_s,
-                           u"work_0_highlights"_s, u"work_1_up"_s};
+    // Each text field, then its twin in the other language.
+    const QStringList expectedStart{
+        u"person_name"_s,    u"twin_person_name"_s,    u"person_label"_s, u"twin_person_label"_s,
+        u"person_summary"_s, u"twin_person_summary"_s, u"person_email"_s, u"person_phone"_s};
+    QCOMPARE(order.mid(0, expectedStart.size()), expectedStart);
+    const QStringList work{u"work_add"_s,
+                           u"work_0_down"_s,
+                           u"work_0_remove"_s,
+                           u"work_0_position"_s,
+                           u"twin_work_0_position"_s,
+                           u"work_0_name"_s,
+                           u"twin_work_0_name"_s,
+                           u"work_0_startDate"_s,
+                           u"work_0_endDate"_s,
+                           u"work_0_url"_s,
+                           u"work_0_summary"_s,
+                           u"twin_work_0_summary"_s,
+                           u"work_0_highlights"_s,
+                           u"twin_work_0_highlights"_s,
+                           u"work_1_up"_s};
     const qsizetype at = order.indexOf(u"work_add"_s);
     QVERIFY(at > 0);
     QCOMPARE(order.mid(at, work.size()), work);
