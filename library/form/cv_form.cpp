@@ -768,6 +768,7 @@ void CvForm::applyDirections() {
                     // one that begins with a Latin name, keeps its side.
                     QTextOption option = plain->document()->defaultTextOption();
                     option.setTextDirection(direction);
+                    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
                     plain->document()->setDefaultTextOption(option);
                 }
                 field.control->setAccessibleName(field.control->property("fieldName").toString() +
