@@ -11,6 +11,7 @@
 #include "store/cv_catalogue.h"
 #include "store/cv_photo.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QFont>
 #include <QFormLayout>
@@ -23,6 +24,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -325,6 +327,7 @@ void CvForm::buildFields(Group& group, int entry, QWidget* parent, QBoxLayout* l
             }
             case FieldKind::MaritalStatus: {
                 auto* choice = new QComboBox(parent);
+                choice->setFocusPolicy(Qt::StrongFocus);
                 choice->addItem(str(txt::kNoMaritalStatus));
                 for (int i = 1; i < kComboItemCount; ++i)
                     choice->addItem(trimSpaces(comboItemText(i)));
@@ -349,6 +352,12 @@ void CvForm::buildFields(Group& group, int entry, QWidget* parent, QBoxLayout* l
                 control->setLayoutDirection(Qt::LeftToRight);
             field.control = control;
             if (twin) {
+                // The second version's fields on a faintly tinted ground,
+                // told apart from the own version's when they stand one
+                // above the other.
+                QPalette tinted = control->palette();
+                tinted.setColor(QPalette::Base, QColor(0xf2, 0xf6, 0xfb));
+                control->setPalette(tinted);
                 // Beside its own field, in the same row.
                 Field& own = group.fields.back();
                 own.pair->addWidget(control, 1);
@@ -388,6 +397,13 @@ bool CvForm::eventFilter(QObject* watched, QEvent* event) {
     // edit of its own.
     if (event->type() == QEvent::ContextMenu)
         m_separateNext = true;
+    // The wheel scrolls the form: it changes a choice only once the choice
+    // has the focus, never while the form scrolls past it.
+    if (event->type() == QEvent::Wheel && qobject_cast<QComboBox*>(watched) &&
+        !static_cast<QWidget*>(watched)->hasFocus()) {
+        event->ignore();
+        return true;
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
@@ -775,10 +791,15 @@ void CvForm::applyDirections() {
                                                  str(arabic ? txt::kInArabic : txt::kInEnglish));
             }
     for (QLabel* heading : m_content->findChildren<QLabel*>()) {
-        if (heading->objectName() == u"versionHeading_own"_s)
-            heading->setText(str(versionHeading(own)));
-        else if (heading->objectName() == u"versionHeading_twin"_s)
-            heading->setText(str(versionHeading(other)));
+        const bool isOwn = heading->objectName() == u"versionHeading_own"_s;
+        if (!isOwn && heading->objectName() != u"versionHeading_twin"_s)
+            continue;
+        const resume::CvLanguage language = isOwn ? own : other;
+        heading->setText(str(versionHeading(language)));
+        // Over the side its column's texts begin on.
+        heading->setAlignment(
+            Qt::AlignAbsolute | Qt::AlignVCenter |
+            (language == resume::CvLanguage::Arabic ? Qt::AlignRight : Qt::AlignLeft));
     }
 }
 

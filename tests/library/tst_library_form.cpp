@@ -40,6 +40,7 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <QUndoStack>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 using libtest::LibraryFixture;
@@ -301,6 +302,7 @@ private slots:
     void previewFollowsTheVersionOfItsDesign();
     void misspeltWordIsUnderlinedAndReplaced_data();
     void misspeltWordIsUnderlinedAndReplaced();
+    void wheelScrollsPastAChoice();
 };
 
 // Each kind of control, typed and saved: the full CV holds the whole text
@@ -1201,6 +1203,31 @@ void TestLibraryForm::misspeltWordIsUnderlinedAndReplaced() {
     pressSave(f);
     QVERIFY2(!f.window->editSession()->hasUnsavedChanges(), qPrintable(f.lastMessage()));
     QCOMPARE(at(exportedIn(f, 1, language), path), QJsonValue(saved));
+}
+
+// The wheel over the marital status while the form scrolls changes nothing:
+// the choice takes the wheel only once it has the focus.
+void TestLibraryForm::wheelScrollsPastAChoice() {
+    LibraryFixture f;
+    importInto(f, {kSalma});
+    f.window->selectNumber(1);
+    showForm(f);
+    auto* choice = control<QComboBox>(f, u"personal_x_maritalStatus"_s);
+    QVERIFY(choice);
+    control<QWidget>(f, u"person_name"_s)->setFocus(Qt::OtherFocusReason);
+    const auto wheel = [choice] {
+        const QPointF at(choice->width() / 2.0, choice->height() / 2.0);
+        QWheelEvent event(at, choice->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(choice, &event);
+    };
+    wheel();
+    QCOMPARE(choice->currentIndex(), 0);
+    QCOMPARE(formOf(f)->undoStack()->count(), 0);
+    // Focused, it is the user's choice: the wheel changes it.
+    choice->setFocus(Qt::OtherFocusReason);
+    wheel();
+    QCOMPARE(choice->currentIndex(), 1);
 }
 
 int main(int argc, char* argv[]) {
