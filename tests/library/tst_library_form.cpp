@@ -36,6 +36,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextCursor>
 #include <QTextLayout>
 #include <QTextOption>
