@@ -36,8 +36,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextDocument>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QUndoStack>
@@ -297,6 +297,8 @@ private slots:
     void fieldsWithoutTranslationAreMarked();
     void typedTwinIsSavedBesideTheRecord();
     void twinEditIsUndone();
+    void twinEntriesFollowTheirOwn_data();
+    void twinEntriesFollowTheirOwn();
     void fieldDirectionsFollowTheirLanguage_data();
     void fieldDirectionsFollowTheirLanguage();
     void previewFollowsTheVersionOfItsDesign_data();
@@ -1058,6 +1060,54 @@ void TestLibraryForm::twinEditIsUndone() {
     pressSave(f);
     QCOMPARE(at(exportedIn(f, 1, u"en"_s), u"work[0].position"_s),
              QJsonValue(u"Senior Engineer"_s));
+}
+
+// An entry moved, removed or added takes its translation with it: each
+// twin stays beside its own entry.
+void TestLibraryForm::twinEntriesFollowTheirOwn_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("own");  // the jobs' positions after it
+    QTest::addColumn<QStringList>("twin"); // their twins' positions
+    const QString senior = u"Senior Engineer"_s;
+    QTest::newRow("moved down") << u"work_0_down"_s
+                                << QStringList{u"مهندسة"_s, u"مهندسة أولى"_s, u"متدربة"_s}
+                                << QStringList{QString(), senior, QString()};
+    QTest::newRow("moved up to the top")
+        << u"work_1_up"_s << QStringList{u"مهندسة"_s, u"مهندسة أولى"_s, u"متدربة"_s}
+        << QStringList{QString(), senior, QString()};
+    QTest::newRow("removed") << u"work_0_remove"_s << QStringList{u"مهندسة"_s, u"متدربة"_s}
+                             << QStringList{QString(), QString()};
+    QTest::newRow("another removed")
+        << u"work_2_remove"_s << QStringList{u"مهندسة أولى"_s, u"مهندسة"_s}
+        << QStringList{senior, QString()};
+    QTest::newRow("added at the end")
+        << u"work_add"_s << QStringList{u"مهندسة أولى"_s, u"مهندسة"_s, u"متدربة"_s, QString()}
+        << QStringList{senior, QString(), QString(), QString()};
+}
+
+void TestLibraryForm::twinEntriesFollowTheirOwn() {
+    QFETCH(QString, button);
+    QFETCH(QStringList, own);
+    QFETCH(QStringList, twin);
+    LibraryFixture f;
+    openWithTwin(f);
+    showForm(f);
+    QTest::mouseClick(control<QPushButton>(f, button), Qt::LeftButton);
+    QStringList ownShown;
+    QStringList twinShown;
+    for (int i = 0; i < 5; ++i) {
+        const QString name = u"work_%1_position"_s.arg(i);
+        if (auto* line = control<QLineEdit>(f, name)) {
+            ownShown << line->text();
+            twinShown << control<QLineEdit>(f, u"twin_"_s + name)->text();
+        }
+    }
+    QCOMPARE(ownShown, own);
+    QCOMPARE(twinShown, twin);
+    // Undone: the twin as it was.
+    formOf(f)->undoStack()->undo();
+    QCOMPARE(control<QLineEdit>(f, u"twin_work_0_position"_s)->text(), u"Senior Engineer"_s);
+    QCOMPARE(control<QLineEdit>(f, u"twin_work_1_position"_s)->text(), QString());
 }
 
 // English fields left to right, Arabic ones right to left, in the window's
