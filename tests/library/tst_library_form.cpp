@@ -714,6 +714,11 @@ void TestLibraryForm::formIsReadOnlyWhileAnotherProgramWrites() {
     QVERIFY(!control<QPushButton>(f, u"work_add"_s)->isEnabled());
     typeInto(name, u"x"_s);
     QCOMPARE(name->text(), u"سلمى يوسف الحربي"_s);
+    // The twin's fields too.
+    auto* twinSummary = control<QPlainTextEdit>(f, u"twin_person_summary"_s);
+    QVERIFY(twinSummary->isReadOnly());
+    typeInto(twinSummary, u"x"_s);
+    QCOMPARE(twinSummary->toPlainText(), QString());
     QVERIFY(!f.window->editSession()->hasUnsavedChanges());
     // The editor saves a CV of its own: the list and the form follow.
     QByteArray content = readAll(f.dataPath());
