@@ -371,11 +371,11 @@ void CvForm::buildFields(Group& group, int entry, QWidget* parent, QBoxLayout* l
             field.pair =
                 new QBoxLayout(m_stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
             field.pair->addWidget(control, 1);
-            if (!hasTwin(fieldRow)) {
-                // One fact for both versions: it keeps its width of one column.
-                if (fieldRow.kind == FieldKind::MaritalStatus)
-                    field.pair->addStretch(1);
-            }
+            // The marital status, one choice of the record's list for both
+            // versions, keeps the width of one column; a code, an e-mail or
+            // a date spans both.
+            if (fieldRow.kind == FieldKind::MaritalStatus)
+                field.pair->addStretch(1);
             rows->addRow(caption, field.pair);
             if (entry < 0 && row.path == u"basics"_s && basicsKeysInRecord().count(fieldRow.key)) {
                 field.mark = new QLabel(parent);
@@ -642,6 +642,13 @@ void CvForm::edited(const Field& field) {
     const QJsonObject document =
         field.twin ? withTwinStarted(m_draft.document, field) : m_draft.document;
     after.document = resume::withValueAt(document, field.path, valueOf(field));
+    if (field.twin) {
+        // A twin left with nothing but what its start copied (the letters
+        // typed into it taken out again) is no twin at all.
+        const QJsonObject own = resume::withoutTwin(after.document);
+        if (resume::twinOf(after.document) == resume::twinOf(withTwinStarted(own, field)))
+            after.document = own;
+    }
     if (after == m_draft)
         return;
     push(txt::kTyping.toString().arg(field.row->caption), after, resume::pathText(field.path));

@@ -1048,6 +1048,12 @@ void TestLibraryForm::twinEditIsUndone() {
     showForm(f);
     const QJsonObject opened = formOf(f)->draft().document;
     auto* twinName = control<QLineEdit>(f, u"twin_person_name"_s);
+    // A letter typed and taken out again: no twin begun, nothing to save.
+    typeInto(twinName, u"S"_s);
+    QVERIFY(f.window->editSession()->hasUnsavedChanges());
+    QTest::keyClick(twinName, Qt::Key_Backspace);
+    QCOMPARE(formOf(f)->draft().document, opened);
+    QVERIFY(!f.window->editSession()->hasUnsavedChanges());
     typeInto(twinName, u"Salma"_s);
     typeInto(control<QWidget>(f, u"twin_work_0_position"_s), u"Senior Engineer"_s);
     auto* stack = formOf(f)->undoStack();
