@@ -225,6 +225,19 @@ inline constexpr QStringView kRemoving = u"حذف %1";
 inline constexpr QStringView kMoving = u"نقل %1";
 inline constexpr QStringView kPhotoChange = u"تغيير الصورة";
 
+// The two versions of a CV side by side: the columns' headings, the words
+// added to a field's accessible name, and the mark of a field filled in one
+// version and still empty in the other.
+inline constexpr QStringView kArabicVersion = u"النسخة العربية";
+inline constexpr QStringView kEnglishVersion = u"النسخة الإنجليزية (English)";
+inline constexpr QStringView kInArabic = u" — بالعربية";
+inline constexpr QStringView kInEnglish = u" — بالإنجليزية";
+inline constexpr QStringView kArabicPlaceholder = u"بالعربية";
+inline constexpr QStringView kEnglishPlaceholder = u"in English";
+inline constexpr QStringView kNoTranslation = u"لا ترجمة بعد";
+inline constexpr QStringView kNoTranslationDescription =
+    u"لا ترجمة بعد: الحقل مكتوب في النسخة الأخرى وفارغ في هذه";
+
 // "سيرة واحدة", "سيرتان", "3 سير", "11 سيرة": a count of CVs in Arabic.
 inline QString cvCountInArabic(qsizetype n) {
     using namespace Qt::StringLiterals;

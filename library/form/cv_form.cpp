@@ -7,9 +7,11 @@
 #include "photo/photo_fit.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
+#include "spell/ui/spell_check_attach.h"
 #include "store/cv_catalogue.h"
 #include "store/cv_photo.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QFont>
 #include <QFormLayout>
@@ -22,11 +24,15 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <map>
@@ -100,6 +106,38 @@ QJsonValue shownValue(FieldKind kind, const QJsonValue& value) {
     if (!value.isString() || value.toString().isEmpty())
         return QJsonValue(QJsonValue::Undefined);
     return value;
+}
+
+// Where the twin is kept in the draft's document.
+DocumentPath twinPath() {
+    return {resume::PathStep(u"meta"_s), resume::PathStep(u"x-twin"_s)};
+}
+
+// A field with a twin: a text in words (a code, an address, a date or a
+// choice of the record's list is one fact for both versions).
+bool hasTwin(const FieldRow& row) {
+    return !row.latin && row.kind != FieldKind::MaritalStatus;
+}
+
+// The own version's language: an Arabic CV until its words say otherwise
+// (a new CV has none yet).
+resume::CvLanguage ownLanguageOfDraft(const QJsonObject& document) {
+    const QJsonObject basics = document.value(u"basics"_s).toObject();
+    const QString words = basics.value(u"name"_s).toString() + basics.value(u"label"_s).toString() +
+                          basics.value(u"summary"_s).toString();
+    for (const QChar c : words)
+        if (c.isLetter())
+            return resume::languageOfDocument(resume::withoutTwin(document));
+    return resume::CvLanguage::Arabic;
+}
+
+resume::CvLanguage otherLanguage(resume::CvLanguage language) {
+    return language == resume::CvLanguage::Arabic ? resume::CvLanguage::English
+                                                  : resume::CvLanguage::Arabic;
+}
+
+QStringView versionHeading(resume::CvLanguage language) {
+    return language == resume::CvLanguage::Arabic ? txt::kArabicVersion : txt::kEnglishVersion;
 }
 
 } // namespace
@@ -226,84 +264,146 @@ void CvForm::buildFields(Group& group, int entry, QWidget* parent, QBoxLayout* l
         entry < 0
             ? QString()
             : u" ("_s + txt::kEntryHeading.toString().arg(row.entryCaption).arg(entry + 1) + u')';
+    // The columns' headings, over a group's fields and its first entry's,
+    // while the versions stand side by side.
+    if (entry <= 0) {
+        auto* headings = new QHBoxLayout;
+        for (const char* side : {"own", "twin"}) {
+            auto* heading = new QLabel(parent);
+            heading->setObjectName(u"versionHeading_"_s + QLatin1StringView(side));
+            QFont bold = smallerFont(heading);
+            bold.setBold(true);
+            heading->setFont(bold);
+            heading->setVisible(!m_stacked);
+            headings->addWidget(heading, 1);
+        }
+        rows->addRow(QString(), headings);
+    }
     for (const FieldRow& fieldRow : row.fields) {
-        Field field;
-        field.section = &row;
-        field.row = &fieldRow;
-        field.entry = entry;
-        field.path = resume::pathOf(row.path);
-        if (entry >= 0)
-            field.path << resume::PathStep(qsizetype(entry));
-        field.path += resume::pathOf(fieldRow.key);
-        QWidget* control = nullptr;
-        switch (fieldRow.kind) {
-        case FieldKind::Line: {
-            auto* edit = new QLineEdit(parent);
-            connect(edit, &QLineEdit::textEdited, this, [this, edit] {
-                for (const Group& g : m_groups)
-                    for (const Field& f : g.fields)
-                        if (f.control == edit)
-                            return edited(f);
-            });
-            control = edit;
-            break;
+        for (const bool twin : {false, true}) {
+            if (twin && !hasTwin(fieldRow))
+                continue;
+            Field field;
+            field.section = &row;
+            field.row = &fieldRow;
+            field.entry = entry;
+            field.twin = twin;
+            field.path = twin ? twinPath() : DocumentPath();
+            field.path += resume::pathOf(row.path);
+            if (entry >= 0)
+                field.path << resume::PathStep(qsizetype(entry));
+            field.path += resume::pathOf(fieldRow.key);
+            QWidget* control = nullptr;
+            switch (fieldRow.kind) {
+            case FieldKind::Line: {
+                auto* edit = new QLineEdit(parent);
+                connect(edit, &QLineEdit::textEdited, this, [this, edit] {
+                    for (const Group& g : m_groups)
+                        for (const Field& f : g.fields)
+                            if (f.control == edit)
+                                return edited(f);
+                });
+                if (!fieldRow.latin)
+                    spell::attachSpellCheck(edit);
+                control = edit;
+                break;
+            }
+            case FieldKind::Text:
+            case FieldKind::Lines: {
+                auto* edit = new QPlainTextEdit(parent);
+                edit->setTabChangesFocus(true);
+                edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+                edit->setFixedHeight(textLines(edit, fieldRow.kind == FieldKind::Text ? 4 : 3));
+                connect(edit, &QPlainTextEdit::textChanged, this, [this, edit] {
+                    for (const Group& g : m_groups)
+                        for (const Field& f : g.fields)
+                            if (f.control == edit)
+                                return edited(f);
+                });
+                spell::attachSpellCheck(edit);
+                edit->viewport()->installEventFilter(this);
+                control = edit;
+                break;
+            }
+            case FieldKind::MaritalStatus: {
+                auto* choice = new QComboBox(parent);
+                choice->setFocusPolicy(Qt::StrongFocus);
+                choice->addItem(str(txt::kNoMaritalStatus));
+                for (int i = 1; i < kComboItemCount; ++i)
+                    choice->addItem(trimSpaces(comboItemText(i)));
+                connect(choice, &QComboBox::activated, this, [this, choice] {
+                    for (const Group& g : m_groups)
+                        for (const Field& f : g.fields)
+                            if (f.control == choice)
+                                return edited(f);
+                });
+                control = choice;
+                break;
+            }
+            }
+            control->setObjectName((twin ? u"twin_"_s : QString()) +
+                                   fieldObjectName(row, entry, fieldRow));
+            control->installEventFilter(this);
+            if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
+                plain->setUndoRedoEnabled(false);
+            control->setAccessibleName(fieldRow.caption + entryWords);
+            control->setProperty("fieldName", control->accessibleName());
+            if (fieldRow.latin)
+                control->setLayoutDirection(Qt::LeftToRight);
+            field.control = control;
+            if (twin) {
+                // The second version's fields on a faintly tinted ground,
+                // told apart from the own version's when they stand one
+                // above the other.
+                QPalette tinted = control->palette();
+                tinted.setColor(QPalette::Base, QColor(0xf2, 0xf6, 0xfb));
+                control->setPalette(tinted);
+                // Beside its own field, in the same row.
+                Field& own = group.fields.back();
+                own.pair->addWidget(control, 1);
+                own.partner = int(group.fields.size());
+                field.partner = int(group.fields.size()) - 1;
+                group.fields.push_back(field);
+                continue;
+            }
+            auto* caption = new QLabel(fieldRow.caption, parent);
+            caption->setBuddy(control);
+            field.pair =
+                new QBoxLayout(m_stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+            field.pair->addWidget(control, 1);
+            // The marital status, one choice of the record's list for both
+            // versions, keeps the width of one column; a code, an e-mail or
+            // a date spans both.
+            if (fieldRow.kind == FieldKind::MaritalStatus)
+                field.pair->addStretch(1);
+            rows->addRow(caption, field.pair);
+            if (entry < 0 && row.path == u"basics"_s && basicsKeysInRecord().count(fieldRow.key)) {
+                field.mark = new QLabel(parent);
+                field.mark->setObjectName(control->objectName() + u"_mark"_s);
+                field.mark->setWordWrap(true);
+                field.mark->setTextFormat(Qt::PlainText);
+                field.mark->setFont(smallerFont(field.mark));
+                field.mark->hide();
+                rows->addRow(QString(), field.mark);
+            }
+            group.fields.push_back(field);
         }
-        case FieldKind::Text:
-        case FieldKind::Lines: {
-            auto* edit = new QPlainTextEdit(parent);
-            edit->setTabChangesFocus(true);
-            edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-            edit->setFixedHeight(textLines(edit, fieldRow.kind == FieldKind::Text ? 4 : 3));
-            connect(edit, &QPlainTextEdit::textChanged, this, [this, edit] {
-                for (const Group& g : m_groups)
-                    for (const Field& f : g.fields)
-                        if (f.control == edit)
-                            return edited(f);
-            });
-            control = edit;
-            break;
-        }
-        case FieldKind::MaritalStatus: {
-            auto* choice = new QComboBox(parent);
-            choice->addItem(str(txt::kNoMaritalStatus));
-            for (int i = 1; i < kComboItemCount; ++i)
-                choice->addItem(trimSpaces(comboItemText(i)));
-            connect(choice, &QComboBox::activated, this, [this, choice] {
-                for (const Group& g : m_groups)
-                    for (const Field& f : g.fields)
-                        if (f.control == choice)
-                            return edited(f);
-            });
-            control = choice;
-            break;
-        }
-        }
-        control->setObjectName(fieldObjectName(row, entry, fieldRow));
-        control->installEventFilter(this);
-        if (auto* plain = qobject_cast<QPlainTextEdit*>(control))
-            plain->setUndoRedoEnabled(false);
-        control->setAccessibleName(fieldRow.caption + entryWords);
-        if (fieldRow.latin)
-            control->setLayoutDirection(Qt::LeftToRight);
-        auto* caption = new QLabel(fieldRow.caption, parent);
-        caption->setBuddy(control);
-        rows->addRow(caption, control);
-        field.control = control;
-        if (entry < 0 && row.path == u"basics"_s && basicsKeysInRecord().count(fieldRow.key)) {
-            field.mark = new QLabel(parent);
-            field.mark->setObjectName(control->objectName() + u"_mark"_s);
-            field.mark->setWordWrap(true);
-            field.mark->setTextFormat(Qt::PlainText);
-            field.mark->setFont(smallerFont(field.mark));
-            field.mark->hide();
-            rows->addRow(QString(), field.mark);
-        }
-        group.fields.push_back(field);
     }
     layout->addLayout(rows);
 }
 
 bool CvForm::eventFilter(QObject* watched, QEvent* event) {
+    // The menu of a field offers the spelling's choices: one of them is an
+    // edit of its own.
+    if (event->type() == QEvent::ContextMenu)
+        m_separateNext = true;
+    // The wheel scrolls the form: it changes a choice only once the choice
+    // has the focus, never while the form scrolls past it.
+    if (event->type() == QEvent::Wheel && qobject_cast<QComboBox*>(watched) &&
+        !static_cast<QWidget*>(watched)->hasFocus()) {
+        event->ignore();
+        return true;
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
@@ -312,6 +412,26 @@ bool CvForm::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void CvForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    setStacked(event->size().width() < kSideBySideWidth);
+}
+
+void CvForm::setStacked(bool stacked) {
+    if (stacked == m_stacked)
+        return;
+    m_stacked = stacked;
+    for (Group& group : m_groups)
+        for (Field& field : group.fields)
+            if (field.pair)
+                field.pair->setDirection(stacked ? QBoxLayout::TopToBottom
+                                                 : QBoxLayout::LeftToRight);
+    for (QLabel* heading : m_content->findChildren<QLabel*>()) {
+        if (heading->objectName().startsWith(u"versionHeading_"_s))
+            heading->setVisible(!stacked);
+    }
 }
 
 void CvForm::buildEntries(Group& group) {
@@ -326,6 +446,7 @@ void CvForm::buildEntries(Group& group) {
     group.entryFrames.clear();
     group.entryMarks.clear();
     group.fields.clear();
+    m_directionsSet = false; // the new entries' fields take their directions
     const SectionRow& row = *group.row;
     const qsizetype count = resume::entriesAt(m_draft.document, resume::pathOf(row.path)).size();
     QWidget* last = group.add;
@@ -438,6 +559,8 @@ void CvForm::apply(const CvDraft& draft) {
             buildEntries(group);
     }
     refreshControls();
+    applyDirections();
+    updateTranslationMarks();
     updatePhotoRow();
     m_applying = false;
     emit draftChanged();
@@ -516,14 +639,30 @@ void CvForm::edited(const Field& field) {
         return;
     }
     CvDraft after = m_draft;
-    after.document = resume::withValueAt(m_draft.document, field.path, valueOf(field));
+    const QJsonObject document =
+        field.twin ? withTwinStarted(m_draft.document, field) : m_draft.document;
+    after.document = resume::withValueAt(document, field.path, valueOf(field));
+    if (field.twin) {
+        // A twin left with nothing but what its start copied (the letters
+        // typed into it taken out again) is no twin at all.
+        const QJsonObject own = resume::withoutTwin(after.document);
+        if (resume::twinOf(after.document) == resume::twinOf(withTwinStarted(own, field)))
+            after.document = own;
+    }
     if (after == m_draft)
         return;
     push(txt::kTyping.toString().arg(field.row->caption), after, resume::pathText(field.path));
 }
 
 void CvForm::push(const QString& text, const CvDraft& after, const QString& mergeKey) {
-    m_undo->push(new DraftCommand(text, m_draft, after, mergeKey,
+    QString key = mergeKey;
+    if (m_separateNext && !key.isEmpty()) {
+        // A key of its own: merged neither into the typing before it nor
+        // into the typing after it.
+        key += u"#menu"_s + QString::number(++m_separated);
+    }
+    m_separateNext = false;
+    m_undo->push(new DraftCommand(text, m_draft, after, key,
                                   [this](const CvDraft& draft) { apply(draft); }));
 }
 
@@ -531,7 +670,13 @@ void CvForm::addEntry(Group& group, int at) {
     if (!m_editable)
         return;
     CvDraft after = m_draft;
-    after.document = resume::withEntryAdded(m_draft.document, resume::pathOf(group.row->path), at);
+    const DocumentPath list = resume::pathOf(group.row->path);
+    after.document = resume::withEntryAdded(m_draft.document, list, at);
+    // The twin's entries stay beside their own: one is put in at the same
+    // place where the twin's list reaches it.
+    const DocumentPath twinList = twinPath() + list;
+    if (resume::entriesAt(after.document, twinList).size() > at)
+        after.document = resume::withEntryAdded(after.document, twinList, at);
     push(txt::kAdding.toString().arg(group.row->entryCaption), after);
     focusEntry(group, at);
 }
@@ -540,10 +685,12 @@ void CvForm::removeEntry(Group& group, int entry) {
     if (!m_editable)
         return;
     CvDraft after = m_draft;
-    after.document =
-        resume::withEntryRemoved(m_draft.document, resume::pathOf(group.row->path), entry);
+    const DocumentPath list = resume::pathOf(group.row->path);
+    after.document = resume::withEntryRemoved(m_draft.document, list, entry);
     if (after == m_draft)
         return;
+    // The entry's translation goes with it.
+    after.document = resume::withEntryRemoved(after.document, twinPath() + list, entry);
     push(txt::kRemoving.toString().arg(group.row->entryCaption), after);
     if (group.entryFrames.empty())
         group.add->setFocus(Qt::OtherFocusReason);
@@ -563,8 +710,19 @@ void CvForm::moveEntry(Group& group, int entry, int by) {
         if (f.entry == entry && f.control->hasFocus())
             focused = f.row;
     CvDraft after = m_draft;
-    after.document =
-        resume::withEntryMoved(m_draft.document, resume::pathOf(group.row->path), entry, to);
+    const DocumentPath list = resume::pathOf(group.row->path);
+    after.document = resume::withEntryMoved(m_draft.document, list, entry, to);
+    // Its translation moves with it; a twin's list too short for the move
+    // is made long enough with empty entries.
+    const DocumentPath twinList = twinPath() + list;
+    const qsizetype twinCount = resume::entriesAt(after.document, twinList).size();
+    if (twinCount > qMin(entry, to)) {
+        QJsonArray entries = resume::entriesAt(after.document, twinList);
+        while (entries.size() <= qMax(entry, to))
+            entries.append(QJsonObject());
+        after.document = resume::withEntryMoved(
+            resume::withValueAt(after.document, twinList, entries), twinList, entry, to);
+    }
     push(txt::kMoving.toString().arg(group.row->entryCaption), after);
     for (const Field& f : group.fields)
         if (f.entry == to && (!focused || f.row == focused)) {
@@ -579,6 +737,108 @@ void CvForm::focusEntry(Group& group, int entry) {
             m_scroll->ensureWidgetVisible(f.control);
             f.control->setFocus(Qt::OtherFocusReason);
             return;
+        }
+}
+
+QJsonObject CvForm::withTwinStarted(const QJsonObject& document, const Field& field) const {
+    const QJsonObject own = resume::withoutTwin(document);
+    const bool started = resume::twinOf(document).has_value();
+    QJsonObject twin = resume::valueAt(document, twinPath()).toObject();
+    if (!twin.value(u"basics"_s).isObject())
+        twin.insert(u"basics"_s, QJsonObject());
+    // The facts that are written alike in both languages (e-mail, phones,
+    // links, dates, codes) are not typed twice: a twin begun now takes
+    // those of the person, and an entry begun now those of its own entry.
+    const auto copyFacts = [&](const SectionRow& section, const DocumentPath& at) {
+        for (const FieldRow& row : section.fields) {
+            if (hasTwin(row))
+                continue;
+            const DocumentPath path = at + resume::pathOf(row.key);
+            const QJsonValue value = resume::valueAt(own, path);
+            if (!value.isUndefined() && resume::valueAt(twin, path).isUndefined())
+                twin = resume::withValueAt(twin, path, value);
+        }
+    };
+    if (!started)
+        for (const SectionRow& section : formSections())
+            if (!section.list && section.path == u"basics"_s)
+                copyFacts(section, resume::pathOf(section.path));
+    if (field.entry >= 0) {
+        DocumentPath entry = resume::pathOf(field.section->path);
+        entry << resume::PathStep(qsizetype(field.entry));
+        const QJsonValue was = resume::valueAt(twin, entry);
+        if (was.isUndefined() || (was.isObject() && was.toObject().isEmpty()))
+            copyFacts(*field.section, entry);
+    }
+    return resume::withTwin(document, twin);
+}
+
+void CvForm::applyDirections() {
+    const resume::CvLanguage own = ownLanguageOfDraft(m_draft.document);
+    if (m_directionsSet && own == m_ownLanguage)
+        return;
+    m_directionsSet = true;
+    m_ownLanguage = own;
+    const resume::CvLanguage other = otherLanguage(own);
+    for (Group& group : m_groups)
+        for (Field& field : group.fields)
+            if (hasTwin(*field.row)) {
+                const bool arabic = (field.twin ? other : own) == resume::CvLanguage::Arabic;
+                const Qt::LayoutDirection direction = arabic ? Qt::RightToLeft : Qt::LeftToRight;
+                field.control->setLayoutDirection(direction);
+                if (auto* plain = qobject_cast<QPlainTextEdit*>(field.control)) {
+                    // The paragraphs' own direction too: an empty one, or
+                    // one that begins with a Latin name, keeps its side.
+                    QTextOption option = plain->document()->defaultTextOption();
+                    option.setTextDirection(direction);
+                    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                    plain->document()->setDefaultTextOption(option);
+                }
+                field.control->setAccessibleName(field.control->property("fieldName").toString() +
+                                                 str(arabic ? txt::kInArabic : txt::kInEnglish));
+            }
+    for (QLabel* heading : m_content->findChildren<QLabel*>()) {
+        const bool isOwn = heading->objectName() == u"versionHeading_own"_s;
+        if (!isOwn && heading->objectName() != u"versionHeading_twin"_s)
+            continue;
+        const resume::CvLanguage language = isOwn ? own : other;
+        heading->setText(str(versionHeading(language)));
+        // Over the side its column's texts begin on.
+        heading->setAlignment(
+            Qt::AlignAbsolute | Qt::AlignVCenter |
+            (language == resume::CvLanguage::Arabic ? Qt::AlignRight : Qt::AlignLeft));
+    }
+}
+
+void CvForm::updateTranslationMarks() {
+    const resume::CvLanguage own = m_ownLanguage;
+    for (Group& group : m_groups)
+        for (const Field& field : group.fields) {
+            if (field.partner < 0)
+                continue;
+            const Field& partner = group.fields[size_t(field.partner)];
+            const auto filled = [this](const Field& f) {
+                return !shownValue(f.row->kind, resume::valueAt(m_draft.document, f.path))
+                            .isUndefined();
+            };
+            const bool untranslated = !filled(field) && filled(partner);
+            const bool arabic =
+                (field.twin ? otherLanguage(own) : own) == resume::CvLanguage::Arabic;
+            const QString placeholder =
+                untranslated ? str(txt::kNoTranslation)
+                             : str(arabic ? txt::kArabicPlaceholder : txt::kEnglishPlaceholder);
+            const QString description =
+                untranslated ? str(txt::kNoTranslationDescription) : QString();
+            if (field.control->property("untranslated").toBool() == untranslated &&
+                field.control->accessibleDescription() == description &&
+                field.control->property("placeholderText").toString() == placeholder)
+                continue;
+            field.control->setProperty("untranslated", untranslated);
+            field.control->setAccessibleDescription(description);
+            if (auto* line = qobject_cast<QLineEdit*>(field.control))
+                line->setPlaceholderText(placeholder);
+            else if (auto* plain = qobject_cast<QPlainTextEdit*>(field.control))
+                plain->setPlaceholderText(placeholder);
         }
 }
 

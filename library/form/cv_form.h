@@ -4,10 +4,20 @@
 // change of the draft is signalled, and beside each field that the record
 // keeps a small mark shows what the editor and designs 1 to 3 see of it.
 // While another program writes the folder it is read-only under a banner.
+//
+// Each text field stands beside its twin: the same field of the CV's second
+// version in the other language (resume/cv_twin.h, kept in the draft's
+// document under meta["x-twin"]), side by side when the form is wide and
+// one above the other when it is narrow. A field filled in one version and
+// empty in the other is marked "no translation yet". Arabic texts are
+// written right to left and English ones left to right, whatever the
+// window's direction, and every text field of both versions is spell
+// checked.
 #pragma once
 
 #include "library/form/form_table.h"
 #include "resume/cv_draft.h"
+#include "resume/cv_twin.h"
 
 #include <QWidget>
 #include <vector>
@@ -46,10 +56,20 @@ public:
     void choosePhoto();
     void removePhoto();
 
+    // The language of the CV's own version (Arabic for a CV with no words
+    // yet); its twin is in the other one.
+    resume::CvLanguage ownLanguage() const { return m_ownLanguage; }
+    // Whether the two versions stand one above the other (a narrow form).
+    bool versionsStacked() const { return m_stacked; }
+
+    // The form is at least this wide for the versions to stand side by side.
+    static constexpr int kSideBySideWidth = 700;
+
 protected:
     // Undo and redo are the form's, not a field's own: a field does not
     // claim their keys.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 signals:
     // The draft changed (typing, an entry, the photo, undo or redo).
@@ -64,7 +84,10 @@ private:
         int entry = -1;
         resume::DocumentPath path;
         QWidget* control = nullptr;
-        QLabel* mark = nullptr; // the record's mark, where the record keeps the field
+        QLabel* mark = nullptr;     // the record's mark, where the record keeps the field
+        bool twin = false;          // a field of the second version
+        int partner = -1;           // the index of its twin (or own field) in the group
+        QBoxLayout* pair = nullptr; // the own field's row of the two versions
     };
     struct Group {
         const SectionRow* row = nullptr;
@@ -89,6 +112,10 @@ private:
     void moveEntry(Group& group, int entry, int by);
     void focusEntry(Group& group, int entry);
     void updatePhotoRow();
+    void applyDirections();
+    void updateTranslationMarks();
+    void setStacked(bool stacked);
+    QJsonObject withTwinStarted(const QJsonObject& document, const Field& field) const;
     Group* groupOf(const SectionRow* row);
 
     QJsonValue valueOf(const Field& field) const;
@@ -107,6 +134,13 @@ private:
     bool m_applying = false;
     resume::DraftView m_lastView;
     bool m_haveView = false;
+    resume::CvLanguage m_ownLanguage = resume::CvLanguage::Arabic;
+    bool m_directionsSet = false;
+    bool m_stacked = true;
+    // A field's context menu was opened: the next edit (a spelling choice)
+    // is a command of its own, never merged into the typing before it.
+    bool m_separateNext = false;
+    int m_separated = 0;
 };
 
 } // namespace cv::library::form

@@ -9,12 +9,18 @@
 #include "library/form/cv_form.h"
 #include "library/form/edit_session.h"
 #include "platform/arabic_ui.h"
+#include "spell/spell_checker.h"
+#include "spell/ui/line_edit_underline.h"
+#include "spell/ui/spell_check_attach.h"
 #include "store/cv_catalogue.h"
 #include "store/cv_datafile.h"
 #include "support/lock_holder.h"
+#include "support/spell_wait.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QImage>
 #include <QJsonArray>
@@ -22,12 +28,20 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QUndoStack>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 using libtest::LibraryFixture;
@@ -62,6 +76,22 @@ const QByteArray kOmar = QStringLiteral(R"({"basics": {"name": "عمر خالد 
                  "studyType": "بكالوريوس"}]})")
                              .toUtf8();
 
+// Salma's CV in English, stored as her CV's second version: a key the form
+// does not show (basics.x-own, a top-level "extra") kept with it.
+const QByteArray kSalmaInEnglish = QStringLiteral(R"({"basics": {"name": "Salma Youssef Alharbi",
+  "label": "Network Engineer", "email": "salma@example.com", "x-own": "kept as is"},
+  "work": [{"name": "Telecom Company", "position": "Senior Engineer", "startDate": "2018"}],
+  "extra": {"kept": true}})")
+                                       .toUtf8();
+
+// An English CV, whose twin is Arabic.
+const QByteArray kJohn = QStringLiteral(R"({"basics": {"name": "John Smith",
+  "email": "john@example.com", "phone": "0507778899", "label": "Accountant",
+  "summary": "Chartered accountant with ten years of internal audit in listed companies"},
+  "education": [{"institution": "King Faisal University", "area": "Accounting",
+                 "studyType": "Bachelor"}]})")
+                             .toUtf8();
+
 // The folder holds the CVs of the documents, imported by cvtool.
 void importInto(LibraryFixture& f, const QList<QByteArray>& documents) {
     for (const QByteArray& document : documents) {
@@ -77,6 +107,24 @@ void importInto(LibraryFixture& f, const QList<QByteArray>& documents) {
 QJsonObject exported(LibraryFixture& f, int n) {
     const libtest::Run run = libtest::cvtool(f.folder(), {u"export-json"_s, QString::number(n)});
     return QJsonDocument::fromJson(run.out).object();
+}
+
+// The version of CV n in a language ("en", "ar"), as export-json writes it.
+QJsonObject exportedIn(LibraryFixture& f, int n, const QString& language) {
+    const libtest::Run run =
+        libtest::cvtool(f.folder(), {u"export-json"_s, QString::number(n), u"--lang"_s, language});
+    if (run.status != 0)
+        qWarning("%s", qPrintable(run.errText()));
+    return QJsonDocument::fromJson(run.out).object();
+}
+
+// CV n takes the document as its second version, stored by cvtool.
+void importTwin(LibraryFixture& f, int n, const QByteArray& document) {
+    const QString path = f.file(u"twin.json"_s);
+    writeAll(path, document);
+    const libtest::Run run =
+        libtest::cvtool(f.folder(), {u"import-json"_s, path, u"--twin-of"_s, QString::number(n)});
+    QVERIFY2(run.status == 0, qPrintable(run.errText()));
 }
 
 // A value of a document at a path of keys and [n] entries ("work[1].name").
@@ -146,6 +194,73 @@ void clearField(QWidget* widget) {
     QTest::keyClick(widget, Qt::Key_Delete);
 }
 
+// Salma's CV (the first of the others) with its English version, open in
+// the form.
+void openWithTwin(LibraryFixture& f, const QList<QByteArray>& others = {}) {
+    importInto(f, QList<QByteArray>{kSalma} + others);
+    importTwin(f, 1, kSalmaInEnglish);
+    // The window reads the folder again once cvtool has changed it.
+    QTRY_VERIFY((f.window->selectNumber(1), control<QLineEdit>(f, u"twin_person_name"_s)->text() ==
+                                                u"Salma Youssef Alharbi"_s));
+}
+
+// The form given width pixels of the window's splitter.
+void giveFormWidth(LibraryFixture& f, int width) {
+    f.window->resize(width + 700, 800);
+    auto* splitter = f.window->findChild<QSplitter*>(u"splitter"_s);
+    QVERIFY(splitter);
+    splitter->setSizes({width, 700});
+    QTRY_VERIFY(qAbs(formOf(f)->width() - width) < 40);
+}
+
+// The words under a red wave in a document.
+QStringList wavedWords(const QTextDocument* document) {
+    QStringList words;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (const QTextLayout::FormatRange& range : block.layout()->formats())
+            if (range.format.underlineStyle() == QTextCharFormat::WaveUnderline)
+                words << block.text().mid(range.start, range.length);
+    return words;
+}
+
+// The words a field underlines: a long text's waves, a line's overlay.
+QStringList underlinedIn(QWidget* field) {
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(field))
+        return wavedWords(plain->document());
+    auto* line = qobject_cast<QLineEdit*>(field);
+    const auto* underline = line ? line->findChild<cv::spell::LineEditUnderline*>() : nullptr;
+    QStringList words;
+    if (underline)
+        for (const auto& span : underline->underlinedWords())
+            words << line->text().mid(span.start, span.length);
+    return words;
+}
+
+QString textOf(QWidget* field) {
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(field))
+        return plain->toPlainText();
+    return qobject_cast<QLineEdit*>(field)->text();
+}
+
+// A point on the character after position, and the widget that takes the
+// field's menu there.
+QPoint pointOn(QWidget* field, int position, QWidget** receiver) {
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(field)) {
+        QTextCursor cursor(plain->document());
+        cursor.setPosition(position + 1);
+        *receiver = plain->viewport();
+        return plain->cursorRect(cursor).center();
+    }
+    auto* line = qobject_cast<QLineEdit*>(field);
+    *receiver = line;
+    for (int x = 0; x < line->width(); ++x) {
+        const QPoint point(x, line->height() / 2);
+        if (line->cursorPositionAt(point) == position + 1)
+            return point;
+    }
+    return {};
+}
+
 void pressSave(LibraryFixture& f) {
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f.window.get(),
                     Qt::Key_S, Qt::ControlModifier);
@@ -175,6 +290,22 @@ private slots:
     void refusedSaveKeepsTheTypedText();
     void marksShowWhatTheRecordKeeps();
     void everyControlIsNamedAndDirected();
+    void versionsStandSideBySideOrStacked_data();
+    void versionsStandSideBySideOrStacked();
+    void twinShowsTheSecondVersion();
+    void fieldsWithoutTranslationAreMarked_data();
+    void fieldsWithoutTranslationAreMarked();
+    void typedTwinIsSavedBesideTheRecord();
+    void twinEditIsUndone();
+    void twinEntriesFollowTheirOwn_data();
+    void twinEntriesFollowTheirOwn();
+    void fieldDirectionsFollowTheirLanguage_data();
+    void fieldDirectionsFollowTheirLanguage();
+    void previewFollowsTheVersionOfItsDesign_data();
+    void previewFollowsTheVersionOfItsDesign();
+    void misspeltWordIsUnderlinedAndReplaced_data();
+    void misspeltWordIsUnderlinedAndReplaced();
+    void wheelScrollsPastAChoice();
 };
 
 // Each kind of control, typed and saved: the full CV holds the whole text
@@ -591,6 +722,11 @@ void TestLibraryForm::formIsReadOnlyWhileAnotherProgramWrites() {
     QVERIFY(!control<QPushButton>(f, u"work_add"_s)->isEnabled());
     typeInto(name, u"x"_s);
     QCOMPARE(name->text(), u"سلمى يوسف الحربي"_s);
+    // The twin's fields too.
+    auto* twinSummary = control<QPlainTextEdit>(f, u"twin_person_summary"_s);
+    QVERIFY(twinSummary->isReadOnly());
+    typeInto(twinSummary, u"x"_s);
+    QCOMPARE(twinSummary->toPlainText(), QString());
     QVERIFY(!f.window->editSession()->hasUnsavedChanges());
     // The editor saves a CV of its own: the list and the form follow.
     QByteArray content = readAll(f.dataPath());
@@ -707,13 +843,26 @@ void TestLibraryForm::everyControlIsNamedAndDirected() {
         }
         w = w->nextInFocusChain();
     }
-    const QStringList expectedStart{u"person_name"_s, u"person_label"_s, u"person_summary"_s,
-                                    u"person_email"_s, u"person_phone"_s};
-    QCOMPARE(order.mid(0, 5), expectedStart);
-    const QStringList work{u"work_add"_s,          u"work_0_down"_s, u"work_0_remove"_s,
-                           u"work_0_position"_s,   u"work_0_name"_s, u"work_0_startDate"_s,
-                           u"work_0_endDate"_s,    u"work_0_url"_s,  u"work_0_summary"_s,
-                           u"work_0_highlights"_s, u"work_1_up"_s};
+    // Each text field, then its twin in the other language.
+    const QStringList expectedStart{
+        u"person_name"_s,    u"twin_person_name"_s,    u"person_label"_s, u"twin_person_label"_s,
+        u"person_summary"_s, u"twin_person_summary"_s, u"person_email"_s, u"person_phone"_s};
+    QCOMPARE(order.mid(0, expectedStart.size()), expectedStart);
+    const QStringList work{u"work_add"_s,
+                           u"work_0_down"_s,
+                           u"work_0_remove"_s,
+                           u"work_0_position"_s,
+                           u"twin_work_0_position"_s,
+                           u"work_0_name"_s,
+                           u"twin_work_0_name"_s,
+                           u"work_0_startDate"_s,
+                           u"work_0_endDate"_s,
+                           u"work_0_url"_s,
+                           u"work_0_summary"_s,
+                           u"twin_work_0_summary"_s,
+                           u"work_0_highlights"_s,
+                           u"twin_work_0_highlights"_s,
+                           u"work_1_up"_s};
     const qsizetype at = order.indexOf(u"work_add"_s);
     QVERIFY(at > 0);
     QCOMPARE(order.mid(at, work.size()), work);
@@ -725,6 +874,430 @@ void TestLibraryForm::everyControlIsNamedAndDirected() {
     // The form fits beside the preview in a window of 1024 x 768.
     QVERIFY(f.window->minimumSizeHint().width() <= 1024);
     QVERIFY(f.window->minimumSizeHint().height() <= 768 - 48);
+}
+
+// The two versions side by side in a wide form, each field's twin in the
+// same row; one above the other in a narrow one, the twin under its field.
+void TestLibraryForm::versionsStandSideBySideOrStacked_data() {
+    QTest::addColumn<int>("formWidth");
+    QTest::addColumn<bool>("stacked");
+    QTest::newRow("wide") << 900 << false;
+    QTest::newRow("narrow") << 420 << true;
+}
+
+void TestLibraryForm::versionsStandSideBySideOrStacked() {
+    QFETCH(int, formWidth);
+    QFETCH(bool, stacked);
+    LibraryFixture f;
+    openWithTwin(f);
+    showForm(f);
+    giveFormWidth(f, formWidth);
+    QTRY_COMPARE(formOf(f)->versionsStacked(), stacked);
+    for (const QString& name : {u"person_name"_s, u"person_summary"_s, u"work_0_position"_s,
+                                u"work_0_highlights"_s, u"skills_0_keywords"_s}) {
+        auto* own = control<QWidget>(f, name);
+        auto* twin = control<QWidget>(f, u"twin_"_s + name);
+        QVERIFY2(own && twin, qPrintable(name));
+        QVERIFY(own->isVisible() && twin->isVisible());
+        const QRect ownAt(own->mapTo(formOf(f), QPoint()), own->size());
+        const QRect twinAt(twin->mapTo(formOf(f), QPoint()), twin->size());
+        if (stacked) {
+            // Right under it, as wide.
+            QVERIFY2(twinAt.top() >= ownAt.bottom(), qPrintable(name));
+            QVERIFY2(twinAt.top() - ownAt.bottom() < 20, qPrintable(name));
+            QCOMPARE(twinAt.left(), ownAt.left());
+        } else {
+            // In the same row: the Arabic own version on the right of a
+            // right-to-left window, its English twin on the left.
+            QCOMPARE(twinAt.top(), ownAt.top());
+            QVERIFY2(twinAt.right() < ownAt.left(), qPrintable(name));
+            QVERIFY2(ownAt.left() - twinAt.right() < 20, qPrintable(name));
+        }
+    }
+    // The columns' headings, over the columns they name, only side by side.
+    auto* heading = control<QLabel>(f, u"versionHeading_twin"_s);
+    QVERIFY(heading);
+    QCOMPARE(heading->isVisible(), !stacked);
+    QCOMPARE(heading->text(), u"النسخة الإنجليزية (English)"_s);
+    QCOMPARE(control<QLabel>(f, u"versionHeading_own"_s)->text(), u"النسخة العربية"_s);
+    // A fact written alike in both (the e-mail) has one field, no twin.
+    QVERIFY(!control<QWidget>(f, u"twin_person_email"_s));
+}
+
+// A CV's second version fills the twin column; one with none leaves it
+// empty.
+void TestLibraryForm::twinShowsTheSecondVersion() {
+    LibraryFixture f;
+    openWithTwin(f, {kOmar});
+    QCOMPARE(control<QLineEdit>(f, u"twin_person_label"_s)->text(), u"Network Engineer"_s);
+    QCOMPARE(control<QLineEdit>(f, u"twin_work_0_position"_s)->text(), u"Senior Engineer"_s);
+    QCOMPARE(control<QLineEdit>(f, u"twin_work_1_position"_s)->text(), QString());
+    QCOMPARE(control<QLineEdit>(f, u"person_name"_s)->text(), u"سلمى يوسف الحربي"_s);
+    f.window->selectNumber(2);
+    QCOMPARE(control<QLineEdit>(f, u"person_name"_s)->text(), u"عمر خالد السبيعي"_s);
+    QCOMPARE(control<QLineEdit>(f, u"twin_person_name"_s)->text(), QString());
+    QCOMPARE(control<QLineEdit>(f, u"twin_person_name"_s)->placeholderText(), u"لا ترجمة بعد"_s);
+}
+
+// A field filled in one version and empty in the other is marked, in the
+// empty one, with words a screen reader gives too; the mark goes once both
+// are filled.
+void TestLibraryForm::fieldsWithoutTranslationAreMarked_data() {
+    QTest::addColumn<QString>("typed");      // the field typed into
+    QTest::addColumn<QString>("text");       // what is typed
+    QTest::addColumn<QStringList>("before"); // the pair's fields marked before
+    QTest::addColumn<QStringList>("after");  // and after
+
+    QTest::newRow("the summary translated")
+        << u"twin_person_summary"_s << u"Network engineer running data centres"_s
+        << QStringList{u"twin_person_summary"_s} << QStringList{};
+    QTest::newRow("an entry's field translated")
+        << u"twin_work_1_position"_s << u"Engineer"_s << QStringList{u"twin_work_1_position"_s}
+        << QStringList{};
+    QTest::newRow("a list of lines translated")
+        << u"twin_skills_0_keywords"_s << u"Cisco"_s << QStringList{u"twin_skills_0_keywords"_s}
+        << QStringList{};
+    QTest::newRow("written in the twin alone")
+        << u"twin_education_0_score"_s << u"Excellent"_s << QStringList{}
+        << QStringList{u"education_0_score"_s};
+    QTest::newRow("the own version's field written")
+        << u"person_label"_s << u"مهندسة شبكات"_s << QStringList{u"person_label"_s}
+        << QStringList{};
+}
+
+void TestLibraryForm::fieldsWithoutTranslationAreMarked() {
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    LibraryFixture f;
+    openWithTwin(f);
+    showForm(f);
+    const QString own = typed.startsWith(u"twin_"_s) ? typed.mid(5) : typed;
+    const QStringList pair{own, u"twin_"_s + own};
+    const auto marked = [&] {
+        QStringList names;
+        for (const QString& name : pair) {
+            auto* field = control<QWidget>(f, name);
+            const QString placeholder =
+                qobject_cast<QLineEdit*>(field)
+                    ? qobject_cast<QLineEdit*>(field)->placeholderText()
+                    : qobject_cast<QPlainTextEdit*>(field)->placeholderText();
+            const bool mark = placeholder == u"لا ترجمة بعد"_s;
+            // The mark and its description come and go together.
+            if (mark != (field->accessibleDescription() ==
+                         u"لا ترجمة بعد: الحقل مكتوب في النسخة الأخرى وفارغ في هذه"_s))
+                names << u"description differs: "_s + name;
+            if (mark)
+                names << name;
+        }
+        return names;
+    };
+    QCOMPARE(marked(), before);
+    typeInto(control<QWidget>(f, typed), text);
+    QCOMPARE(marked(), after);
+    // Emptied again: marked as before.
+    clearField(control<QWidget>(f, typed));
+    QCOMPARE(marked(), before);
+}
+
+// The English typed into the twin is stored as the CV's second version by
+// the same save: export-json --lang en gives it, --lang ar the Arabic
+// version, the record's bytes are those it had, and keys the form does not
+// show stay.
+void TestLibraryForm::typedTwinIsSavedBesideTheRecord() {
+    LibraryFixture f;
+    importInto(f, {kSalma});
+    f.window->selectNumber(1);
+    showForm(f);
+    const QByteArray record = readAll(f.dataPath());
+    // A CV with no twin begins one when its twin column is typed into.
+    typeInto(control<QWidget>(f, u"twin_person_name"_s), u"Salma Alharbi"_s);
+    typeInto(control<QWidget>(f, u"twin_work_1_position"_s), u"Engineer"_s);
+    typeInto(control<QWidget>(f, u"twin_person_summary"_s), u"Network engineer"_s);
+    pressSave(f);
+    QVERIFY2(!f.window->editSession()->hasUnsavedChanges(), qPrintable(f.lastMessage()));
+    const QJsonObject english = exportedIn(f, 1, u"en"_s);
+    QCOMPARE(at(english, u"basics.name"_s), QJsonValue(u"Salma Alharbi"_s));
+    QCOMPARE(at(english, u"basics.summary"_s), QJsonValue(u"Network engineer"_s));
+    QCOMPARE(at(english, u"work[1].position"_s), QJsonValue(u"Engineer"_s));
+    // The facts written alike come with the twin begun, not typed twice.
+    QCOMPARE(at(english, u"basics.email"_s), QJsonValue(u"salma@example.com"_s));
+    QCOMPARE(at(english, u"basics.phone"_s), QJsonValue(u"0501112233"_s));
+    QCOMPARE(at(english, u"work[1].startDate"_s), QJsonValue(u"2014"_s));
+    QCOMPARE(at(english, u"work[1].endDate"_s), QJsonValue(u"2018"_s));
+    const QJsonObject arabic = exportedIn(f, 1, u"ar"_s);
+    QCOMPARE(at(arabic, u"basics.name"_s), QJsonValue(u"سلمى يوسف الحربي"_s));
+    QCOMPARE(at(arabic, u"work[1].position"_s), QJsonValue(u"مهندسة"_s));
+    QCOMPARE(at(arabic, u"meta.x-twin"_s), QJsonValue(QJsonValue::Undefined));
+    QCOMPARE(readAll(f.dataPath()), record);
+
+    // A twin stored before: its keys the form does not show are kept.
+    LibraryFixture g;
+    openWithTwin(g);
+    showForm(g);
+    typeInto(control<QWidget>(g, u"twin_person_label"_s), u" (CCIE)"_s);
+    const QByteArray held = readAll(g.dataPath());
+    pressSave(g);
+    QVERIFY2(!g.window->editSession()->hasUnsavedChanges(), qPrintable(g.lastMessage()));
+    const QJsonObject twin = exportedIn(g, 1, u"en"_s);
+    QCOMPARE(at(twin, u"basics.label"_s), QJsonValue(u"Network Engineer (CCIE)"_s));
+    QCOMPARE(at(twin, u"basics.x-own"_s), QJsonValue(u"kept as is"_s));
+    QCOMPARE(at(twin, u"meta.x-top-level.extra.kept"_s), QJsonValue(true));
+    QCOMPARE(readAll(g.dataPath()), held);
+}
+
+// A twin's edit is undone and redone like any other; undone to the start,
+// the CV is as it was, without a twin.
+void TestLibraryForm::twinEditIsUndone() {
+    LibraryFixture f;
+    importInto(f, {kSalma});
+    f.window->selectNumber(1);
+    showForm(f);
+    const QJsonObject opened = formOf(f)->draft().document;
+    auto* twinName = control<QLineEdit>(f, u"twin_person_name"_s);
+    // A letter typed and taken out again: no twin begun, nothing to save.
+    typeInto(twinName, u"S"_s);
+    QVERIFY(f.window->editSession()->hasUnsavedChanges());
+    QTest::keyClick(twinName, Qt::Key_Backspace);
+    QCOMPARE(formOf(f)->draft().document, opened);
+    QVERIFY(!f.window->editSession()->hasUnsavedChanges());
+    typeInto(twinName, u"Salma"_s);
+    typeInto(control<QWidget>(f, u"twin_work_0_position"_s), u"Senior Engineer"_s);
+    auto* stack = formOf(f)->undoStack();
+    QCOMPARE(stack->count(), 2);
+    QTest::keyClick(twinName, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(control<QLineEdit>(f, u"twin_work_0_position"_s)->text(), QString());
+    QCOMPARE(twinName->text(), u"Salma"_s);
+    QTest::keyClick(twinName, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(twinName->text(), QString());
+    QCOMPARE(formOf(f)->draft().document, opened);
+    QVERIFY(!f.window->editSession()->hasUnsavedChanges());
+    f.action(u"redoAction"_s)->trigger();
+    f.action(u"redoAction"_s)->trigger();
+    QCOMPARE(control<QLineEdit>(f, u"twin_work_0_position"_s)->text(), u"Senior Engineer"_s);
+    pressSave(f);
+    QCOMPARE(at(exportedIn(f, 1, u"en"_s), u"work[0].position"_s),
+             QJsonValue(u"Senior Engineer"_s));
+}
+
+// An entry moved, removed or added takes its translation with it: each
+// twin stays beside its own entry.
+void TestLibraryForm::twinEntriesFollowTheirOwn_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("own");  // the jobs' positions after it
+    QTest::addColumn<QStringList>("twin"); // their twins' positions
+    const QString senior = u"Senior Engineer"_s;
+    QTest::newRow("moved down") << u"work_0_down"_s
+                                << QStringList{u"مهندسة"_s, u"مهندسة أولى"_s, u"متدربة"_s}
+                                << QStringList{QString(), senior, QString()};
+    QTest::newRow("moved up to the top")
+        << u"work_1_up"_s << QStringList{u"مهندسة"_s, u"مهندسة أولى"_s, u"متدربة"_s}
+        << QStringList{QString(), senior, QString()};
+    QTest::newRow("removed") << u"work_0_remove"_s << QStringList{u"مهندسة"_s, u"متدربة"_s}
+                             << QStringList{QString(), QString()};
+    QTest::newRow("another removed")
+        << u"work_2_remove"_s << QStringList{u"مهندسة أولى"_s, u"مهندسة"_s}
+        << QStringList{senior, QString()};
+    QTest::newRow("added at the end")
+        << u"work_add"_s << QStringList{u"مهندسة أولى"_s, u"مهندسة"_s, u"متدربة"_s, QString()}
+        << QStringList{senior, QString(), QString(), QString()};
+}
+
+void TestLibraryForm::twinEntriesFollowTheirOwn() {
+    QFETCH(QString, button);
+    QFETCH(QStringList, own);
+    QFETCH(QStringList, twin);
+    LibraryFixture f;
+    openWithTwin(f);
+    showForm(f);
+    QTest::mouseClick(control<QPushButton>(f, button), Qt::LeftButton);
+    QStringList ownShown;
+    QStringList twinShown;
+    for (int i = 0; i < 5; ++i) {
+        const QString name = u"work_%1_position"_s.arg(i);
+        if (auto* line = control<QLineEdit>(f, name)) {
+            ownShown << line->text();
+            twinShown << control<QLineEdit>(f, u"twin_"_s + name)->text();
+        }
+    }
+    QCOMPARE(ownShown, own);
+    QCOMPARE(twinShown, twin);
+    // Undone: the twin as it was.
+    formOf(f)->undoStack()->undo();
+    QCOMPARE(control<QLineEdit>(f, u"twin_work_0_position"_s)->text(), u"Senior Engineer"_s);
+    QCOMPARE(control<QLineEdit>(f, u"twin_work_1_position"_s)->text(), QString());
+}
+
+// English fields left to right, Arabic ones right to left, in the window's
+// right-to-left direction: the twin of an Arabic CV is English, that of an
+// English CV Arabic.
+void TestLibraryForm::fieldDirectionsFollowTheirLanguage_data() {
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<Qt::LayoutDirection>("own");
+    QTest::addColumn<QString>("ownSuffix"); // of the own fields' accessible names
+    QTest::newRow("an Arabic CV") << kSalma << Qt::RightToLeft << u" — بالعربية"_s;
+    QTest::newRow("an English CV") << kJohn << Qt::LeftToRight << u" — بالإنجليزية"_s;
+}
+
+void TestLibraryForm::fieldDirectionsFollowTheirLanguage() {
+    QFETCH(QByteArray, document);
+    QFETCH(Qt::LayoutDirection, own);
+    QFETCH(QString, ownSuffix);
+    const Qt::LayoutDirection other = own == Qt::RightToLeft ? Qt::LeftToRight : Qt::RightToLeft;
+    LibraryFixture f;
+    importInto(f, {document});
+    f.window->selectNumber(1);
+    showForm(f);
+    QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+    for (const QString& name : {u"person_name"_s, u"person_summary"_s, u"education_0_area"_s}) {
+        auto* field = control<QWidget>(f, name);
+        auto* twin = control<QWidget>(f, u"twin_"_s + name);
+        QCOMPARE(field->layoutDirection(), own);
+        QCOMPARE(twin->layoutDirection(), other);
+        QVERIFY2(field->accessibleName().endsWith(ownSuffix), qPrintable(field->accessibleName()));
+        QVERIFY(!twin->accessibleName().endsWith(ownSuffix));
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(twin))
+            QCOMPARE(plain->document()->defaultTextOption().textDirection(), other);
+    }
+    // The text begins at its field's leading edge: the left one of an
+    // English text, the right one of an Arabic text.
+    auto* line = control<QLineEdit>(f, u"person_name"_s);
+    const int edge = own == Qt::RightToLeft ? line->width() - 3 : 3;
+    QCOMPARE(line->cursorPositionAt(QPoint(edge, line->height() / 2)), 0);
+    // Codes and e-mail: left to right in both.
+    QCOMPARE(control<QWidget>(f, u"person_email"_s)->layoutDirection(), Qt::LeftToRight);
+}
+
+// Design 5 draws the English version as it is typed, design 4 the Arabic
+// one: never the other version's words on the same page.
+void TestLibraryForm::previewFollowsTheVersionOfItsDesign_data() {
+    QTest::addColumn<int>("design");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("absent"); // the other version's name
+    QTest::newRow("design 5, the English typed")
+        << 5 << u"twin_person_label"_s << u" CCIE"_s << u"سلمى"_s;
+    QTest::newRow("design 4, the Arabic typed")
+        << 4 << u"person_label"_s << u"مهندسة شبكات"_s << u"Salma"_s;
+}
+
+void TestLibraryForm::previewFollowsTheVersionOfItsDesign() {
+    QFETCH(int, design);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, absent);
+    LibraryFixture f;
+    openWithTwin(f);
+    f.window->selectDesign(design);
+    showForm(f);
+    const QByteArray before = f.window->shownPage()->bytes;
+    typeInto(control<QWidget>(f, field), typed);
+    QTRY_VERIFY(f.window->shownPage()->bytes != before);
+    const QString page = QString::fromUtf8(f.window->shownPage()->bytes);
+    QVERIFY2(page.contains(textOf(control<QWidget>(f, field))), qPrintable(page.left(2000)));
+    QVERIFY(!page.contains(absent));
+}
+
+// A misspelt word typed into an Arabic field and into an English one is
+// underlined; the suggestion chosen from the field's menu replaces it as an
+// edit of the form, undone with the form's undo and written by Save.
+void TestLibraryForm::misspeltWordIsUnderlinedAndReplaced_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");      // after the field's text
+    QTest::addColumn<QString>("misspelt");   // its word the menu is opened on
+    QTest::addColumn<QString>("suggestion"); // the entry chosen
+    QTest::addColumn<QString>("path");       // where export-json --lang has it
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("saved");
+
+    QTest::newRow("Arabic, a line")
+        << u"person_label"_s << u"مدير ادارة"_s << u"ادارة"_s << u"إدارة"_s << u"basics.label"_s
+        << u"ar"_s << u"مدير إدارة"_s;
+    QTest::newRow("English, a line")
+        << u"twin_person_label"_s << u" enginer"_s << u"enginer"_s << u"engineer"_s
+        << u"basics.label"_s << u"en"_s << u"Network Engineer engineer"_s;
+    QTest::newRow("English, a long text")
+        << u"twin_person_summary"_s << u"Senior enginer"_s << u"enginer"_s << u"engineer"_s
+        << u"basics.summary"_s << u"en"_s << u"Senior engineer"_s;
+    QTest::newRow("Arabic, a long text")
+        << u"work_0_summary"_s << u"ادارة الفرق"_s << u"ادارة"_s << u"إدارة"_s
+        << u"work[0].summary"_s << u"ar"_s << u"إدارة الفرق"_s;
+}
+
+void TestLibraryForm::misspeltWordIsUnderlinedAndReplaced() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, misspelt);
+    QFETCH(QString, suggestion);
+    QFETCH(QString, path);
+    QFETCH(QString, language);
+    QFETCH(QString, saved);
+    QVERIFY(cvtest::waitForDictionaries(*cv::spell::SpellChecker::shared()));
+    LibraryFixture f;
+    openWithTwin(f);
+    showForm(f);
+    QWidget* edit = control<QWidget>(f, field);
+    QVERIFY(cv::spell::spellCheckOf(edit));
+    formOf(f)->ensurePolished();
+    f.window->findChild<QScrollArea*>(u"formScroll"_s)->ensureWidgetVisible(edit);
+    typeInto(edit, typed);
+    QTRY_COMPARE(underlinedIn(edit), QStringList{misspelt});
+    auto* stack = formOf(f)->undoStack();
+    const int commands = stack->count();
+    const QString before = textOf(edit);
+
+    QWidget* receiver = nullptr;
+    const QPoint point = pointOn(edit, int(before.indexOf(misspelt)), &receiver);
+    QVERIFY(!point.isNull());
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, receiver->mapToGlobal(point));
+    QApplication::sendEvent(receiver, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions())
+        if (action->objectName() == u"spellingSuggestion"_s && action->text() == suggestion)
+            chosen = action;
+    QVERIFY2(chosen, qPrintable(menu->actions().constFirst()->text()));
+    QCOMPARE(textOf(edit), before); // nothing changed until the choice
+    chosen->trigger();
+    menu->close();
+    QCOMPARE(textOf(edit), saved);
+    QCOMPARE(underlinedIn(edit), QStringList{});
+    // One command of its own on the form's stack, undone by Ctrl+Z.
+    QCOMPARE(stack->count(), commands + 1);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(textOf(edit), before);
+    f.action(u"redoAction"_s)->trigger();
+    QCOMPARE(textOf(edit), saved);
+    pressSave(f);
+    QVERIFY2(!f.window->editSession()->hasUnsavedChanges(), qPrintable(f.lastMessage()));
+    QCOMPARE(at(exportedIn(f, 1, language), path), QJsonValue(saved));
+}
+
+// The wheel over the marital status while the form scrolls changes nothing:
+// the choice takes the wheel only once it has the focus.
+void TestLibraryForm::wheelScrollsPastAChoice() {
+    LibraryFixture f;
+    importInto(f, {kSalma});
+    f.window->selectNumber(1);
+    showForm(f);
+    auto* choice = control<QComboBox>(f, u"personal_x_maritalStatus"_s);
+    QVERIFY(choice);
+    control<QWidget>(f, u"person_name"_s)->setFocus(Qt::OtherFocusReason);
+    const auto wheel = [choice] {
+        const QPointF at(choice->width() / 2.0, choice->height() / 2.0);
+        QWheelEvent event(at, choice->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(choice, &event);
+    };
+    wheel();
+    QCOMPARE(choice->currentIndex(), 0);
+    QCOMPARE(formOf(f)->undoStack()->count(), 0);
+    // Focused, it is the user's choice: the wheel changes it.
+    choice->setFocus(Qt::OtherFocusReason);
+    wheel();
+    QCOMPARE(choice->currentIndex(), 1);
 }
 
 int main(int argc, char* argv[]) {
