@@ -270,6 +270,8 @@ void CvLibrary::buildWidgets() {
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({420, 680});
     outer->addWidget(splitter, 1);
+    m_splitter = splitter;
+    connect(m_sideTabs, &QTabWidget::currentChanged, this, &CvLibrary::makeRoomForTheForm);
 
     // The notice after a file is written: where it went, and its folder.
     m_notice = new NoticeBar(central);
@@ -910,6 +912,28 @@ void CvLibrary::newCv() {
         name->setFocus(Qt::OtherFocusReason);
     updatePreview();
     updateActions();
+}
+
+void CvLibrary::makeRoomForTheForm(int tab) {
+    // The least width of the preview beside a form that shows the two
+    // versions of a CV side by side.
+    constexpr int kLeastPreviewWidth = 480;
+    const QList<int> sizes = m_splitter->sizes();
+    if (sizes.size() != 2)
+        return;
+    if (tab != 1) {
+        // Back at the list: the side as the user had it.
+        if (!m_sidesBeforeForm.isEmpty())
+            m_splitter->setSizes(m_sidesBeforeForm);
+        m_sidesBeforeForm.clear();
+        return;
+    }
+    const int wanted = sizes[0] + form::CvForm::kSideBySideWidth - m_form->width();
+    const int total = sizes[0] + sizes[1];
+    if (m_form->width() >= form::CvForm::kSideBySideWidth || total - wanted < kLeastPreviewWidth)
+        return;
+    m_sidesBeforeForm = sizes;
+    m_splitter->setSizes({wanted, total - wanted});
 }
 
 void CvLibrary::saveFormCv() {

@@ -16,12 +16,14 @@
 #include "library/page_cache.h"
 #include "office/office_file.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <memory>
 
 class QComboBox;
 class QFileSystemWatcher;
 class QTimer;
+class QSplitter;
 class QTreeWidget;
 
 namespace cv {
@@ -145,6 +147,10 @@ private:
     // chosen: the user chose a CV, which ends a new CV's draft too.
     void syncForm(bool chosen = false);
     void draftChanged();
+    // The form's tab chosen (tab 1): the side is made wide enough for the
+    // two versions side by side where the preview keeps room enough; the
+    // list's again: the side as it was.
+    void makeRoomForTheForm(int tab);
 
     QString m_folder;
     QString m_storeProblem; // why the data file could not be read, when it could not
@@ -160,6 +166,8 @@ private:
     std::unique_ptr<JsonTransfer> m_json;
 
     QTabWidget* m_sideTabs = nullptr; // the list, and the form
+    QSplitter* m_splitter = nullptr;  // the side, and the preview
+    QList<int> m_sidesBeforeForm;     // the splitter's sizes before the form made room
     form::CvForm* m_form = nullptr;
     form::EditSession* m_session = nullptr;
     QTimer* m_draftTimer = nullptr; // the preview follows the typing once it pauses

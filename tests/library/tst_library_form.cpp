@@ -292,6 +292,8 @@ private slots:
     void everyControlIsNamedAndDirected();
     void versionsStandSideBySideOrStacked_data();
     void versionsStandSideBySideOrStacked();
+    void formTabMakesRoomForTwoVersions_data();
+    void formTabMakesRoomForTwoVersions();
     void twinShowsTheSecondVersion();
     void fieldsWithoutTranslationAreMarked_data();
     void fieldsWithoutTranslationAreMarked();
@@ -878,6 +880,38 @@ void TestLibraryForm::everyControlIsNamedAndDirected() {
 
 // The two versions side by side in a wide form, each field's twin in the
 // same row; one above the other in a narrow one, the twin under its field.
+// The form's tab widens the side for the two versions side by side where
+// the window leaves the preview room enough; the list's tab gives the side
+// back its width.
+void TestLibraryForm::formTabMakesRoomForTwoVersions_data() {
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<bool>("stacked");
+    QTest::newRow("wide window") << 1400 << false;
+    QTest::newRow("1024 wide") << 1024 << true;
+}
+
+void TestLibraryForm::formTabMakesRoomForTwoVersions() {
+    QFETCH(int, windowWidth);
+    QFETCH(bool, stacked);
+    LibraryFixture f;
+    openWithTwin(f);
+    f.window->resize(windowWidth, 760);
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    auto* splitter = f.window->findChild<QSplitter*>(u"splitter"_s);
+    auto* tabs = f.window->findChild<QTabWidget*>(u"sideTabs"_s);
+    QVERIFY(splitter && tabs);
+    const QList<int> before = splitter->sizes();
+    tabs->setCurrentIndex(1);
+    QTRY_COMPARE(formOf(f)->versionsStacked(), stacked);
+    if (!stacked)
+        QVERIFY(splitter->sizes().at(1) >= 480);
+    else
+        QCOMPARE(splitter->sizes(), before);
+    tabs->setCurrentIndex(0);
+    QCOMPARE(splitter->sizes(), before);
+}
+
 void TestLibraryForm::versionsStandSideBySideOrStacked_data() {
     QTest::addColumn<int>("formWidth");
     QTest::addColumn<bool>("stacked");
