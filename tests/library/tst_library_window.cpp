@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QGlyphRun>
 #include <QHeaderView>
 #include <QLabel>
@@ -1667,6 +1668,12 @@ void TestLibraryWindow::everyControlIsNamedForKeyboardAndScreenReader() {
         QVERIFY2(button, qPrintable(name));
         QVERIFY(!button->accessibleName().isEmpty());
     }
+    // The preview's place, while it holds no page, is named for a screen
+    // reader as the preview is, and drawn as a framed panel.
+    auto* placeholder = f.window->findChild<QLabel*>(u"previewPlaceholder"_s);
+    QVERIFY(placeholder);
+    QCOMPARE(placeholder->accessibleName(), u"معاينة السيرة"_s);
+    QCOMPARE(placeholder->frameShape(), QFrame::StyledPanel);
     // Each action of the menus has a shortcut.
     for (QAction* action : f.window->findChildren<QAction*>()) {
         if (action->isSeparator() || action->menu() || action->objectName() == u"aboutAction"_s ||
