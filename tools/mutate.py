@@ -19,6 +19,15 @@ checks that git sees no change left in the folders.
 
     /usr/bin/python3 tools/mutate.py library platform --sample 30 --seed 1
 
+--files narrows the places to the sources named, each as a path from the
+top of the tree, with a range of lines after a colon to take only part of
+it (store/cv_store.cpp:279-315, both lines included). With folders, each
+folder keeps the places of the named files inside it; without, the named
+files make one group, "files", sampled as one:
+
+    /usr/bin/python3 tools/mutate.py --files resume/cv_twin.cpp \
+        store/cv_store.cpp:279-315 --sample 20 --seed 11
+
 Run from the top of the source tree, after the ci preset has been built.
 """
 
@@ -178,20 +187,60 @@ def mutations_of(path, text):
     return found
 
 
-def collect(folders):
+FILES_GROUP = "files"
+
+
+def parse_files(specs):
+    """{path from the top: (first line, last line) or None} of --files,
+    FILE or FILE:FIRST-LAST."""
+    chosen = {}
+    for spec in specs:
+        path, _, lines = spec.partition(":")
+        path = os.path.normpath(path)
+        if not os.path.isfile(os.path.join(ROOT, path)):
+            raise SystemExit(f"--files: no file {path}")
+        span = None
+        if lines:
+            m = re.fullmatch(r"(\d+)-(\d+)", lines)
+            if not m or int(m.group(1)) > int(m.group(2)):
+                raise SystemExit(f"--files: {spec}: lines as FIRST-LAST")
+            span = (int(m.group(1)), int(m.group(2)))
+        if path in chosen:
+            raise SystemExit(f"--files: {path} named twice")
+        chosen[path] = span
+    return chosen
+
+
+def sites_of(folder, path):
+    text = open(os.path.join(ROOT, path), encoding="utf-8").read()
+    return [{"folder": folder, "file": path, "offset": offset, "old": old, "new": new,
+             "kind": kind, "line": text.count("\n", 0, offset) + 1}
+            for offset, old, new, kind in mutations_of(path, text)]
+
+
+def collect(folders, files=None):
+    """Every place of the folders' sources, or only of the files (a dict
+    from parse_files) when given."""
     sites = []
+    if files is not None and not folders:
+        for path in files:
+            sites += sites_of(FILES_GROUP, path)
     for folder in folders:
         base = os.path.join(ROOT, folder)
-        for dirpath, _dirs, files in os.walk(base):
-            for name in sorted(files):
-                if not name.endswith(".cpp"):
-                    continue
-                path = os.path.join(dirpath, name)
-                text = open(path, encoding="utf-8").read()
-                for offset, old, new, kind in mutations_of(path, text):
-                    sites.append({"folder": folder, "file": os.path.relpath(path, ROOT),
-                                  "offset": offset, "old": old, "new": new, "kind": kind,
-                                  "line": text.count("\n", 0, offset) + 1})
+        for dirpath, _dirs, names in os.walk(base):
+            for name in sorted(names):
+                path = os.path.relpath(os.path.join(dirpath, name), ROOT)
+                if files is None and name.endswith(".cpp"):
+                    sites += sites_of(folder, path)
+                elif files is not None and path in files:
+                    sites += sites_of(folder, path)
+    if files is not None:
+        outside = [p for p in files if folders and not any(
+            p.startswith(os.path.normpath(f) + os.sep) for f in folders)]
+        if outside:
+            raise SystemExit("--files: not in the folders given: " + " ".join(outside))
+        sites = [s for s in sites if files[s["file"]] is None
+                 or files[s["file"]][0] <= s["line"] <= files[s["file"]][1]]
     return sites
 
 
@@ -283,7 +332,7 @@ def restore_leftovers(folders):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("folders", nargs="+", help="folders of the tree, as library or platform")
+    parser.add_argument("folders", nargs="*", help="folders of the tree, as library or platform")
     parser.add_argument("--sample", type=int, default=30, help="mutants per folder")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--preset", default="ci")
@@ -291,15 +340,24 @@ def main():
     parser.add_argument("--timeout", type=int, default=180,
                         help="seconds for the tests of one mutant (a test left hanging is killed)")
     parser.add_argument("--list", action="store_true", help="only count the places")
+    parser.add_argument("--files", nargs="+", metavar="FILE[:FIRST-LAST]",
+                        help="only these sources (or these lines of them), as resume/cv_twin.cpp "
+                        "or store/cv_store.cpp:279-315")
     parser.add_argument("--report", help="write every mutant and its fate to this JSON file")
     args = parser.parse_args()
+    if not args.folders and not args.files:
+        parser.error("give folders, --files, or both")
+    files = parse_files(args.files) if args.files else None
+    groups = args.folders or [FILES_GROUP]
 
     signal.signal(signal.SIGTERM, on_signal)
     signal.signal(signal.SIGINT, on_signal)
-    restore_leftovers(args.folders)
+    # The folders the mutated sources are in: where a killed run's backups are.
+    watched = args.folders or sorted({os.path.dirname(p) or "." for p in files})
+    restore_leftovers(watched)
     rng = random.Random(args.seed)
-    sites = collect(args.folders)
-    by_folder = {f: [s for s in sites if s["folder"] == f] for f in args.folders}
+    sites = collect(args.folders, files)
+    by_folder = {f: [s for s in sites if s["folder"] == f] for f in groups}
     for folder, found in by_folder.items():
         print(f"{folder}: {len(found)} places", flush=True)
     if args.list:
@@ -349,13 +407,13 @@ def main():
         if args.report:
             with open(args.report, "w", encoding="utf-8") as out:
                 json.dump(results, out, ensure_ascii=False, indent=1)
-        diff = subprocess.run(["git", "status", "--porcelain", "--"] + args.folders, cwd=ROOT,
+        diff = subprocess.run(["git", "status", "--porcelain", "--"] + watched, cwd=ROOT,
                               capture_output=True, text=True).stdout
         if diff.strip():
             print("CHANGES LEFT IN THE TREE:\n" + diff, file=sys.stderr)
 
     print()
-    for folder in args.folders:
+    for folder in groups:
         mine = [r for r in results if r["folder"] == folder]
         judged = [r for r in mine if r["fate"] in ("killed", "survived")]
         killed = sum(r["fate"] == "killed" for r in judged)

@@ -1,11 +1,14 @@
 // Tests of the run of the PDF helper (export/pdf_job.h) on a stand-in
 // helper: the arguments and the page it is handed, how each kind of end is
 // told, the helper's own lines picked out of its log, and the asynchronous
-// run's signal, its stop and its one run at a time.
+// run's signal, its stop and its one run at a time, a helper the system
+// cannot start, and the ended helper's process gone.
 #include "export/pdf_job.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,7 +46,9 @@ private slots:
     void endIsTold_data();
     void endIsTold();
     void runIsStoppedAfterItsTime();
+    void startedRunTellsItsEnd_data();
     void startedRunTellsItsEnd();
+    void helperThatCannotStartIsTold();
     void missingHelperIsToldFromTheEventLoop();
     void stoppedRunTellsNothing();
     void oneRunAtATime();
@@ -124,8 +129,20 @@ void TestPdfJob::runIsStoppedAfterItsTime() {
     QVERIFY2(clock.elapsed() < 20'000, "the helper was waited for to its end");
 }
 
+void TestPdfJob::startedRunTellsItsEnd_data() {
+    QTest::addColumn<QByteArray>("act");
+    QTest::addColumn<bool>("crashed");
+    QTest::addColumn<QStringList>("helperReasons");
+    QTest::newRow("failed") << "fail"_ba << false
+                            << QStringList{u"cannot write /no/such/folder/cv.pdf"_s};
+    QTest::newRow("killed") << "crash"_ba << true << QStringList();
+}
+
 void TestPdfJob::startedRunTellsItsEnd() {
-    qputenv("PDF_STAND_IN", "fail");
+    QFETCH(QByteArray, act);
+    QFETCH(bool, crashed);
+    QFETCH(QStringList, helperReasons);
+    qputenv("PDF_STAND_IN", act);
     PdfJob job;
     std::vector<PdfJobResult> told;
     connect(&job, &PdfJob::finished, this, [&told](const PdfJobResult& r) { told.push_back(r); });
@@ -134,7 +151,39 @@ void TestPdfJob::startedRunTellsItsEnd() {
     QTRY_COMPARE_WITH_TIMEOUT(told.size(), size_t(1), 30'000);
     QVERIFY(!job.isRunning());
     QCOMPARE(told.front().outcome, PdfJobOutcome::Failed);
-    QCOMPARE(told.front().helperReasons(), QStringList{u"cannot write /no/such/folder/cv.pdf"_s});
+    QCOMPARE(told.front().crashed, crashed);
+    QCOMPARE(told.front().helperReasons(), helperReasons);
+    // The ended helper's process goes: a job that makes many PDFs keeps none.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(job.findChildren<QProcess*>().size(), 0);
+}
+
+void TestPdfJob::helperThatCannotStartIsTold() {
+    // An executable file that is no program: the system refuses to run it.
+    QTemporaryDir dir;
+    QFile helper(dir.filePath(u"cvtool-pdf"_s));
+    QVERIFY(helper.open(QIODevice::WriteOnly));
+    helper.write("\x7f"
+                 "ELF not a program\n");
+    helper.close();
+    QVERIFY(helper.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    PdfJobRequest request = requestFor({}, dir.path());
+    request.helper = helper.fileName();
+
+    const PdfJobResult result = PdfJob::run(request, 30'000, 30'000);
+    QCOMPARE(result.outcome, PdfJobOutcome::FailedToStart);
+    QVERIFY(!result.systemReason.isEmpty());
+
+    PdfJob job;
+    std::vector<PdfJobResult> told;
+    connect(&job, &PdfJob::finished, this, [&told](const PdfJobResult& r) { told.push_back(r); });
+    QVERIFY(job.start(request));
+    QTRY_COMPARE_WITH_TIMEOUT(told.size(), size_t(1), 30'000);
+    QVERIFY(!job.isRunning());
+    QCOMPARE(told.front().outcome, PdfJobOutcome::FailedToStart);
+    QVERIFY(!told.front().systemReason.isEmpty());
+    QTest::qWait(200); // and told once only
+    QCOMPARE(told.size(), size_t(1));
 }
 
 void TestPdfJob::missingHelperIsToldFromTheEventLoop() {

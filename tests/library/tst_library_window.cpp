@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QGlyphRun>
 #include <QHeaderView>
 #include <QLabel>
@@ -123,6 +124,8 @@ private slots:
     void noticeOpensTheFolderOfTheFile();
     void noticeWordsCanBeSelected();
     void unreadableDatabaseIsSaidOnce();
+    void noticeSaysWhyTheFolderDidNotOpen_data();
+    void noticeSaysWhyTheFolderDidNotOpen();
     void exportJsonWritesWhatCvtoolWrites_data();
     void exportJsonWritesWhatCvtoolWrites();
     void fullCvIsWhatTheLibraryDraws_data();
@@ -570,6 +573,33 @@ void TestLibraryWindow::noticeOpensTheFolderOfTheFile() {
     QCOMPARE(f.started.size(), size_t(1));
     QCOMPARE(f.started.at(0).program, opener);
     QCOMPARE(f.started.at(0).arguments, QStringList{f.file(u"out"_s)});
+}
+
+// When the folder cannot be opened the user is told why, with the opener's
+// path, so that they can open it by hand.
+void TestLibraryWindow::noticeSaysWhyTheFolderDidNotOpen_data() {
+    QTest::addColumn<bool>("openerThere");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("no opener") << false << u"لا يوجد برنامج لفتح الصفحات على هذا الجهاز:"_s;
+    QTest::newRow("the opener does not start") << true << u"تعذر فتح المتصفح:"_s;
+}
+
+void TestLibraryWindow::noticeSaysWhyTheFolderDidNotOpen() {
+    QFETCH(bool, openerThere);
+    QFETCH(QString, why);
+    LibraryFixture f(completeRecord(u"أحمد علي"_s));
+    f.chosenFiles.push_back(f.file(u"page.HTM"_s));
+    f.action(u"exportJsonAction"_s)->trigger();
+    QCOMPARE(f.lastMessage(), QString());
+    const QString opener = f.file(u"opener"_s);
+    if (openerThere)
+        QVERIFY(writeAll(opener, "#!/bin/sh\n"));
+    f.startSucceeds = false;
+    cv::setBrowserProgram(opener);
+    f.window->findChild<QPushButton*>(u"openFolderButton"_s)->click();
+    cv::setBrowserProgram({});
+    QCOMPARE(f.lastMessage(), why + u"\n\u2066"_s + QDir::toNativeSeparators(opener) + u"\u2069"_s);
+    QCOMPARE(f.started.size(), size_t(openerThere ? 1 : 0));
 }
 
 void TestLibraryWindow::pageActionsNeedAPage_data() {
@@ -1668,7 +1698,12 @@ void TestLibraryWindow::noticeShowsItsLinesOneUnderAnother() {
     QVERIFY2(text->geometry().bottom() < path->geometry().top(),
              qPrintable(u"%1 / %2"_s.arg(text->geometry().bottom()).arg(path->geometry().top())));
     QVERIFY(text->wordWrap());
-    QVERIFY(f.window->findChild<QLabel*>(u"noticeNotes"_s)->wordWrap());
+    QVERIFY(path->wordWrap());
+    auto* notes = f.window->findChild<QLabel*>(u"noticeNotes"_s);
+    QVERIFY(notes->wordWrap());
+    // The notes name keys of a foreign file: shown as they are, never read
+    // as markup.
+    QCOMPARE(notes->textFormat(), Qt::PlainText);
 }
 
 // The dialogs' buttons show their text without an icon; every other hint of
@@ -1745,6 +1780,12 @@ void TestLibraryWindow::everyControlIsNamedForKeyboardAndScreenReader() {
         QVERIFY2(button, qPrintable(name));
         QVERIFY(!button->accessibleName().isEmpty());
     }
+    // The preview's place, while it holds no page, is named for a screen
+    // reader as the preview is, and drawn as a framed panel.
+    auto* placeholder = f.window->findChild<QLabel*>(u"previewPlaceholder"_s);
+    QVERIFY(placeholder);
+    QCOMPARE(placeholder->accessibleName(), u"معاينة السيرة"_s);
+    QCOMPARE(placeholder->frameShape(), QFrame::StyledPanel);
     // Each action of the menus has a shortcut.
     for (QAction* action : f.window->findChildren<QAction*>()) {
         if (action->isSeparator() || action->menu() || action->objectName() == u"aboutAction"_s ||

@@ -1,11 +1,13 @@
 // Tests of the spell check on editing fields: the red wave under misspelt
 // words of a text edit's document and of a line edit (found in the drawn
 // pixels), nothing underlined and nothing changed while the dictionaries
-// are read, and the context menu's suggestions and "add to dictionary".
+// are read, the context menu's suggestions and "add to dictionary" (and
+// its grey "no suggestions"), and the wave itself, drawn either way round.
 #include "platform/desktop.h"
 #include "spell/spell_checker.h"
 #include "spell/ui/line_edit_underline.h"
 #include "spell/ui/spell_check_attach.h"
+#include "spell/ui/spelling_underline.h"
 #include "support/spell_wait.h"
 #include "support/test_support.h"
 
@@ -16,7 +18,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -25,6 +29,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -43,6 +48,10 @@ private slots:
     void nothingUnderlinedUntilLoaded();
     void menuSuggestionReplacesWord_data();
     void menuSuggestionReplacesWord();
+    void menuWithoutReplacements_data();
+    void menuWithoutReplacements();
+    void waveDrawnEitherWayRound_data();
+    void waveDrawnEitherWayRound();
     void menuWithoutSpellingEntries_data();
     void menuWithoutSpellingEntries();
     void menuAddsWordToUserList_data();
@@ -393,6 +402,98 @@ void TestSpellFields::menuSuggestionReplacesWord() {
     QCOMPARE(field.underlined(), QStringList{});
     field.undo(); // one step of the field's undo
     QCOMPARE(field.text(), text);
+}
+
+void TestSpellFields::menuWithoutReplacements_data() {
+    QTest::addColumn<bool>("lineEdit");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QStringList>("spellingEntries"); // the menu's first entries
+
+    // A word with nothing near it in either dictionary: a grey line says so.
+    const QString nothingNear = u"I am xqzvkjwpq here"_s;
+    QTest::newRow("no suggestion, line edit")
+        << true << false << nothingNear << 8 << QStringList{u"لا اقتراحات"_s, u"أضف إلى القاموس"_s};
+    QTest::newRow("no suggestion, plain text edit")
+        << false << false << nothingNear << 8
+        << QStringList{u"لا اقتراحات"_s, u"أضف إلى القاموس"_s};
+    // A field that cannot be changed offers no replacement, only the list.
+    QTest::newRow("read-only line edit")
+        << true << true << u"a senior enginer"_s << 10 << QStringList{u"أضف إلى القاموس"_s};
+    QTest::newRow("read-only plain text edit")
+        << false << true << u"مدير ادارة المشاريع"_s << 6 << QStringList{u"أضف إلى القاموس"_s};
+}
+
+void TestSpellFields::menuWithoutReplacements() {
+    QFETCH(bool, lineEdit);
+    QFETCH(bool, readOnly);
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QFETCH(QStringList, spellingEntries);
+
+    Field field(lineEdit, text, m_checker.get());
+    if (field.line)
+        field.line->setReadOnly(readOnly);
+    else
+        field.plain->setReadOnly(readOnly);
+    QVERIFY(QTest::qWaitForWindowExposed(field.widget()));
+    const QPoint point = field.pointOn(position);
+    QVERIFY(!point.isNull());
+    QPointer<QMenu> menu = rightClick(field.menuReceiver(), point);
+    QVERIFY(menu);
+    const QList<QAction*> actions = menu->actions();
+    QStringList texts;
+    QList<bool> enabled;
+    for (const QAction* action : actions.mid(0, spellingEntries.size())) {
+        texts << action->text();
+        enabled << action->isEnabled();
+    }
+    const QStringList names = actionNames(menu);
+    menu->close();
+    QCOMPARE(texts, spellingEntries);
+    // Only "add to dictionary" can be chosen.
+    QList<bool> expectedEnabled(spellingEntries.size(), false);
+    expectedEnabled.last() = true;
+    QCOMPARE(enabled, expectedEnabled);
+    QCOMPARE(names.value(spellingEntries.size()), u"-"_s);
+    QCOMPARE(names.mid(spellingEntries.size() + 1), field.standardMenuNames(point));
+    // A closed menu goes: a right click does not leave one behind each time.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(menu.isNull());
+}
+
+void TestSpellFields::waveDrawnEitherWayRound_data() {
+    QTest::addColumn<qreal>("x1");
+    QTest::addColumn<qreal>("x2");
+    QTest::newRow("left to right") << 10.0 << 40.0;
+    QTest::newRow("right to left") << 40.0 << 10.0;
+}
+
+void TestSpellFields::waveDrawnEitherWayRound() {
+    QFETCH(qreal, x1);
+    QFETCH(qreal, x2);
+    QImage image(60, 20, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        cv::spell::drawWave(painter, x1, x2, 8.0);
+    }
+    // The columns and rows that hold ink.
+    int left = -1, right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) == 0)
+                continue;
+            left = left < 0 ? x : std::min(left, x);
+            right = std::max(right, x);
+            top = top < 0 ? y : std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    QVERIFY2(left >= 9 && left <= 10 && right >= 39 && right <= 40,
+             qPrintable(u"ink from %1 to %2"_s.arg(left).arg(right)));
+    QVERIFY2(top >= 7 && bottom <= 11, qPrintable(u"ink from %1 to %2"_s.arg(top).arg(bottom)));
 }
 
 void TestSpellFields::menuWithoutSpellingEntries_data() {
