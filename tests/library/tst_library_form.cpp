@@ -447,10 +447,20 @@ void TestLibraryForm::entriesAreRemovedAndMoved() {
         auto* position = control<QLineEdit>(f, stem + u"position"_s);
         position->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(position, Qt::Key(key), Qt::AltModifier | Qt::ShiftModifier);
+        // A job moved by its keys keeps the keyboard in the same field,
+        // at its new place, so that a second press moves it on.
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            const int to = key == Qt::Key_Up ? entry - 1 : entry + 1;
+            QTRY_COMPARE(QApplication::focusWidget(),
+                         control<QWidget>(f, u"work_%1_position"_s.arg(to)));
+        }
     }
-    // The form shows the new order at once.
-    for (int i = 0; i < positions.size(); ++i)
+    // The form shows the new order at once, each job numbered by its place.
+    for (int i = 0; i < positions.size(); ++i) {
         QCOMPARE(control<QLineEdit>(f, u"work_%1_position"_s.arg(i))->text(), positions.at(i));
+        QCOMPARE(control<QLabel>(f, u"work_%1_heading"_s.arg(i))->text(),
+                 u"وظيفة "_s + QString::number(i + 1));
+    }
     QVERIFY(!control<QLineEdit>(f, u"work_%1_position"_s.arg(positions.size())));
     pressSave(f);
     QVERIFY2(!f.window->editSession()->hasUnsavedChanges(), qPrintable(f.lastMessage()));
