@@ -287,42 +287,10 @@ CvStore::Change CvStore::replaceCv(qsizetype n, const QByteArray& expected, cons
                   });
 }
 
-CvStore::Change CvStore::setPhoto(qsizetype n, const std::optional<CvPhoto>& photo) {
+CvStore::Change CvStore::changeFullCv(qsizetype n, const FullCvEdit& edit) {
     return change(
         true, false, n,
-        [n, &photo](const QByteArray& content, const std::map<qsizetype, StoredFullCv>& fullCvs,
-                    Change& result) -> std::optional<Plan> {
-            const qsizetype count = content.size() / kRecordSize;
-            if (n < 1 || n > count) {
-                result.outcome = Outcome::NotARecord;
-                return std::nullopt;
-            }
-            const QByteArray bytes = content.mid((n - 1) * kRecordSize, kRecordSize);
-            Plan plan;
-            plan.content = content;
-            plan.fullCvs = fullCvs;
-            plan.fullCvsChanged = true;
-            const auto it = fullCvs.find(n);
-            // The CV as it reads now keeps its full CV (with the
-            // editor's changes put in) and gets the photo.
-            const WholeCv now = readCv(bytes, it == fullCvs.end() ? nullptr : &it->second);
-            StoredFullCv full;
-            full.position = n;
-            full.record = bytes;
-            full.document =
-                now.document
-                    ? *now.document
-                    : resume::recordFromResume(resume::resumeFromRecord(now.record)).fullDocument;
-            full.photo = photo;
-            plan.fullCvs[n] = std::move(full);
-            return plan;
-        });
-}
-
-CvStore::Change CvStore::setTwin(qsizetype n, const QJsonObject& twin) {
-    return change(
-        true, false, n,
-        [n, &twin](const QByteArray& content, const std::map<qsizetype, StoredFullCv>& fullCvs,
+        [n, &edit](const QByteArray& content, const std::map<qsizetype, StoredFullCv>& fullCvs,
                    Change& result) -> std::optional<Plan> {
             const qsizetype count = content.size() / kRecordSize;
             if (n < 1 || n > count) {
@@ -334,27 +302,48 @@ CvStore::Change CvStore::setTwin(qsizetype n, const QJsonObject& twin) {
             // The CV as it reads now: its full CV with the editor's changes
             // put in, or its record's own document.
             const WholeCv now = readCv(bytes, it == fullCvs.end() ? nullptr : &it->second);
-            if (resume::languageOfDocument(twin) == ownLanguageOf(now)) {
-                result.outcome = Outcome::SameLanguage;
-                return std::nullopt;
-            }
-            const QJsonObject own =
+            const QJsonObject document =
                 now.document
                     ? *now.document
                     : resume::recordFromResume(resume::resumeFromRecord(now.record)).fullDocument;
-            result.replacedTwin = resume::twinOf(own).has_value();
+            std::optional<StoredFullCv> full = edit(now, document, result);
+            if (!full)
+                return std::nullopt;
+            full->position = n;
+            full->record = bytes;
             Plan plan;
             plan.content = content;
             plan.fullCvs = fullCvs;
             plan.fullCvsChanged = true;
-            StoredFullCv full;
-            full.position = n;
-            full.record = bytes;
-            full.document = resume::withTwin(own, twin);
-            full.photo = now.photo;
-            plan.fullCvs[n] = std::move(full);
+            plan.fullCvs[n] = std::move(*full);
             return plan;
         });
+}
+
+CvStore::Change CvStore::setPhoto(qsizetype n, const std::optional<CvPhoto>& photo) {
+    // The CV keeps its full CV and gets the photo.
+    return changeFullCv(n, [&photo](const WholeCv&, const QJsonObject& document, Change&) {
+        StoredFullCv full;
+        full.document = document;
+        full.photo = photo;
+        return std::optional<StoredFullCv>(std::move(full));
+    });
+}
+
+CvStore::Change CvStore::setTwin(qsizetype n, const QJsonObject& twin) {
+    return changeFullCv(n,
+                        [&twin](const WholeCv& now, const QJsonObject& document,
+                                Change& result) -> std::optional<StoredFullCv> {
+                            if (resume::languageOfDocument(twin) == ownLanguageOf(now)) {
+                                result.outcome = Outcome::SameLanguage;
+                                return std::nullopt;
+                            }
+                            result.replacedTwin = resume::twinOf(document).has_value();
+                            StoredFullCv full;
+                            full.document = resume::withTwin(document, twin);
+                            full.photo = now.photo;
+                            return full;
+                        });
 }
 
 } // namespace cv

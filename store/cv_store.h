@@ -143,6 +143,12 @@ private:
     // documentsOf: the full CV whose document the plan needs (setPhoto), or
     // kIdsOnly when it needs none.
     Change change(bool needsDatabase, bool movesCvs, qsizetype documentsOf, const Planner& plan);
+    // A change of CV n's full CV alone (its record stays): edit makes the
+    // full CV from the CV as it reads now and its document (the full CV's,
+    // or its record's own), or refuses, setting the outcome.
+    using FullCvEdit = std::function<std::optional<StoredFullCv>(
+        const WholeCv& now, const QJsonObject& document, Change& result)>;
+    Change changeFullCv(qsizetype n, const FullCvEdit& edit);
 
     QString m_folder;
     QString m_readError;

@@ -190,12 +190,12 @@ def mutations_of(path, text):
 FILES_GROUP = "files"
 
 
-def parse_files(specs):
+def parse_files(named):
     """{path from the top: (first line, last line) or None} of --files,
     FILE or FILE:FIRST-LAST."""
     chosen = {}
-    for spec in specs:
-        path, _, lines = spec.partition(":")
+    for given in named:
+        path, _, lines = given.partition(":")
         path = os.path.normpath(path)
         if not os.path.isfile(os.path.join(ROOT, path)):
             raise SystemExit(f"--files: no file {path}")
@@ -203,7 +203,7 @@ def parse_files(specs):
         if lines:
             m = re.fullmatch(r"(\d+)-(\d+)", lines)
             if not m or int(m.group(1)) > int(m.group(2)):
-                raise SystemExit(f"--files: {spec}: lines as FIRST-LAST")
+                raise SystemExit(f"--files: {given}: lines as FIRST-LAST")
             span = (int(m.group(1)), int(m.group(2)))
         if path in chosen:
             raise SystemExit(f"--files: {path} named twice")
