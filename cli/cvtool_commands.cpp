@@ -34,6 +34,7 @@
 #include <QSet>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -664,6 +665,32 @@ bool reportStoreChange(const CvStore::Change& change, const CvStore& store, cons
     return false;
 }
 
+// A change of one stored CV, named by arg, under the folder lock: the CV
+// found (its number in n), the change made, the copies killed writes left
+// removed. nullopt, with status set and "nothing was changed" said, when
+// the folder is held or there is no such CV.
+std::optional<CvStore::Change> changeStoredCv(Session& session, const QString& arg, qsizetype& n,
+                                              int& status,
+                                              const std::function<CvStore::Change()>& make) {
+    FolderLock lock(session.folder);
+    if (!lockFolder(lock, session.folder)) {
+        complain(u"nothing was changed"_s);
+        status = kExitRefused;
+        return std::nullopt;
+    }
+    const auto found = storedCvOf(session, arg, status);
+    if (!found) {
+        complain(u"nothing was changed"_s);
+        return std::nullopt;
+    }
+    n = found->second;
+    const CvStore::Change change = make();
+    if (lock.isLocked())
+        removeStrayCopies(session.folder);
+    session.tidied = true;
+    return change;
+}
+
 // import-json FILE --twin-of N: the document of FILE as the other version
 // of CV N. Its record stays as it is, so none of the record's notes apply;
 // the twin is kept whole.
@@ -708,39 +735,29 @@ int runImportTwin(Session& session, const Parsed& parsed) {
     }
     const resume::CvLanguage language = resume::languageOfDocument(cv.fullDocument);
 
-    FolderLock lock(session.folder);
-    if (!lockFolder(lock, session.folder)) {
-        complain(u"nothing was changed"_s);
-        return kExitRefused;
-    }
+    qsizetype n = 0;
     int status = kExitOk;
-    const auto found = storedCvOf(session, arg, status);
-    if (!found) {
-        complain(u"nothing was changed"_s);
-        return status;
-    }
-    const qsizetype n = found->second;
     CvStore store(session.folder);
-    const CvStore::Change change = store.setTwin(n, cv.fullDocument);
-    if (lock.isLocked())
-        removeStrayCopies(session.folder);
-    session.tidied = true;
-    if (change.outcome == CvStore::Outcome::SameLanguage) {
+    const auto change =
+        changeStoredCv(session, arg, n, status, [&] { return store.setTwin(n, cv.fullDocument); });
+    if (!change)
+        return status;
+    if (change->outcome == CvStore::Outcome::SameLanguage) {
         complain(file + u" is written in %1, as CV %2 is; its second version must be in %3; "
                         u"nothing was changed"_s.arg(languageName(language))
                             .arg(n)
                             .arg(languageName(otherLanguage(language))));
         return kExitRefused;
     }
-    if (!reportStoreChange(change, store, u"changed"_s))
-        return change.outcome == CvStore::Outcome::DatabaseUnusable ? kExitRefused : kExitFailed;
+    if (!reportStoreChange(*change, store, u"changed"_s))
+        return change->outcome == CvStore::Outcome::DatabaseUnusable ? kExitRefused : kExitFailed;
     // The CV keeps one photo, for both its versions.
     if (!cv.imageReference.isEmpty())
         complain(u"CV %1: the photo of "_s.arg(n) + file +
                  u" (basics.image) was not taken: both versions of a CV show its one photo, "
                  u"which cvtool photo sets"_s);
-    say((change.replacedTwin ? u"replaced the %1 version of CV %2"_s
-                             : u"set the %1 version of CV %2"_s)
+    say((change->replacedTwin ? u"replaced the %1 version of CV %2"_s
+                              : u"set the %1 version of CV %2"_s)
             .arg(languageName(language))
             .arg(n));
     return kExitOk;
@@ -1118,25 +1135,15 @@ int runPhoto(Session& session, const Parsed& parsed) {
         }
         photo = load.photo;
     }
-    FolderLock lock(session.folder);
-    if (!lockFolder(lock, session.folder)) {
-        complain(u"nothing was changed"_s);
-        return kExitRefused;
-    }
+    qsizetype n = 0;
     int status = kExitOk;
-    const auto found = storedCvOf(session, arg, status);
-    if (!found) {
-        complain(u"nothing was changed"_s);
-        return status;
-    }
-    const qsizetype n = found->second;
     CvStore store(session.folder);
-    const CvStore::Change change = store.setPhoto(n, photo);
-    if (lock.isLocked())
-        removeStrayCopies(session.folder);
-    session.tidied = true;
-    if (!reportStoreChange(change, store, u"changed"_s))
-        return change.outcome == CvStore::Outcome::DatabaseUnusable ? kExitRefused : kExitFailed;
+    const auto change =
+        changeStoredCv(session, arg, n, status, [&] { return store.setPhoto(n, photo); });
+    if (!change)
+        return status;
+    if (!reportStoreChange(*change, store, u"changed"_s))
+        return change->outcome == CvStore::Outcome::DatabaseUnusable ? kExitRefused : kExitFailed;
     say(remove ? u"removed the photo of CV %1"_s.arg(n) : u"set the photo of CV %1"_s.arg(n));
     return kExitOk;
 }
