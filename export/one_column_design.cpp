@@ -598,14 +598,34 @@ QString documentText(const QJsonObject& object, QStringView key) {
     return shownText(writtenText(object, key));
 }
 
+// Every text a value holds, the leaves of its objects and lists in order,
+// as the page shows them.
+void leafTexts(const QJsonValue& value, QStringList& out) {
+    if (value.isString() || value.isDouble()) {
+        const QString shown =
+            shownText(value.isString() ? value.toString() : value.toVariant().toString());
+        if (!shown.isEmpty())
+            out << shown;
+    } else if (value.isArray()) {
+        for (const QJsonValue& v : value.toArray())
+            leafTexts(v, out);
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+            leafTexts(it.value(), out);
+    }
+}
+
 // The texts of a list of the document (highlights, keywords ...), as the
-// page shows them, empty ones left out.
+// page shows them, empty ones left out. An item that is an object or a list
+// of its own (a highlight written as a topic with its points) is drawn as
+// every text it holds, in order, so that none of them is left off.
 QStringList documentTexts(const QJsonObject& object, QStringView key) {
     QStringList texts;
     for (const QJsonValue& value : object.value(key).toArray()) {
-        const QString text = value.isString()   ? shownText(value.toString())
-                             : value.isDouble() ? shownText(value.toVariant().toString())
-                                                : QString();
+        QStringList parts;
+        leafTexts(value, parts);
+        const QString text = parts.join(u" · "_s);
         if (!text.isEmpty())
             texts << text;
     }
@@ -650,24 +670,6 @@ QString keyLabel(const QString& key) {
     if (!label.isEmpty())
         label[0] = label.at(0).toUpper();
     return label;
-}
-
-// Every text a value holds, the leaves of its objects and lists in order,
-// as the page shows them.
-void leafTexts(const QJsonValue& value, QStringList& out) {
-    if (value.isString() || value.isDouble()) {
-        const QString shown =
-            shownText(value.isString() ? value.toString() : value.toVariant().toString());
-        if (!shown.isEmpty())
-            out << shown;
-    } else if (value.isArray()) {
-        for (const QJsonValue& v : value.toArray())
-            leafTexts(v, out);
-    } else if (value.isObject()) {
-        const QJsonObject object = value.toObject();
-        for (auto it = object.constBegin(); it != object.constEnd(); ++it)
-            leafTexts(it.value(), out);
-    }
 }
 
 // The keys of an object that its section does not draw (keys of the

@@ -195,15 +195,35 @@ QString textOf(const QJsonObject& object, const QString& key) {
     return v.isString() ? shown(v.toString()) : QString();
 }
 
-// The texts of a list, shown, the empty ones left out.
+// Every text a value holds, the leaves of its objects and lists in order,
+// shown, the empty ones left out.
+void leavesOf(const QJsonValue& value, QStringList& out) {
+    if (value.isString() || value.isDouble()) {
+        const QString text =
+            shown(value.isString() ? value.toString() : value.toVariant().toString());
+        if (!text.isEmpty())
+            out << text;
+    } else if (value.isArray()) {
+        for (const QJsonValue& v : value.toArray())
+            leavesOf(v, out);
+    } else if (value.isObject()) {
+        const QJsonObject o = value.toObject();
+        for (auto it = o.constBegin(); it != o.constEnd(); ++it)
+            leavesOf(it.value(), out);
+    }
+}
+
+// The texts of a list, shown, the empty ones left out; an item that is an
+// object or a list (a highlight written as a topic with its points) as
+// every text it holds, as the pages draw it.
 QStringList textsOf(const QJsonObject& object, const QString& key) {
     QStringList out;
     for (const QJsonValue& v : object.value(key).toArray()) {
-        if (v.isString()) {
-            const QString text = shown(v.toString());
-            if (!text.isEmpty())
-                out << text;
-        }
+        QStringList parts;
+        leavesOf(v, parts);
+        const QString text = parts.join(u" · "_s);
+        if (!text.isEmpty())
+            out << text;
     }
     return out;
 }

@@ -394,6 +394,11 @@ void TestFullCvPage::keysOfTheOwnersOwnAreDrawn_data() {
         << 5 << uR"({"basics":{"name":"Ali"},"publications":[{"name":"Paper",
                "links":[{"name":"slides","website":"https://x.example/s.pdf"}]}]})"_s
         << u"Publications"_s << u"Paper Links: slides, https://x.example/s.pdf"_s;
+    QTest::newRow("a highlight written as an object")
+        // Its texts in the order of its keys, as the document object keeps them.
+        << 5 << uR"({"basics":{"name":"Ali"},"work":[{"name":"STC","highlights":[
+               {"topic":"Compiler","keypoints":["2x faster builds","CSS pass"]},"Shipped"]}]})"_s
+        << u"Experience"_s << u"STC 2x faster builds · CSS pass · Compiler Shipped"_s;
     QTest::newRow("a key of basics") << 5 << uR"({"basics":{"name":"Ali","resume":"cv.pdf"}})"_s
                                      << u"More"_s << u"Resume: cv.pdf"_s;
     QTest::newRow("a section of the owner's own, design 4")
